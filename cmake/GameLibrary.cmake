@@ -1,0 +1,43 @@
+# game_library(<name> [DEPS <targets>...])
+# One static library per folder, made of every .cpp in the calling folder. A folder that
+# has no sources yet becomes an interface target, so dependants link against it already.
+function(game_library name)
+  cmake_parse_arguments(GL "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(_sources)
+    add_library(${name} STATIC ${_sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${GL_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${GL_DEPS})
+  endif()
+endfunction()
+
+# game_test(<folder> [DEPS <targets>...])
+# One GoogleTest program per test folder, made of every .cpp in it, registered with ctest.
+function(game_test name)
+  cmake_parse_arguments(GT "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(test_${name} ${_sources})
+  target_link_libraries(test_${name} PRIVATE ${GT_DEPS} test_support GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE GAME_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
+  include(GoogleTest)
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${GAME_DATA_DIR}" DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# game_bench(<name>) from every .cpp in the calling folder.
+function(game_bench name)
+  cmake_parse_arguments(GB "" "" "DEPS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(bench_${name} ${_sources})
+  target_link_libraries(bench_${name} PRIVATE ${GB_DEPS} benchmark::benchmark)
+endfunction()

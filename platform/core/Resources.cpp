@@ -1,0 +1,78 @@
+#include "platform/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::filesystem::path& OverrideRoot() {
+    static std::filesystem::path root;
+    return root;
+}
+
+bool IsSafeRelative(const std::string& path) {
+    if (path.empty()) return false;
+    std::filesystem::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+    if (!OverrideRoot().empty()) return OverrideRoot();
+    if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') {
+        return std::filesystem::path(env);
+    }
+    return std::filesystem::path(GAME_DEFAULT_DATA_DIR);
+}
+
+void Resources::SetRoot(const std::filesystem::path& root) { OverrideRoot() = root; }
+
+std::optional<std::filesystem::path> Resources::Resolve(const std::string& path) {
+    if (!IsSafeRelative(path)) return std::nullopt;
+    const auto base = Root() / path;
+    std::error_code ec;
+    for (const char* ext : {"", ".json", ".txt"}) {
+        auto candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string Resources::StripBom(std::string text) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+        text.erase(0, 3);
+    }
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
+    auto file = Resolve(path);
+    if (!file) {
+        Log::Error("resource not found: " + path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto bytes = LoadBytes(path);
+    if (!bytes) return std::nullopt;
+    return StripBom(std::string(bytes->begin(), bytes->end()));
+}
+
+}  // namespace engine

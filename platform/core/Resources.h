@@ -1,0 +1,31 @@
+// Packaged resources read by path from the data folder ("Data/Stage/1", "Table/Text").
+// A path names a file under the data root; when it has no such file, the same path with
+// ".json" or ".txt" is tried. A leading UTF-8 byte-order mark is dropped from texts.
+// A missing resource logs an error and gives none.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+public:
+    // The data root: GAME_DATA_DIR from the environment, else the folder set by
+    // SetRoot, else the build's data folder.
+    static std::filesystem::path Root();
+    static void SetRoot(const std::filesystem::path& root);
+
+    static std::optional<std::string> LoadText(const std::string& path);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
+    // The file a resource path resolves to, if any. Paths that leave the root are refused.
+    static std::optional<std::filesystem::path> Resolve(const std::string& path);
+    static bool Exists(const std::string& path) { return Resolve(path).has_value(); }
+
+    // Drops a leading UTF-8 byte-order mark.
+    static std::string StripBom(std::string text);
+};
+
+}  // namespace engine
