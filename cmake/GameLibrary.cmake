@@ -28,7 +28,8 @@ function(game_test name)
   target_compile_definitions(test_${name} PRIVATE GAME_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
   include(GoogleTest)
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${GAME_DATA_DIR}" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "GAME_DATA_DIR=${GAME_DATA_DIR};GAME_USER_DIR=${CMAKE_BINARY_DIR}/test-user-data/${name}"
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # game_bench(<name>) from every .cpp in the calling folder.

@@ -1,0 +1,99 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : m_Options(options) {
+    if (m_Options.stepNumerator <= 0 || m_Options.stepDenominator <= 0) {
+        Log::Warning("headless backend: invalid fixed step; using 1/60 s");
+        m_Options.stepNumerator = 1;
+        m_Options.stepDenominator = 60;
+    }
+    Engine::Init();
+}
+
+HeadlessBackend::~HeadlessBackend() { Engine::Shutdown(); }
+
+void HeadlessBackend::SetScreenSize(int width, int height) {
+    m_Options.screenWidth = width;
+    m_Options.screenHeight = height;
+}
+
+void HeadlessBackend::SetFixedStep(std::int64_t numerator, std::int64_t denominator) {
+    if (numerator <= 0 || denominator <= 0) {
+        Log::Warning("headless backend: invalid fixed step ignored");
+        return;
+    }
+    m_BaseMicros = m_ElapsedMicros;
+    m_Frames = 0;
+    m_Options.stepNumerator = numerator;
+    m_Options.stepDenominator = denominator;
+}
+
+std::int64_t HeadlessBackend::stepMicros() const {
+    const std::int64_t next =
+        m_BaseMicros + (m_Frames + 1) * 1000000 * m_Options.stepNumerator / m_Options.stepDenominator;
+    return next - m_ElapsedMicros;
+}
+
+int HeadlessBackend::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const std::int64_t delta = stepMicros();
+        ++m_Frames;
+        m_ElapsedMicros += delta;
+        Engine::RunFrame(delta);
+    }
+    return frames > 0 ? frames : 0;
+}
+
+int HeadlessBackend::StepSeconds(float seconds) {
+    const std::int64_t end = m_ElapsedMicros + Time::ToMicros(seconds);
+    int n = 0;
+    while (m_ElapsedMicros < end) n += Step(1);
+    return n;
+}
+
+bool HeadlessBackend::RunUntil(const std::function<bool()>& pred, float maxSeconds) {
+    if (pred()) return true;
+    const std::int64_t end = m_ElapsedMicros + Time::ToMicros(maxSeconds);
+    while (m_ElapsedMicros < end) {
+        Step(1);
+        if (pred()) return true;
+    }
+    Log::Error("run until: the condition still did not hold after " + std::to_string(maxSeconds) +
+               " s of simulated time");
+    return false;
+}
+
+void HeadlessBackend::PointerDown(Vector2 p, int id) { InputEvents::PostPointer(InputEventType::PointerDown, p, id); }
+void HeadlessBackend::PointerMove(Vector2 p, int id) { InputEvents::PostPointer(InputEventType::PointerMove, p, id); }
+void HeadlessBackend::PointerUp(Vector2 p, int id) { InputEvents::PostPointer(InputEventType::PointerUp, p, id); }
+
+void HeadlessBackend::PointerDown(GameObject* t, int id) {
+    InputEvents::PostPointerOn(InputEventType::PointerDown, t, InputEvents::pointerPosition(), id);
+}
+void HeadlessBackend::PointerMove(GameObject* t, int id) {
+    InputEvents::PostPointerOn(InputEventType::PointerMove, t, InputEvents::pointerPosition(), id);
+}
+void HeadlessBackend::PointerUp(GameObject* t, int id) {
+    InputEvents::PostPointerOn(InputEventType::PointerUp, t, InputEvents::pointerPosition(), id);
+}
+
+namespace {
+void PostKey(InputEventType type) {
+    InputEvent e;
+    e.type = type;
+    InputEvents::Post(e);
+}
+}  // namespace
+
+void HeadlessBackend::BackKey() { PostKey(InputEventType::BackKey); }
+void HeadlessBackend::Pause() { PostKey(InputEventType::Pause); }
+void HeadlessBackend::Resume() { PostKey(InputEventType::Resume); }
+
+}  // namespace engine

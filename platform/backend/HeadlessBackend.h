@@ -1,0 +1,76 @@
+// The headless backend: no window. Every test and the headless player use it. It boots
+// the engine on construction and shuts it down (destroying the scene tree) on destruction,
+// advances a fixed step per frame (1/60 s unless set), takes scripted input, and offers a
+// bounded "run until" for tests.
+//
+//   engine::HeadlessBackend backend;                // Engine::Init
+//   engine::SceneManager::LoadSceneNow("Threematch");
+//   backend.PointerDown(piece->gameObject());       // straight to an object
+//   backend.Step();                                 // delivered in the next frame
+//   ASSERT_TRUE(backend.RunUntil([] { return idle(); }, 10.0f));
+//
+// The fixed step is a rational number of seconds; frame n ends at floor(n * 1e6 * num / den)
+// microseconds, so 12 frames at 1/60 s are exactly 200000 us.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/Backend.h"
+#include "platform/core/InputEvents.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct HeadlessOptions {
+    std::int64_t stepNumerator = 1;     // seconds per frame = numerator / denominator
+    std::int64_t stepDenominator = 60;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const HeadlessOptions& options = {});
+    ~HeadlessBackend() override;
+
+    const char* name() const override { return "headless"; }
+    bool headless() const override { return true; }
+    int screenWidth() const override { return m_Options.screenWidth; }
+    int screenHeight() const override { return m_Options.screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    int Step(int frames = 1) override;
+    // Runs frames until at least `seconds` of unscaled time have passed; returns frames run.
+    int StepSeconds(float seconds);
+    // Runs frames until pred holds (checked before each frame and after it). False, with an
+    // error logged, when it still does not hold after maxSeconds of unscaled time.
+    bool RunUntil(const std::function<bool()>& pred, float maxSeconds = 10.0f);
+
+    // Seconds per frame as numerator / denominator (SetFixedStep(1, 30) for 30 fps).
+    void SetFixedStep(std::int64_t numerator, std::int64_t denominator);
+    std::int64_t stepMicros() const;  // the step of the next frame
+
+    // Scripted input, delivered in the next frame's input phase. A position is in screen
+    // pixels and goes through the hit-test hook; an object receives the event directly.
+    void PointerDown(Vector2 screenPosition, int pointerId = 0);
+    void PointerMove(Vector2 screenPosition, int pointerId = 0);
+    void PointerUp(Vector2 screenPosition, int pointerId = 0);
+    void PointerDown(GameObject* target, int pointerId = 0);
+    void PointerMove(GameObject* target, int pointerId = 0);
+    void PointerUp(GameObject* target, int pointerId = 0);
+    void BackKey();
+    void Pause();
+    void Resume();
+
+    std::int64_t framesRun() const { return m_Frames; }
+
+private:
+    HeadlessOptions m_Options;
+    std::int64_t m_Frames = 0;       // frames since the step was last set
+    std::int64_t m_BaseMicros = 0;   // elapsed time when the step was last set
+    std::int64_t m_ElapsedMicros = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "platform/core/Engine.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Co.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/InputEvents.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct ExtraHook {
+    int id;
+    FramePhase phase;
+    Engine::Hook fn;
+};
+
+struct EngineState {
+    std::array<Engine::Hook, static_cast<std::size_t>(FramePhase::Count)> slots;
+    std::vector<ExtraHook> extra;
+    int nextHookId = 1;
+    FramePhase phase = FramePhase::Step;
+    bool inFrame = false;
+    bool initialized = false;
+    bool quit = false;
+};
+
+// Never destroyed: hooks are registered from static initialisers of other libraries.
+EngineState& E() {
+    static auto* e = new EngineState();
+    return *e;
+}
+
+void RunHooks(FramePhase phase) {
+    EngineState& e = E();
+    if (const Engine::Hook& slot = e.slots[static_cast<std::size_t>(phase)]) {
+        const Engine::Hook fn = slot;  // the hook may replace itself
+        fn();
+    }
+    if (e.extra.empty()) return;
+    std::vector<int> ids;
+    for (const ExtraHook& h : e.extra) {
+        if (h.phase == phase) ids.push_back(h.id);
+    }
+    for (int id : ids) {
+        for (const ExtraHook& h : E().extra) {
+            if (h.id == id) {
+                const Engine::Hook fn = h.fn;
+                fn();
+                break;
+            }
+        }
+    }
+}
+
+template <class F>
+void Phase(FramePhase phase, F&& builtIn) {
+    E().phase = phase;
+    builtIn();
+    RunHooks(phase);
+}
+
+}  // namespace
+
+const char* FramePhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Step: return "Step";
+        case FramePhase::Input: return "Input";
+        case FramePhase::Start: return "Start";
+        case FramePhase::Update: return "Update";
+        case FramePhase::Sequences: return "Sequences";
+        case FramePhase::DelayedCalls: return "DelayedCalls";
+        case FramePhase::Tweens: return "Tweens";
+        case FramePhase::Animators: return "Animators";
+        case FramePhase::LateUpdate: return "LateUpdate";
+        case FramePhase::Render: return "Render";
+        case FramePhase::EndOfFrame: return "EndOfFrame";
+        case FramePhase::Destroy: return "Destroy";
+        case FramePhase::SceneLoad: return "SceneLoad";
+        case FramePhase::Count: break;
+    }
+    return "?";
+}
+
+// The frame, in its one fixed order.
+void Engine::RunFrame(std::int64_t realDeltaMicros) {
+    EngineState& e = E();
+    if (e.inFrame) {
+        Log::Error("Engine::RunFrame called inside a frame; ignored");
+        return;
+    }
+    e.initialized = true;
+    e.inFrame = true;
+    Phase(FramePhase::Step, [&] { Time::Advance(realDeltaMicros); });
+    Phase(FramePhase::Input, [] { InputEvents::Dispatch(); });
+    Phase(FramePhase::Start, [] { World::RunStarts(); });
+    Phase(FramePhase::Update, [] { World::RunUpdates(); });
+    Phase(FramePhase::Sequences, [] { CoScheduler::RunDue(); });
+    Phase(FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
+    Phase(FramePhase::Tweens, [] {});
+    Phase(FramePhase::Animators, [] {});
+    Phase(FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
+    Phase(FramePhase::Render, [] {});
+    Phase(FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
+    Phase(FramePhase::Destroy, [] { World::RunPendingDestroys(); });
+    Phase(FramePhase::SceneLoad, [] { SceneManager::RunPendingLoad(); });
+    e.phase = FramePhase::Step;
+    e.inFrame = false;
+}
+
+void Engine::Init() {
+    if (E().initialized) Shutdown();
+    Time::Reset();
+    E().initialized = true;
+    E().quit = false;
+}
+
+void Engine::Shutdown() {
+    EngineState& e = E();
+    if (e.inFrame) {
+        Log::Error("Engine::Shutdown called inside a frame; ignored");
+        return;
+    }
+    World::DestroyAll(false);
+    CoScheduler::Clear();
+    DelayedCalls::Clear();
+    InputEvents::Reset();
+    SceneManager::Reset();
+    StaticResets::RunAll();
+    // Resets may have created objects (a manager re-created on demand): those go too.
+    World::DestroyAll(false);
+    CoScheduler::Clear();
+    DelayedCalls::Clear();
+    Time::Reset();
+    Time::SetTimeScale(1.0f);
+    e.initialized = false;
+    e.quit = false;
+}
+
+bool Engine::initialized() { return E().initialized; }
+bool Engine::inFrame() { return E().inFrame; }
+FramePhase Engine::currentPhase() { return E().phase; }
+
+void Engine::SetPhaseHook(FramePhase phase, Hook fn) {
+    if (phase == FramePhase::Count) return;
+    E().slots[static_cast<std::size_t>(phase)] = std::move(fn);
+}
+
+int Engine::AddPhaseHook(FramePhase phase, Hook fn) {
+    EngineState& e = E();
+    const int id = e.nextHookId++;
+    if (phase != FramePhase::Count && fn) e.extra.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    auto& x = E().extra;
+    for (auto it = x.begin(); it != x.end(); ++it) {
+        if (it->id == id) {
+            x.erase(it);
+            return;
+        }
+    }
+}
+
+void Engine::Quit() { E().quit = true; }
+bool Engine::quitRequested() { return E().quit; }
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+// True when no transform from t up to the root turns about x or y: rotations are then
+// plain sums of z angles, kept exact.
+bool FlatChain(const Transform* t) {
+    for (; t != nullptr; t = t->parent()) {
+        if (t->localEulerAngles.x != 0.0f || t->localEulerAngles.y != 0.0f) return false;
+    }
+    return true;
+}
+
+Matrix4x4 WorldRotation(const Transform* t) {
+    Matrix4x4 r = Matrix4x4::Rotate(t->localEulerAngles);
+    for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) {
+        r = Matrix4x4::Rotate(p->localEulerAngles) * r;
+    }
+    return r;
+}
+
+float WrapDegrees(float d) {
+    d = Mathf::Repeat(d, 360.0f);
+    return d >= 360.0f ? 0.0f : d;
+}
+}  // namespace
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 m = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
+    for (const Transform* p = m_Parent; p != nullptr; p = p->m_Parent) {
+        m = Matrix4x4::TRS(p->localPosition, p->localEulerAngles, p->localScale) * m;
+    }
+    return m;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+Vector3 Transform::position() const {
+    if (m_Parent == nullptr) return localPosition;
+    return m_Parent->localToWorldMatrix().MultiplyPoint(localPosition);
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    localPosition = m_Parent == nullptr ? world : m_Parent->worldToLocalMatrix().MultiplyPoint(world);
+}
+
+Vector3 Transform::eulerAngles() const {
+    if (FlatChain(this)) {
+        float z = 0.0f;
+        for (const Transform* t = this; t != nullptr; t = t->m_Parent) z += t->localEulerAngles.z;
+        return {0.0f, 0.0f, WrapDegrees(z)};
+    }
+    return WorldRotation(this).RotationEuler();
+}
+
+void Transform::SetEulerAngles(const Vector3& world) {
+    if (m_Parent == nullptr) {
+        localEulerAngles = world;
+        return;
+    }
+    if (world.x == 0.0f && world.y == 0.0f && FlatChain(m_Parent)) {
+        float z = 0.0f;
+        for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) z += t->localEulerAngles.z;
+        localEulerAngles = {0.0f, 0.0f, world.z - z};
+        return;
+    }
+    // local = inverse(parent rotation) * world rotation; a rotation's inverse is its transpose.
+    Matrix4x4 parentRot = WorldRotation(m_Parent);
+    Matrix4x4 inv;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) inv.m[i][j] = parentRot.m[j][i];
+    }
+    localEulerAngles = (inv * Matrix4x4::Rotate(world)).RotationEuler();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale;
+    for (const Transform* p = m_Parent; p != nullptr; p = p->m_Parent) s = Vector3::Scale(s, p->localScale);
+    return s;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return worldToLocalMatrix().MultiplyPoint(world);
+}
+
+Vector3 Transform::TransformDirection(const Vector3& local) const { return WorldRotation(this).MultiplyVector(local); }
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->m_Parent != nullptr) t = t->m_Parent;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return m_Children[static_cast<std::size_t>(index)];
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (ancestor == nullptr) return false;
+    for (const Transform* t = this; t != nullptr; t = t->m_Parent) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* at = this;
+    std::size_t start = 0;
+    while (at != nullptr && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (const Transform* c : at->m_Children) {
+            if (c->m_GameObject->name() == part) {
+                next = c;
+                break;
+            }
+        }
+        at = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(at);
+}
+
+// Sibling order and re-parenting touch the world's root list; they live in World.cpp.
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Transform: where a GameObject sits. Local position, Euler rotation (degrees; 2D uses z)
+// and scale relative to the parent; world values are derived from the parent chain. It
+// also holds the hierarchy: the parent and the ordered children.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform final : public Object {
+public:
+    Vector3 localPosition;
+    Vector3 localEulerAngles;
+    Vector3 localScale = Vector3::one();
+
+    GameObject* gameObject() const { return m_GameObject; }
+
+    // World values.
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    // World rotation as Euler angles in [0, 360).
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& world);
+    // Product of the scales along the parent chain (exact without rotated non-uniform scale).
+    Vector3 lossyScale() const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;  // rotation only
+
+    void Translate(const Vector3& delta) { localPosition += delta; }
+    void Rotate(const Vector3& eulerDelta) { localEulerAngles += eulerDelta; }
+
+    // Hierarchy. SetParent(nullptr) makes the object a root. With worldPositionStays the
+    // world position, rotation and scale are kept; otherwise the local values are.
+    // A parent inside the object's own subtree is refused (error logged).
+    Transform* parent() const { return m_Parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int index) const;  // null when out of range
+    const std::vector<Transform*>& children() const { return m_Children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a descendant by a path of child names "a/b/c" (active or
+    // not); null when there is none.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+
+private:
+    friend class GameObject;
+    friend class World;
+    explicit Transform(GameObject* owner) : m_GameObject(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* m_GameObject;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+};
+
+}  // namespace engine

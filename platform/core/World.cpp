@@ -1,0 +1,628 @@
+// The world: ownership of every object, the registration-order component list, the life
+// cycle (activation, start, update, destruction) and cloning of templates.
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Co.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+// ---- weak handles redirected while cloning ----
+
+namespace detail {
+
+CloneScope* g_CloneScope = nullptr;
+
+class CloneScope {
+public:
+    CloneScope() : m_Previous(g_CloneScope) { g_CloneScope = this; }
+    ~CloneScope() { End(); }
+    CloneScope(const CloneScope&) = delete;
+    CloneScope& operator=(const CloneScope&) = delete;
+
+    void End() {
+        if (!m_Active) return;
+        g_CloneScope = m_Previous;
+        m_Active = false;
+        m_Notes.clear();
+    }
+    // Points every noted handle whose target was cloned at the clone.
+    void Resolve() {
+        for (auto& [ref, original] : m_Notes) {
+            auto it = map.find(original);
+            if (it == map.end()) continue;
+            Anchor* next = AnchorAccess::Acquire(it->second);
+            if (ref->m_Anchor) AnchorAccess::Release(ref->m_Anchor);
+            ref->m_Anchor = next;
+        }
+        m_Notes.clear();
+    }
+    void Note(RefBase* ref, Object* target) { m_Notes[ref] = target; }
+    void Forget(RefBase* ref) { m_Notes.erase(ref); }
+
+    std::unordered_map<const Object*, Object*> map;  // original -> clone
+
+private:
+    CloneScope* m_Previous;
+    bool m_Active = true;
+    std::unordered_map<RefBase*, Object*> m_Notes;
+};
+
+void CloneScopeNote(RefBase* ref, Object* originalTarget) { g_CloneScope->Note(ref, originalTarget); }
+void CloneScopeForget(RefBase* ref) { g_CloneScope->Forget(ref); }
+
+}  // namespace detail
+
+namespace {
+
+struct WorldState {
+    std::vector<GameObject*> roots;         // owning
+    std::vector<Component*> components;     // registration order, null for removed
+    std::size_t holes = 0;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Component>> startBatch;
+    std::vector<Ref<Object>> pendingDestroy;
+    std::size_t objects = 0;
+    int busy = 0;
+};
+
+WorldState& W() {
+    static auto* w = new WorldState();
+    return *w;
+}
+
+struct BusyScope {
+    BusyScope() { ++W().busy; }
+    ~BusyScope() { --W().busy; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+const std::string kNoName;
+
+void Subtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* t : go->transform()->children()) Subtree(t->gameObject(), out);
+}
+
+}  // namespace
+
+// ---- World ----
+
+const std::vector<Component*>& World::Components() { return W().components; }
+const std::vector<GameObject*>& World::Roots() { return W().roots; }
+std::size_t World::ObjectCount() { return W().objects; }
+void World::SetKeptAcrossLoads(GameObject* root, bool keep) {
+    if (root != nullptr) root->m_KeepOnLoad = keep;
+}
+bool World::busy() { return W().busy > 0; }
+
+void World::Register(Component* c) {
+    WorldState& w = W();
+    c->m_ListIndex = w.components.size();
+    w.components.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+    WorldState& w = W();
+    if (c->m_ListIndex < w.components.size() && w.components[c->m_ListIndex] == c) {
+        w.components[c->m_ListIndex] = nullptr;
+        ++w.holes;
+    }
+}
+
+void World::Compact() {
+    WorldState& w = W();
+    if (w.holes == 0 || (w.holes < 64 && w.holes * 4 < w.components.size())) return;
+    std::size_t out = 0;
+    for (Component* c : w.components) {
+        if (c == nullptr) continue;
+        c->m_ListIndex = out;
+        w.components[out++] = c;
+    }
+    w.components.resize(out);
+    w.holes = 0;
+}
+
+void World::QueueStart(Component* c) {
+    if (c->m_Started || c->m_StartQueued) return;
+    c->m_StartQueued = true;
+    W().startQueue.emplace_back(c);
+}
+
+void World::AwakeAndEnable(Component* c) {
+    if (c->m_Destroyed) return;
+    GameObject* go = c->m_GameObject;
+    BusyScope busy;
+    if (!c->m_Awake) {
+        c->m_Awake = true;
+        c->Awake();
+        if (c->m_Destroyed || !go->m_ActiveInHierarchy) return;
+    }
+    if (c->m_Enabled && !c->m_EnabledCalled) {
+        c->m_EnabledCalled = true;
+        c->OnEnable();
+    }
+    if (c->m_EnabledCalled) QueueStart(c);
+}
+
+void World::Collect(GameObject* go, bool active, std::vector<GameObject*>& out) {
+    go->m_ActiveInHierarchy = active;
+    out.push_back(go);
+    for (Transform* t : go->m_Transform.m_Children) {
+        GameObject* child = t->m_GameObject;
+        const bool changes = active ? (child->m_ActiveSelf && !child->m_ActiveInHierarchy) : child->m_ActiveInHierarchy;
+        if (changes) Collect(child, active, out);
+    }
+}
+
+void World::Activate(GameObject* go) {
+    std::vector<GameObject*> list;
+    Collect(go, true, list);
+    BusyScope busy;
+    for (GameObject* obj : list) {
+        for (std::size_t i = 0; i < obj->m_Components.size() && obj->m_ActiveInHierarchy; ++i) {
+            AwakeAndEnable(obj->m_Components[i].get());
+        }
+    }
+}
+
+void World::Deactivate(GameObject* go) {
+    std::vector<GameObject*> list;
+    Collect(go, false, list);
+    BusyScope busy;
+    for (GameObject* obj : list) {
+        for (std::size_t i = 0; i < obj->m_Components.size() && !obj->m_ActiveInHierarchy; ++i) {
+            Component* c = obj->m_Components[i].get();
+            if (c->m_EnabledCalled) {
+                c->m_EnabledCalled = false;
+                c->OnDisable();
+            }
+            CoScheduler::StopAll(c);
+        }
+    }
+}
+
+void World::Teardown(Component* c) {
+    if (c->m_Destroyed) return;
+    if (c->m_EnabledCalled) {
+        c->m_EnabledCalled = false;
+        c->OnDisable();
+    }
+    CoScheduler::StopAll(c);
+    DelayedCalls::Cancel(c, nullptr);
+    if (c->m_Awake) c->OnDestroy();
+    c->m_Destroyed = true;
+    // Whatever OnDestroy started ends with it.
+    CoScheduler::StopAll(c);
+    DelayedCalls::Cancel(c, nullptr);
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (go->m_Destroying) return;
+    BusyScope busy;
+    if (go->m_ActiveInHierarchy) Deactivate(go);
+    // Callbacks may add objects or components to the tree; they are torn down too.
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<GameObject*> list;
+        Subtree(go, list);
+        bool any = false;
+        for (GameObject* obj : list) {
+            if (obj->m_Destroying) continue;
+            obj->m_Destroying = true;
+            obj->m_PendingDestroy = true;
+            obj->m_ActiveInHierarchy = false;
+            any = true;
+        }
+        for (GameObject* obj : list) {
+            for (std::size_t i = 0; i < obj->m_Components.size(); ++i) Teardown(obj->m_Components[i].get());
+        }
+        if (!any) break;
+    }
+    Unlink(go);
+    Free(go);
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->m_GameObject;
+    if (c->m_Destroyed || go == nullptr || go->m_Destroying) return;
+    BusyScope busy;
+    Teardown(c);
+    auto& list = go->m_Components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it == list.end()) return;
+    Unregister(c);
+    detail::AnchorAccess::Detach(c);
+    list.erase(it);
+}
+
+void World::Link(GameObject* go, GameObject* parent) {
+    if (parent != nullptr) {
+        parent->m_Transform.m_Children.push_back(&go->m_Transform);
+        go->m_Transform.m_Parent = &parent->m_Transform;
+    } else {
+        W().roots.push_back(go);
+        go->m_Transform.m_Parent = nullptr;
+    }
+}
+
+void World::Unlink(GameObject* go) {
+    Transform* parent = go->m_Transform.m_Parent;
+    if (parent != nullptr) {
+        auto& c = parent->m_Children;
+        c.erase(std::remove(c.begin(), c.end(), &go->m_Transform), c.end());
+        go->m_Transform.m_Parent = nullptr;
+    } else {
+        auto& r = W().roots;
+        r.erase(std::remove(r.begin(), r.end(), go), r.end());
+    }
+}
+
+void World::Free(GameObject* go) {
+    for (Transform* t : go->m_Transform.m_Children) {
+        t->m_Parent = nullptr;
+        Free(t->m_GameObject);
+    }
+    go->m_Transform.m_Children.clear();
+    for (auto& c : go->m_Components) {
+        Unregister(c.get());
+        detail::AnchorAccess::Detach(c.get());
+    }
+    detail::AnchorAccess::Detach(&go->m_Transform);
+    detail::AnchorAccess::Detach(go);
+    --W().objects;
+    delete go;
+}
+
+void World::RunStarts() {
+    WorldState& w = W();
+    // Components enabled by a Start start in the same phase.
+    for (int pass = 0; pass < 64 && !w.startQueue.empty(); ++pass) {
+        w.startBatch.clear();
+        w.startBatch.swap(w.startQueue);
+        for (std::size_t i = 0; i < w.startBatch.size(); ++i) {
+            Component* c = w.startBatch[i].get();
+            if (c == nullptr) continue;
+            c->m_StartQueued = false;
+            if (c->m_Started || c->m_Destroyed || !c->m_EnabledCalled) continue;
+            c->m_Started = true;
+            c->Start();
+        }
+    }
+    w.startBatch.clear();
+}
+
+void World::RunUpdates() {
+    auto& list = W().components;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->Update();
+    }
+}
+
+void World::RunLateUpdates() {
+    auto& list = W().components;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->LateUpdate();
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    auto& list = W().components;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->m_EnabledCalled) c->OnApplicationPause(paused);
+    }
+}
+
+void World::RunPendingDestroys() {
+    WorldState& w = W();
+    // Destroys requested by OnDestroy run in the same phase.
+    for (int pass = 0; pass < 16 && !w.pendingDestroy.empty(); ++pass) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(w.pendingDestroy);
+        for (auto& ref : batch) {
+            Object* o = ref.get();
+            if (o == nullptr) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(c);
+            }
+        }
+    }
+    Compact();
+}
+
+void World::DestroyAll(bool keepKept) {
+    WorldState& w = W();
+    BusyScope busy;
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<Ref<GameObject>> roots(w.roots.begin(), w.roots.end());
+        bool any = false;
+        for (auto& ref : roots) {
+            GameObject* go = ref.get();
+            if (go == nullptr || go->m_Destroying || go->parent() != nullptr) continue;
+            if (keepKept && go->m_KeepOnLoad) continue;
+            DestroyNow(go);
+            any = true;
+        }
+        if (!any) break;
+    }
+    if (!keepKept) {
+        w.pendingDestroy.clear();
+        w.startQueue.clear();
+    }
+    Compact();
+}
+
+// ---- cloning ----
+
+GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
+                                 std::vector<std::pair<const GameObject*, GameObject*>>& pairs, void* scope) {
+    auto& map = static_cast<detail::CloneScope*>(scope)->map;
+    auto* dst = new GameObject(src->m_Name);
+    ++W().objects;
+    dst->m_Layer = src->m_Layer;
+    dst->m_ActiveSelf = src->m_ActiveSelf;
+    dst->m_ActiveInHierarchy = false;
+    dst->m_Transform.localPosition = src->m_Transform.localPosition;
+    dst->m_Transform.localEulerAngles = src->m_Transform.localEulerAngles;
+    dst->m_Transform.localScale = src->m_Transform.localScale;
+    map[src] = dst;
+    map[&src->m_Transform] = &dst->m_Transform;
+    pairs.emplace_back(src, dst);
+    if (dstParent != nullptr) {
+        dstParent->m_Transform.m_Children.push_back(&dst->m_Transform);
+        dst->m_Transform.m_Parent = &dstParent->m_Transform;
+    }
+    for (const Transform* t : src->m_Transform.m_Children) {
+        if (t->m_GameObject->m_Destroying) continue;
+        CloneSkeleton(t->m_GameObject, dst, pairs, scope);
+    }
+    return dst;
+}
+
+GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool active) {
+    BusyScope busy;
+    detail::CloneScope scope;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    GameObject* root = CloneSkeleton(templ, nullptr, pairs, &scope);
+    root->m_ActiveSelf = active;
+    for (auto& [src, dst] : pairs) {
+        for (const auto& c : src->m_Components) {
+            if (c->m_Destroyed) continue;
+            if (c->m_Cloner == nullptr) {
+                Log::Error("Instantiate: a component of \"" + src->m_Name +
+                           "\" cannot be copied; the clone is made without it");
+                continue;
+            }
+            Component* copy = c->m_Cloner(*c);
+            scope.map[c.get()] = copy;
+            copy->m_GameObject = dst;
+            copy->m_Cloner = c->m_Cloner;
+            dst->m_Components.emplace_back(copy);
+            Register(copy);
+        }
+    }
+    scope.Resolve();
+    scope.End();
+    Link(root, parent);
+    if (active && (parent == nullptr || parent->m_ActiveInHierarchy)) Activate(root);
+    return root;
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : m_Name(std::move(name)), m_Transform(this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+    auto* go = new GameObject(name);
+    ++W().objects;
+    World::Link(go, parent);
+    go->m_ActiveInHierarchy = parent == nullptr || parent->m_ActiveInHierarchy;
+    return go;
+}
+
+GameObject* GameObject::Instantiate(const GameObject* templ, GameObject* parent, bool active) {
+    if (templ == nullptr) {
+        Log::Error("Instantiate: no template given");
+        return nullptr;
+    }
+    return World::Clone(templ, parent, active);
+}
+
+void GameObject::Destroy(Object* obj) {
+    if (obj == nullptr || obj->m_PendingDestroy) return;
+    if (dynamic_cast<GameObject*>(obj) != nullptr || dynamic_cast<Component*>(obj) != nullptr) {
+        // Only the object itself: a child moved out of its tree before the end of the frame
+        // survives and can still be destroyed on its own.
+        obj->m_PendingDestroy = true;
+    } else {
+        Log::Error("Destroy: a Transform cannot be destroyed; destroy its GameObject");
+        return;
+    }
+    W().pendingDestroy.emplace_back(obj);
+}
+
+GameObject* GameObject::Find(const std::string& nameOrPath) {
+    std::string path = nameOrPath;
+    while (!path.empty() && path.front() == '/') path.erase(path.begin());
+    const std::size_t slash = path.find('/');
+    if (slash != std::string::npos) {
+        const std::string first = path.substr(0, slash);
+        const std::string rest = path.substr(slash + 1);
+        for (GameObject* root : W().roots) {
+            if (!root->m_ActiveInHierarchy || root->m_Name != first) continue;
+            Transform* t = root->m_Transform.Find(rest);
+            if (t != nullptr && t->gameObject()->m_ActiveInHierarchy) return t->gameObject();
+        }
+        return nullptr;
+    }
+    std::vector<GameObject*> stack(W().roots.rbegin(), W().roots.rend());
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->m_ActiveInHierarchy) continue;
+        if (go->m_Name == path) return go;
+        const auto& kids = go->m_Transform.m_Children;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->m_GameObject);
+    }
+    return nullptr;
+}
+
+void GameObject::SetActive(bool value) {
+    if (m_ActiveSelf == value) return;
+    m_ActiveSelf = value;
+    if (m_Destroying) return;
+    const GameObject* p = parent();
+    if (p != nullptr && !p->m_ActiveInHierarchy) return;
+    if (value) {
+        World::Activate(this);
+    } else {
+        World::Deactivate(this);
+    }
+}
+
+GameObject* GameObject::parent() const {
+    return m_Transform.m_Parent != nullptr ? m_Transform.m_Parent->m_GameObject : nullptr;
+}
+
+void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Component&)) {
+    c->m_GameObject = this;
+    c->m_Cloner = cloner;
+    m_Components.emplace_back(c);
+    World::Register(c);
+    if (m_ActiveInHierarchy && !m_Destroying) World::AwakeAndEnable(c);
+}
+
+int GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
+    if (!m_ActiveInHierarchy) return 0;
+    int called = 0;
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (!c->m_Destroyed && Methods::Call(c, method, arg)) ++called;
+    }
+    return called;
+}
+
+// ---- Transform: hierarchy ----
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) return;
+    if (parent != nullptr && parent->IsChildOf(this)) {
+        Log::Error("SetParent: \"" + m_GameObject->name() + "\" cannot be put under its own descendant");
+        return;
+    }
+    Vector3 position_;
+    Vector3 euler;
+    Vector3 scale;
+    if (worldPositionStays) {
+        position_ = position();
+        euler = eulerAngles();
+        scale = lossyScale();
+    }
+    World::Unlink(m_GameObject);
+    World::Link(m_GameObject, parent != nullptr ? parent->m_GameObject : nullptr);
+    if (worldPositionStays) {
+        SetPosition(position_);
+        SetEulerAngles(euler);
+        const Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3::one();
+        localScale = {ps.x != 0.0f ? scale.x / ps.x : scale.x, ps.y != 0.0f ? scale.y / ps.y : scale.y,
+                      ps.z != 0.0f ? scale.z / ps.z : scale.z};
+    }
+    GameObject* go = m_GameObject;
+    if (go->m_Destroying) return;
+    const bool active = go->m_ActiveSelf && (parent == nullptr || parent->m_GameObject->m_ActiveInHierarchy);
+    if (active != go->m_ActiveInHierarchy) {
+        if (active) {
+            World::Activate(go);
+        } else {
+            World::Deactivate(go);
+        }
+    }
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_Parent != nullptr) {
+        const auto& c = m_Parent->m_Children;
+        return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+    }
+    const auto& r = W().roots;
+    return static_cast<int>(std::find(r.begin(), r.end(), m_GameObject) - r.begin());
+}
+
+namespace {
+template <class V, class T>
+void MoveTo(V& list, T item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, item);
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index) {
+    if (m_Parent != nullptr) {
+        MoveTo(m_Parent->m_Children, this, index);
+    } else {
+        MoveTo(W().roots, m_GameObject, index);
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(m_Parent != nullptr ? m_Parent->childCount() : static_cast<int>(W().roots.size()));
+}
+
+// ---- Component ----
+
+Component::Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+
+Component::~Component() {
+    if (!m_Coroutines.empty()) CoScheduler::StopAll(this);
+    if (m_GameObject != nullptr) {
+        DelayedCalls::Cancel(this, nullptr);
+        World::Unregister(this);
+    }
+}
+
+Transform* Component::transform() const { return m_GameObject ? &m_GameObject->m_Transform : nullptr; }
+
+const std::string& Component::name() const { return m_GameObject ? m_GameObject->name() : kNoName; }
+
+void Component::SetEnabled(bool value) {
+    if (m_Enabled == value) return;
+    m_Enabled = value;
+    if (m_GameObject == nullptr || !m_GameObject->m_ActiveInHierarchy || m_Destroyed) return;
+    if (value) {
+        World::AwakeAndEnable(this);
+    } else if (m_EnabledCalled) {
+        m_EnabledCalled = false;
+        OnDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return m_Enabled && m_GameObject != nullptr && m_GameObject->m_ActiveInHierarchy;
+}
+
+CoHandle Component::StartCoroutine(Co co) { return CoScheduler::Start(this, std::move(co)); }
+void Component::StopCoroutine(const CoHandle& handle) { CoScheduler::Stop(handle); }
+void Component::StopAllCoroutines() { CoScheduler::StopAll(this); }
+
+void Component::Invoke(const std::string& method, float seconds) { DelayedCalls::Add(this, method, seconds); }
+void Component::CancelInvoke() { DelayedCalls::Cancel(this, nullptr); }
+void Component::CancelInvoke(const std::string& method) { DelayedCalls::Cancel(this, &method); }
+bool Component::IsInvoking() const { return DelayedCalls::IsPending(this, nullptr); }
+bool Component::IsInvoking(const std::string& method) const { return DelayedCalls::IsPending(this, &method); }
+bool Component::CallMethod(const std::string& method, const MethodArg& arg) { return Methods::Call(this, method, arg); }
+
+}  // namespace engine

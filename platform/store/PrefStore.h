@@ -1,0 +1,65 @@
+// The platform preference store: a per-application map from text keys to texts and numbers
+// that survives restarts. `PrefStore` holds the values; a subclass decides where they go
+// after each change (`MemoryPrefStore`: nowhere, for tests; `FilePrefStore`: one file in the
+// user's data folder, rewritten atomically on every change).
+//
+// Values are typed: a key holds a text, an integer or a fraction, and a getter of another
+// type gives its default. Setting a key to the value it already holds changes nothing.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PrefStore {
+public:
+    using Value = std::variant<std::string, std::int64_t, double>;
+
+    virtual ~PrefStore() = default;
+    PrefStore() = default;
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    void SetString(const std::string& key, const std::string& value) { Put(key, Value(value)); }
+    void SetInt(const std::string& key, std::int64_t value) { Put(key, Value(value)); }
+    void SetFloat(const std::string& key, double value) { Put(key, Value(value)); }
+
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const;
+    double GetFloat(const std::string& key, double defaultValue = 0.0) const;
+
+    bool HasKey(const std::string& key) const { return m_Values.count(key) > 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Makes every change durable. Changes already are, one by one; this retries a write
+    // that failed. True when nothing is left unwritten.
+    bool Save();
+
+    std::vector<std::string> Keys() const;
+    std::size_t Count() const { return m_Values.size(); }
+    const std::map<std::string, Value>& Values() const { return m_Values; }
+
+protected:
+    // Called after every change with the whole new content; true when it is durable.
+    virtual bool Commit() = 0;
+    // Replaces the content without committing (used while loading).
+    void Assign(std::map<std::string, Value> values) { m_Values = std::move(values); }
+
+private:
+    void Put(const std::string& key, Value value);
+    void Changed();
+
+    std::map<std::string, Value> m_Values;
+    bool m_Unsaved = false;
+};
+
+// Keeps its values in memory only: the store for tests and tools.
+class MemoryPrefStore final : public PrefStore {
+protected:
+    bool Commit() override { return true; }
+};
+
+}  // namespace engine
