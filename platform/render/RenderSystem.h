@@ -1,0 +1,35 @@
+// RenderSystem: the engine's render phase. Each frame it builds the draw list from every
+// enabled camera (by depth) and every visible renderer (Renderer.h for the order), keeps
+// it as the last frame, and hands it to the output, if one is set: the SDL backend's window
+// draws it; the headless backend sets none and tests read LastFrame().
+//
+// The first camera or renderer to be enabled installs it (Install is idempotent), so a
+// backend only sets the output.
+//
+//   ... Engine::RunFrame(...) ...
+//   const DrawList& drawn = RenderSystem::LastFrame();
+#pragma once
+#include <functional>
+
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class RenderSystem {
+public:
+    // Puts RenderFrame into the engine's render phase (the phase's main slot). Idempotent.
+    static void Install();
+    static void Uninstall();
+    static bool installed();
+
+    // Builds this frame's list and passes it to the output.
+    static void RenderFrame();
+    // Builds a list of what the cameras see now, without keeping or showing it.
+    static void Build(DrawList& out);
+    static const DrawList& LastFrame();
+
+    using Output = std::function<void(const DrawList&)>;
+    static void SetOutput(Output output);
+};
+
+}  // namespace engine

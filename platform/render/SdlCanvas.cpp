@@ -1,0 +1,229 @@
+#include "platform/render/SdlCanvas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+constexpr std::int64_t kTextKeepFrames = 300;
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {}
+
+SdlCanvas::~SdlCanvas() {
+    DropTextures();
+    delete m_Verts;
+}
+
+void SdlCanvas::DropTextures() {
+    for (auto& [key, tex] : m_Pages) {
+        if (tex) SDL_DestroyTexture(tex);
+    }
+    m_Pages.clear();
+    for (auto& [key, entry] : m_Texts) {
+        if (entry.fill) SDL_DestroyTexture(entry.fill);
+        if (entry.outline) SDL_DestroyTexture(entry.outline);
+    }
+    m_Texts.clear();
+}
+
+SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite) {
+    if (!sprite) return nullptr;
+    if (m_Generation != SpriteAtlas::Generation()) {
+        DropTextures();
+        m_Generation = SpriteAtlas::Generation();
+    }
+    auto key = std::make_pair(sprite->atlas, sprite->page);
+    auto it = m_Pages.find(key);
+    if (it != m_Pages.end()) return it->second;
+
+    SDL_Texture* tex = nullptr;
+    const SpriteAtlas* atlas = SpriteAtlas::Get(sprite->atlas);
+    if (atlas && sprite->page < static_cast<int>(atlas->Pages().size())) {
+        const AtlasPage& page = atlas->Pages()[static_cast<size_t>(sprite->page)];
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surf) {
+            SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 0, 0, 0, 0));
+            for (const Sprite* s : page.sprites) {
+                SDL_Rect dst{s->x, s->y, s->width, s->height};
+                if (s->file.empty()) {
+                    SDL_FillRect(surf, &dst, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
+                    continue;
+                }
+                SDL_Surface* img = IMG_Load(s->file.string().c_str());
+                if (!img) {
+                    Log::Error("SdlCanvas: cannot load " + s->file.string() + ": " + IMG_GetError());
+                    continue;
+                }
+                SDL_SetSurfaceBlendMode(img, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(img, nullptr, surf, &dst);
+                SDL_FreeSurface(img);
+            }
+            tex = SDL_CreateTextureFromSurface(m_Renderer, surf);
+            SDL_FreeSurface(surf);
+            if (tex) {
+                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+            } else {
+                Log::Error(std::string("SdlCanvas: cannot create a texture: ") + SDL_GetError());
+            }
+        }
+    }
+    m_Pages[key] = tex;
+    return tex;
+}
+
+void SdlCanvas::Flush() {
+    if (m_Verts->empty()) return;
+    SDL_SetRenderDrawBlendMode(m_Renderer, static_cast<SDL_BlendMode>(m_BatchBlend));
+    if (m_BatchTexture) SDL_SetTextureBlendMode(m_BatchTexture, static_cast<SDL_BlendMode>(m_BatchBlend));
+    SDL_RenderGeometry(m_Renderer, m_BatchTexture, m_Verts->data(), static_cast<int>(m_Verts->size()),
+                       m_Indices.empty() ? nullptr : m_Indices.data(), static_cast<int>(m_Indices.size()));
+    ++m_DrawCalls;
+    m_Verts->clear();
+    m_Indices.clear();
+}
+
+SdlCanvas::TextEntry* SdlCanvas::Text(const DrawItem& item) {
+    int px = static_cast<int>(std::lround(item.fontPixels));
+    int outline = item.outlineColor.a > 0.0f ? static_cast<int>(std::lround(item.outlinePixels)) : 0;
+    TextKey key{item.text, px, outline, item.bold};
+    auto it = m_Texts.find(key);
+    if (it != m_Texts.end()) {
+        it->second.lastUsed = m_Frame;
+        return &it->second;
+    }
+    TTF_Font* font = Fonts::Open(Fonts::FaceFor(item.text), px, item.bold);
+    if (!font) return nullptr;
+    TextEntry entry;
+    entry.lastUsed = m_Frame;
+    SDL_Color white{255, 255, 255, 255};
+    TTF_SetFontOutline(font, 0);
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(font, item.text.c_str(), white);
+    if (!fill) return nullptr;
+    entry.w = fill->w;
+    entry.h = fill->h;
+    entry.fill = SDL_CreateTextureFromSurface(m_Renderer, fill);
+    SDL_FreeSurface(fill);
+    if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        SDL_Surface* out = TTF_RenderUTF8_Blended(font, item.text.c_str(), white);
+        TTF_SetFontOutline(font, 0);
+        if (out) {
+            entry.outline = SDL_CreateTextureFromSurface(m_Renderer, out);
+            entry.outlinePx = outline;
+            SDL_FreeSurface(out);
+        }
+    }
+    return &(m_Texts[key] = entry);
+}
+
+void SdlCanvas::DrawText(const DrawItem& item, int screenHeight) {
+    if (item.text.empty() || item.fontPixels <= 0.0f) return;
+    TextEntry* t = Text(item);
+    if (!t || !t->fill) return;
+    // Anchor is in engine screen space (y up); SDL's y goes down.
+    float cx = item.anchor.x, cy = static_cast<float>(screenHeight) - item.anchor.y;
+    float x = cx - (item.align == TextAlign::Center ? t->w * 0.5f : item.align == TextAlign::Right ? t->w : 0.0f);
+    float y = cy - t->h * 0.5f;
+    auto blit = [&](SDL_Texture* tex, const Color& c, float ox, float oy, int w, int h) {
+        SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
+        SDL_SetTextureAlphaMod(tex, Channel(c.a));
+        SDL_SetTextureBlendMode(tex, ToSdl(item.blend));
+        SDL_FRect dst{x + ox, y + oy, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(m_Renderer, tex, nullptr, &dst);
+        ++m_DrawCalls;
+    };
+    if (t->outline) {
+        int ow = 0, oh = 0;
+        SDL_QueryTexture(t->outline, nullptr, nullptr, &ow, &oh);
+        blit(t->outline, item.outlineColor, static_cast<float>(-t->outlinePx), static_cast<float>(-t->outlinePx), ow, oh);
+    }
+    blit(t->fill, item.color, 0.0f, 0.0f, t->w, t->h);
+}
+
+void SdlCanvas::Draw(const DrawList& list) {
+    ++m_Frame;
+    m_DrawCalls = 0;
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
+    const float h = static_cast<float>(list.screenHeight);
+    m_BatchTexture = nullptr;
+    m_BatchBlend = -1;
+
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawKind::Clear: {
+                Flush();
+                SDL_Color c = ToSdl(item.color);
+                SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, 255);
+                SDL_FRect r{item.screenRect.x, h - item.screenRect.yMax(), item.screenRect.width, item.screenRect.height};
+                SDL_RenderFillRectF(m_Renderer, &r);
+                break;
+            }
+            case DrawKind::Text:
+                Flush();
+                DrawText(item, list.screenHeight);
+                break;
+            default: {
+                if (item.vertexCount == 0) break;
+                SDL_Texture* tex = PageTexture(item.sprite);
+                int blend = static_cast<int>(ToSdl(item.blend));
+                if (tex != m_BatchTexture || blend != m_BatchBlend) {
+                    Flush();
+                    m_BatchTexture = tex;
+                    m_BatchBlend = blend;
+                }
+                int base = static_cast<int>(m_Verts->size());
+                for (int i = 0; i < item.vertexCount; ++i) {
+                    const DrawVertex& v = list.vertices[static_cast<size_t>(item.firstVertex + i)];
+                    float x = v.position.x, y = h - v.position.y;
+                    if (m_Snap) {
+                        x = std::round(x);
+                        y = std::round(y);
+                    }
+                    m_Verts->push_back(SDL_Vertex{SDL_FPoint{x, y}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+                }
+                if (item.indexCount > 0) {
+                    for (int i = 0; i < item.indexCount; ++i) {
+                        m_Indices.push_back(base + list.indices[static_cast<size_t>(item.firstIndex + i)]);
+                    }
+                } else {
+                    for (int i = 0; i < item.vertexCount; ++i) m_Indices.push_back(base + i);
+                }
+                break;
+            }
+        }
+    }
+    Flush();
+
+    // Drop texts not drawn for a while.
+    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
+        if (m_Frame - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            it = m_Texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

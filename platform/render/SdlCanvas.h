@@ -1,0 +1,71 @@
+// Draws a frame's draw list with an SDL_Renderer: sprite quads and meshes through
+// SDL_RenderGeometry (rotated, tinted, alpha or additive), text through SDL_ttf.
+//
+// Atlas pages become textures the first time one of their sprites is drawn: the page's
+// PNGs are loaded with SDL_image and copied onto one page surface at the rectangles the
+// sprite atlas packed, so UVs in the draw list match. Consecutive items with the same
+// texture and blend mode are drawn in one call. Rendered texts are cached by content and
+// size and dropped when unused for a few seconds.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlCanvas {
+public:
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas();
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Clears to the letterbox colour and draws every item; does not present.
+    void Draw(const DrawList& list);
+    // Forgets every texture (atlas reload, renderer reset).
+    void DropTextures();
+
+    int DrawCallsLastFrame() const { return m_DrawCalls; }
+    // Rounds vertex positions to whole pixels. The software renderer turns quads into
+    // integer rectangles, so neighbouring quads meeting at a fractional edge would leave a
+    // one-pixel seam between them; rounded, a shared edge stays shared.
+    void SetSnapToPixels(bool snap) { m_Snap = snap; }
+
+private:
+    struct TextEntry {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;
+        int w = 0, h = 0, outlinePx = 0;
+        std::int64_t lastUsed = 0;
+    };
+    using TextKey = std::tuple<std::string, int, int, bool>;  // text, pixels, outline, bold
+
+    SDL_Texture* PageTexture(const Sprite* sprite);
+    TextEntry* Text(const DrawItem& item);
+    void Flush();
+    void DrawText(const DrawItem& item, int screenHeight);
+
+    SDL_Renderer* m_Renderer;
+    std::map<std::pair<std::string, int>, SDL_Texture*> m_Pages;
+    int m_Generation = -1;
+    std::map<TextKey, TextEntry> m_Texts;
+    std::int64_t m_Frame = 0;
+    int m_DrawCalls = 0;
+    bool m_Snap = false;
+
+    // The batch being collected.
+    std::vector<SDL_Vertex>* m_Verts;
+    std::vector<int> m_Indices;
+    SDL_Texture* m_BatchTexture = nullptr;
+    int m_BatchBlend = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// A headless engine (the render phase, the audio step and the pointer hit test install
+// themselves with the first camera, renderer, source or collider), optionally with an
+// offscreen window, plus small scene builders for the render, input and audio tests.
+#pragma once
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Window.h"
+
+namespace render_test {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend = std::make_unique<engine::HeadlessBackend>();
+        engine::AudioSystem::ClearPlayed();
+    }
+    void TearDown() override { backend.reset(); }
+
+    // A camera at (x, y, -10) showing `size` units above and below its centre.
+    engine::Camera* MakeCamera(const std::string& name, float x = 0, float y = 0, float size = 6.4f, float depth = 0) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->localPosition = engine::Vector3(x, y, -10.0f);
+        auto* cam = go->AddComponent<engine::Camera>();
+        cam->orthographicSize = size;
+        cam->depth = depth;
+        return cam;
+    }
+    engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite, engine::Vector3 at,
+                                       int order = 0) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->localPosition = at;
+        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(sprite);
+        sr->sortingOrder = order;
+        return sr;
+    }
+
+    std::unique_ptr<engine::HeadlessBackend> backend;
+};
+
+// The same with an offscreen 720 x 1280 window on the software renderer.
+class WindowFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        EngineFixture::SetUp();
+        engine::WindowOptions o;
+        o.software = true;
+        o.hidden = true;
+        ASSERT_TRUE(window.Open(o));
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Fonts::Shutdown();
+        window.Close();
+    }
+    engine::Window window;
+};
+
+// The names of a README list: lines starting with "- `name`".
+inline std::vector<std::string> ReadmeNames(const std::string& resourcePath) {
+    std::vector<std::string> out;
+    auto file = engine::Resources::Resolve(resourcePath);
+    if (!file) return out;
+    std::ifstream in(*file);
+    std::string line;
+    std::regex item("^- `([A-Za-z0-9_]+)`");
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, m, item)) out.push_back(m[1]);
+    }
+    return out;
+}
+
+}  // namespace render_test
