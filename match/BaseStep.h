@@ -1,0 +1,38 @@
+// One step of the match engine's step machine (Wait, Matching, Mission, ...). The match
+// controller holds one object per StepType, makes one current with SetStep (which runs its
+// Step_Play at once) and calls the current one's Step_Process every frame.
+//
+// A step that needs no animation hands on from Step_Play by calling SetStep again, so a
+// chain of steps runs nested inside one call. The move gate isItemStep is opened by a kept
+// move and closed by the Mission step.
+#pragma once
+
+class MatchManager;
+class MissionManager;
+
+class BaseStep {
+public:
+    // Takes the two managers' instances; steps are built after both exist.
+    BaseStep();
+    virtual ~BaseStep() = default;
+    BaseStep(const BaseStep&) = delete;
+    BaseStep& operator=(const BaseStep&) = delete;
+
+    // Once per stage start.
+    virtual void Step_Init() {}
+    // When the step becomes current.
+    virtual void Step_Play() {}
+    // Once per frame while the step is current.
+    virtual void Step_Process() {}
+    virtual void Step_Pause() { _isPause = true; }
+
+    // The move gate: set by a kept move, cleared by the Mission step.
+    static inline bool isItemStep = false;
+    static void ResetStatics() { isItemStep = false; }
+
+    MatchManager* MatchMgr = nullptr;
+    MissionManager* MissionMgr = nullptr;
+
+protected:
+    bool _isPause = false;
+};

@@ -1,0 +1,274 @@
+// One cell of the 9 by 9 board, at column X (0-8, left to right) and row Y (0-8, top to
+// bottom); its object sits at (0.72 X, -0.72 Y, 0) inside the board object. A cell holds at
+// most one piece (m_Item), a stack of layers (m_ListPanel, the last on top) over an
+// optional background layer (m_DefaultPanel), the sides it takes falling pieces from
+// (PossibleDrop_Dirs; the current one is Drop_Dir), kind flags derived from its layers, and
+// the state flags the step machine, the bursts and the refill read and write. The class also
+// holds the board-wide registries of special layers and the scripted tutorial colours.
+//
+// Neighbour queries go through MatchManager::GetBoard and answer null off the grid. A layer
+// of kind t lies at depth t/100 (t > 0) or t/100 - 0.5 (t <= 0) in front of its cell, so
+// cages, creators and markers are drawn in front of the piece and floors behind it.
+//
+// The cell takes the controller and the piece factory when its object wakes (not on its
+// first frame), so a board can be built in the frame its cells were taken.
+//
+// Decisions of this build: a stage record without a direction list for a cell gives that
+// cell U (logged); a cell left without any direction answers List for Drop_Dir, which has
+// no neighbour. A piece kind without a template makes GenItem answer null (the factory
+// logs it) and leaves the cell empty, never a piece-less m_Item.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Co.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "pieces/Panel.h"
+#include "platform/core/Ref.h"
+#include "storage/Enums.h"
+#include "storage/Stage.h"
+
+class BottleCagePanel;
+class ConveyerBeltPanel;
+class FoodArvPanel;
+class Item;
+class ItemManager;
+class MatchManager;
+class RingPanel;
+
+class Board : public engine::Component {
+public:
+    // ---- template values and managers ----
+    // Layer kinds whose presence in the stack hides the background layer's picture.
+    std::vector<PanelType> HideDefaultPanel;
+    engine::Ref<MatchManager> MatchMgr;
+    engine::Ref<ItemManager> ItemMgr;
+
+    // ---- cell data ----
+    int X = 0;
+    int Y = 0;
+    std::shared_ptr<Stage> m_CSD;
+    engine::Ref<Panel> m_DefaultPanel;
+    std::vector<engine::Ref<Panel>> m_ListPanel;
+    engine::Ref<FoodArvPanel> m_FoodArrive;
+    engine::Ref<Item> m_Item;
+    bool m_IsCreatorEmpty = false;
+    bool m_IsCreatorFood = false;
+    bool m_IsCreatorSprial = false;
+    bool m_IsCreatorTimeBomb = false;
+    bool m_IsCreatorFoodSprial = false;
+    bool m_IsCreatorFoodTimeBomb = false;
+    bool m_IsCreatorSprialTimeBomb = false;
+    bool m_IsCreatorKey = false;
+    bool m_IsCreatorKeyFood = false;
+    bool m_IsCreatorKeyTimeBomb = false;
+    bool m_IsWarpInBoard = false;
+    Board* m_WarpOutBoard = nullptr;
+    bool m_IsWarpOutBoard = false;
+    Board* m_WarpInBoard = nullptr;
+    bool m_IsConveyerBeltBoard = false;
+    bool m_IsCakeBoard = false;
+    bool m_IsJamBoard = false;
+    bool m_IsRingBoard = false;
+    // Special piece to create here when the current piece finishes bursting.
+    ItemType m_NextItemType = ItemType::None;
+    bool m_isMatchBrust = false;
+    bool m_ItemBrusting = false;
+    bool m_PanelBrusting = false;
+    int m_PanelBrusting_Ctn = 0;
+    bool m_DropAnim = false;
+    bool m_SideDrop = false;
+    bool m_MatchingCheck = false;
+    engine::Ref<Item> CoveyerItem;
+    bool isListDrop = false;
+    std::vector<DROP_DIR> PossibleDrop_Dirs;
+    int SeleteDropIndex = 0;
+    engine::CoHandle PointJamPanelRoutine;
+
+    // ---- scratch of match finding and the refill ----
+    std::vector<Board*> MatchItemList;
+    std::vector<Board*> TempList;
+    Board* NextBoard = nullptr;
+    bool c_top = false;
+    bool c_bottom = false;
+    bool c_left = false;
+    bool c_right = false;
+    Board* checkboard = nullptr;
+    Board* _drop = nullptr;
+    bool IsCrtItemExist = false;
+    bool IsTopDropPossible = true;
+    Board* Side = nullptr;
+    SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
+    std::vector<Board*> List_Around;
+    bool ScoreShowing = false;
+    int m_BrustScore = 0;
+    bool m_ItemScoreDelay = false;
+    bool m_PanelScoreDelay = false;
+
+    // ---- board-wide registries ----
+    static inline std::vector<Board*> m_ListMagicColorBoard;
+    static inline std::vector<engine::Ref<BottleCagePanel>> m_ListBottlePanel;
+    static inline std::vector<engine::Ref<RingPanel>> m_ListRingPanel;
+    static inline int m_WarpCount = 0;
+    static inline std::vector<engine::Ref<Panel>> m_ListWarpPanel;
+    static inline std::vector<engine::Ref<FoodArvPanel>> m_ListFoodArvPanel;
+    static inline std::vector<engine::Ref<Panel>> m_ListBearStartPanel;
+    static inline std::vector<engine::Ref<ConveyerBeltPanel>> m_ListConveyerBeltPanel;
+    static inline bool isTutorialSeed = false;
+    static inline std::vector<ColorType> List_Seed;
+
+    // ---- position and identity ----
+    int Index() const { return X + 9 * Y; }
+    engine::Vector3 GetBoardPos() const;
+    bool Equals(const Board* bd) const { return bd != nullptr && bd->X == X && bd->Y == Y; }
+    // Depth of a layer of that kind in front of its cell.
+    static float PanelDepth(PanelType type);
+
+    // ---- neighbours (null off the grid) ----
+    Board* Top() const;
+    Board* Bottom() const;
+    Board* Right() const;
+    Board* Left() const;
+    Board* TopLeft() const;
+    Board* TopRight() const;
+    Board* BottomLeft() const;
+    Board* BottomRight() const;
+    Board* operator[](SQR_DIR dir) const;
+    // U Top, D Bottom, L Left, R Right; List (or anything else) null.
+    Board* operator[](DROP_DIR dir) const;
+    // 0 Top, 1 Bottom, 2 Right, 3 Left; anything else null.
+    Board* operator[](int index) const;
+
+    // ---- drop directions ----
+    // The entry of PossibleDrop_Dirs at SeleteDropIndex (List when the cell has none).
+    DROP_DIR Drop_Dir() const;
+    // Selects a direction of PossibleDrop_Dirs (one not in the list is refused, logged).
+    void SetDrop_Dir(DROP_DIR dir);
+    // The neighbour on each side of PossibleDrop_Dirs, in order (null where off the grid).
+    std::vector<Board*> Drops() const;
+    // The neighbour that feeds this cell.
+    Board* Drop() const;
+    // The paired entrance for a warp exit, else Drop.
+    Board* RealDrop() const;
+    // The neighbours beside Drop, seen looking along the fall; null without Drop.
+    Board* DropLeft() const;
+    Board* DropRight() const;
+    // One unit toward the side the cell takes pieces from.
+    engine::Vector3 GetDropVector() const;
+    // One pitch downstream, slightly behind.
+    engine::Vector3 GetWarpDropVector() const;
+
+    // ---- state predicates ----
+    bool IsItemExist() const;
+    bool IsItemMatch() const;
+    bool IsItemSwitch() const;
+    bool IsItemDrop() const;
+    bool IsItemBrust() const;
+    bool IsItemArountBrust() const;
+    bool IsItemHaveNextItem() const;
+    bool IsPanelItemExist() const;
+    bool IsPanelItemDrop() const;
+    bool IsPanelItemMatch() const;
+    bool IsPanelItemSwitch() const;
+    bool IsPanelItemBrust() const;
+    bool IsPanelAllBrust() const;
+    bool IsPanelDestory() const;
+    bool IsPanelArountBrust() const;
+    bool IsPanelTogetherMission() const;
+    bool IsPanelCage() const;
+    bool IsPanelFixed() const;
+    bool IsPanelNeverMission() const;
+    bool IsPanelBrustDestroy() const;
+    bool IsNowPanelBrust() const;
+    bool IsNowItemEmpty() const;
+    bool IsNowItemMatch() const;
+    bool IsNowItemBrust() const;
+    bool IsNowPanelBrustDestroy() const;
+    bool IsNowItemDrop() const;
+    bool IsNowItemSwitch() const;
+    bool IsNowMatchSwitch() const;
+    bool IsNowBoardBrust() const;
+    bool IsCondItemDrop() const;
+    bool isCreator() const;
+
+    // ---- life cycle ----
+    // Prepares the cell for a stage.
+    void Init(int x, int y, const std::shared_ptr<Stage>& stage);
+    // Empties the magic-colour, bottle-cage and ring registries.
+    static void AddMgrVarClear();
+    // Hands the warp, food-exit, bear-start and conveyer markers back to the pool and
+    // empties their registries; the warp count goes back to 0.
+    static void SpecialPanelDestory();
+    // Every board-wide registry empty, the tutorial colours forgotten.
+    static void ResetStatics();
+
+    // ---- layer stack ----
+    void DefaultPanel(PanelType type, int def, int val, const std::string& addInfo);
+    void GenPanel(PanelType type, int def, int val, const std::string& addInfo);
+    void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
+    // The first layer of the stack (from the bottom) of that kind, or null.
+    Panel* GetPanel(PanelType type) const;
+    // The first layer of the stack (from the bottom) of class T or a subclass, or null.
+    template <class T>
+    T* GetPanel() const;
+    ConveyerBeltPanel* GetConveyerBeltPanel() const;
+    void PanelDestroy();
+    void PanelDestroy(PanelType type);
+    void PanelDestroy(Panel* panel);
+    void SetDropRotation(engine::Transform* trans) const;
+    engine::Vector3 GetDropPanelPostion(PanelType type, bool rotate, float offsetX, float offsetY) const;
+
+    // ---- pieces ----
+    // A new piece of type on the cell (null for None, or when the kind has no template).
+    Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);
+    // A free piece placed on the cell without becoming m_Item; the caller owns it.
+    Item* CreateItem(ItemType type, ColorType color);
+    void ItemDestroy();
+    // What a burst mystery piece turns into, drawn from the stage's mystery row.
+    void MysteryChange(ColorType color);
+
+    // ---- areas (cells off the grid are skipped) ----
+    // This cell, then its neighbours in dir to the edge; rimit > 0 caps the count.
+    std::vector<Board*> GetBoardDir(SQR_DIR dir, int rimit) const;
+    // The square from (X-range, Y-range) to (X+range, Y+range), row by row.
+    std::vector<Board*> GetBoardAround(int range, bool onlyboundary) const;
+    // The square around the 2 by 2 block whose top-left cell is this one.
+    std::vector<Board*> GetBoardAround2X2(int range, bool onlyboundary) const;
+
+    // ---- match finding ----
+    // Appends the run that starts next to this cell in dir (nearest first).
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir);
+    // The neighbour in dir passes the run test for color.
+    bool CheckColorMatch(ColorType color, SQR_DIR dir);
+    void FindMatchesHorizontal(std::vector<Board*>& listx);
+    void FindMatchesVertical(std::vector<Board*>& listy);
+    void FindMatchesSquare(std::vector<Board*>& listsquare);
+    // Every other cell in a run or square with this cell's piece (MatchItemList, reused).
+    const std::vector<Board*>& FindMatchesAround(int matches);
+
+protected:
+    void Awake() override;
+
+private:
+    Board* Neighbor(int dx, int dy) const;
+    Board* DropSide(bool left) const;
+    // The run through this cell along one axis (first walk, then second), or nothing.
+    void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
+    // The cell can join a run of color.
+    static bool PassesRunTest(const Board* bd, ColorType color);
+    Panel* MakePanel(PanelType type, int def, int val, const std::string& addInfo);
+    bool HidesDefaultPanel(PanelType type) const;
+    Board* FirstCellWithStageEntry(PanelType type, int val) const;
+    std::vector<Board*> AreaOf(int left, int top, int right, int bottom, bool onlyboundary) const;
+};
+
+template <class T>
+T* Board::GetPanel() const {
+    for (const engine::Ref<Panel>& entry : m_ListPanel) {
+        if (T* panel = dynamic_cast<T*>(entry.get())) return panel;
+    }
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "pieces/EmptyPanel.h"
+
+void EmptyPanel::Brust(Board* arroundRoot, Complete complete) {
+    if (complete) complete(false, this);
+}

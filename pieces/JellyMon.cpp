@@ -1,0 +1,3 @@
+#include "pieces/JellyMon.h"
+
+void JellyMon::JellyMonDrop(Board* bd) {}

@@ -1,0 +1,9 @@
+// The key: it opens a bottle cage when it bursts.
+//
+// Kind Key. Its own rules build on the base; until they are written it behaves as
+// the base piece with its template's flags.
+// m_Count: how many are on the board (read by the spawn rules and the steps).
+#pragma once
+#include "pieces/LiveCounted.h"
+
+class KeyItem : public LiveCounted<KeyItem> {};

@@ -1,0 +1,9 @@
+// The spiral: a colourless stage piece that breaks when a neighbour bursts.
+//
+// Kind Spiral. Its own rules build on the base; until they are written it behaves as
+// the base piece with its template's flags.
+// m_Count: how many are on the board (read by the spawn rules and the steps).
+#pragma once
+#include "pieces/LiveCounted.h"
+
+class SpiralItem : public LiveCounted<SpiralItem> {};
