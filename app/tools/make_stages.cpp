@@ -1,0 +1,477 @@
+// make_stages: builds the packaged stage files from their text pictures.
+//
+//   make_stages [source] [data folder]
+//
+// Reads the stage pictures (default data/Stage-src/stages.txt; the format is described at
+// the top of that file), builds one Stage record per picture and writes it through the
+// stage-file writer (unsecured) as <data folder>/Data/Stage/<n>.txt, default data folder
+// data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
+// each stage's goal family; other entries are kept. Run it from the repository root.
+//
+// Every block is checked before anything is written: one fault anywhere writes nothing
+// and exits with 1, each fault reported as "file:line: message".
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "storage/DataManager.h"
+#include "storage/JFileMgr.h"
+#include "storage/Stage.h"
+#include "storage/WorldData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLines = Stage::LineCount;
+
+struct ColourName {
+    std::string_view name;
+    char letter;
+    ColorType colour;
+    MissionKind kind;
+};
+
+constexpr ColourName kColours[] = {
+    {"red", 'r', ColorType::RED, MissionKind::Red},           {"yellow", 'y', ColorType::YELLOW, MissionKind::Yellow},
+    {"green", 'g', ColorType::GREEN, MissionKind::Green},     {"blue", 'b', ColorType::BLUE, MissionKind::Blue},
+    {"purple", 'p', ColorType::PURPLE, MissionKind::Purple}, {"orange", 'o', ColorType::ORANGE, MissionKind::Orange},
+};
+
+const ColourName* ColourByName(std::string_view name) {
+    for (const auto& c : kColours) {
+        if (c.name == name || (name.size() == 1 && name[0] == c.letter)) return &c;
+    }
+    return nullptr;
+}
+
+const ColourName* ColourByLetter(char letter) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (const auto& c : kColours) {
+        if (c.letter == lower) return &c;
+    }
+    return nullptr;
+}
+
+// The way a piece moves into a cell, drawn as an arrow, and the side the cell takes its
+// pieces from.
+std::optional<DROP_DIR> DropOfArrow(char arrow) {
+    switch (arrow) {
+        case 'v': return DROP_DIR::U;
+        case '^': return DROP_DIR::D;
+        case '>': return DROP_DIR::L;
+        case '<': return DROP_DIR::R;
+        default: return std::nullopt;
+    }
+}
+
+struct Picture {
+    int line = 0;                 // line of the keyword
+    std::vector<std::string> rows;
+    std::vector<int> rowLines;    // line of each row
+    bool wellFormed = true;       // 9 rows of 9 cells
+};
+
+struct StageSource {
+    int line = 0;
+    int number = 0;
+    std::vector<const ColourName*> colours;
+    std::optional<int> moves;
+    std::optional<std::array<long long, 3>> stars;
+    std::vector<MissionInfo> goals;
+    std::optional<std::string> spawn;
+    std::optional<std::string> spawnRows;
+    std::optional<Picture> board;
+    std::optional<Picture> drops;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string file) : m_File(std::move(file)) {}
+
+    bool Ok() const { return m_Faults == 0; }
+
+    void Fault(int line, const std::string& message) {
+        std::fprintf(stderr, "%s:%d: %s\n", m_File.c_str(), line, message.c_str());
+        ++m_Faults;
+    }
+
+    std::vector<StageSource> Read(std::istream& in) {
+        std::vector<StageSource> stages;
+        std::optional<StageSource> current;
+        Picture* picture = nullptr;  // the picture whose rows are being read
+        std::string raw;
+        int line = 0;
+        while (std::getline(in, raw)) {
+            ++line;
+            if (auto comment = raw.find("//"); comment != std::string::npos) raw.erase(comment);
+            std::istringstream words(raw);
+            std::vector<std::string> t;
+            for (std::string w; words >> w;) t.push_back(w);
+            if (t.empty()) continue;
+
+            if (picture != nullptr) {
+                std::string row;
+                for (const auto& w : t) row += w;
+                if (row.size() != static_cast<std::size_t>(kLines)) {
+                    Fault(line, "a picture row needs 9 cells, this one has " + std::to_string(row.size()));
+                    picture->wellFormed = false;
+                }
+                picture->rows.push_back(row);
+                picture->rowLines.push_back(line);
+                if (picture->rows.size() == static_cast<std::size_t>(kLines)) picture = nullptr;
+                continue;
+            }
+
+            const std::string& key = t[0];
+            if (key == "stage") {
+                if (current) Fault(line, "stage " + std::to_string(current->number) + " has no \"end\"");
+                current.emplace();
+                current->line = line;
+                if (t.size() != 2 || !ParseInt(t[1], current->number) || current->number < 1) {
+                    Fault(line, "expected \"stage <number>\" with a number of 1 or more");
+                }
+                continue;
+            }
+            if (!current) {
+                Fault(line, "\"" + key + "\" outside a stage block");
+                continue;
+            }
+            StageSource& s = *current;
+            if (key == "end") {
+                stages.push_back(std::move(s));
+                current.reset();
+            } else if (key == "colours") {
+                s.colours.clear();
+                for (std::size_t i = 1; i < t.size(); ++i) {
+                    const ColourName* c = ColourByName(t[i]);
+                    if (c == nullptr) Fault(line, "unknown colour \"" + t[i] + "\"");
+                    else s.colours.push_back(c);
+                }
+            } else if (key == "moves") {
+                int moves = 0;
+                if (t.size() != 2 || !ParseInt(t[1], moves)) Fault(line, "expected \"moves <number>\"");
+                s.moves = moves;
+            } else if (key == "stars") {
+                std::array<long long, 3> stars{};
+                bool ok = t.size() == 4;
+                for (std::size_t i = 0; ok && i < 3; ++i) ok = ParseLong(t[i + 1], stars[i]);
+                if (!ok) Fault(line, "expected \"stars <score 1> <score 2> <score 3>\"");
+                s.stars = stars;
+            } else if (key == "goal") {
+                ReadGoal(line, t, s);
+            } else if (key == "spawn" || key == "spawnrows") {
+                std::string marks;
+                for (std::size_t i = 1; i < t.size(); ++i) marks += t[i];
+                if (marks.size() != static_cast<std::size_t>(kLines) ||
+                    marks.find_first_not_of("01") != std::string::npos) {
+                    Fault(line, "expected \"" + key + "\" and 9 marks of 1 (on) or 0 (off)");
+                }
+                (key == "spawn" ? s.spawn : s.spawnRows) = marks;
+            } else if (key == "board" || key == "drops") {
+                auto& slot = key == "board" ? s.board : s.drops;
+                if (slot) Fault(line, "a second \"" + key + "\" picture");
+                slot.emplace();
+                slot->line = line;
+                picture = &*slot;
+            } else {
+                Fault(line, "unknown keyword \"" + key + "\"");
+            }
+        }
+        if (picture != nullptr) {
+            Fault(line, "the file ends inside a picture");
+            picture->wellFormed = false;
+        }
+        if (current) Fault(current->line, "stage " + std::to_string(current->number) + " has no \"end\"");
+        return stages;
+    }
+
+private:
+    static bool ParseLong(const std::string& text, long long& out) {
+        try {
+            std::size_t used = 0;
+            out = std::stoll(text, &used);
+            return used == text.size();
+        } catch (...) {
+            return false;
+        }
+    }
+    static bool ParseInt(const std::string& text, int& out) {
+        long long value = 0;
+        if (!ParseLong(text, value) || value < -2147483647LL || value > 2147483647LL) return false;
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    void ReadGoal(int line, const std::vector<std::string>& t, StageSource& s) {
+        int count = 0;
+        if (t.size() != 3 || !ParseInt(t[2], count)) {
+            Fault(line, "expected \"goal <colour> <count>\" or \"goal score <points>\"");
+            return;
+        }
+        MissionInfo goal;
+        goal.count = count;
+        if (t[1] == "score") {
+            goal.type = MissionType::Score;
+            goal.kind = MissionKind::Score;
+        } else if (const ColourName* c = ColourByName(t[1])) {
+            goal.type = MissionType::OrderN;
+            goal.kind = c->kind;
+        } else {
+            Fault(line, "unknown goal \"" + t[1] + "\"");
+            return;
+        }
+        s.goals.push_back(goal);
+    }
+
+    std::string m_File;
+    int m_Faults = 0;
+};
+
+bool InPlay(const StageSource& s, const ColourName* c) {
+    for (const ColourName* p : s.colours) {
+        if (p == c) return true;
+    }
+    return false;
+}
+
+// The cell a cell takes its pieces from, passing through holes along each hole's own
+// direction; -1 when the way leaves the board (the cell heads a line), -2 on a loop.
+int SourceCell(const std::vector<std::string>& board, const std::array<DROP_DIR, Stage::CellCount>& dirs, int cell) {
+    int x = cell % kLines;
+    int y = cell / kLines;
+    for (int step = 0; step <= Stage::CellCount; ++step) {
+        switch (dirs[x + kLines * y]) {
+            case DROP_DIR::U: --y; break;
+            case DROP_DIR::D: ++y; break;
+            case DROP_DIR::L: --x; break;
+            case DROP_DIR::R: ++x; break;
+            case DROP_DIR::List: return -1;
+        }
+        if (x < 0 || y < 0 || x >= kLines || y >= kLines) return -1;
+        if (board[y][x] != '#') return x + kLines * y;
+    }
+    return -2;
+}
+
+// Builds the record of one block; faults are reported through the reader.
+std::optional<Stage> Build(const StageSource& s, Reader& r) {
+    bool ok = true;
+    auto fault = [&](int line, const std::string& message) {
+        r.Fault(line, "stage " + std::to_string(s.number) + ": " + message);
+        ok = false;
+    };
+
+    if (s.colours.size() < 3) fault(s.line, "needs at least 3 colours in play");
+    if (std::set<const ColourName*>(s.colours.begin(), s.colours.end()).size() != s.colours.size()) {
+        fault(s.line, "a colour is named twice");
+    }
+    if (!s.moves || *s.moves < 1) fault(s.line, "needs \"moves\" of 1 or more");
+    if (!s.stars) {
+        fault(s.line, "needs \"stars\"");
+    } else if (!((*s.stars)[0] > 0 && (*s.stars)[0] < (*s.stars)[1] && (*s.stars)[1] < (*s.stars)[2])) {
+        fault(s.line, "star scores must be positive and rising");
+    }
+    if (s.goals.empty() || s.goals.size() > 4) fault(s.line, "needs 1 to 4 goals");
+    for (const auto& g : s.goals) {
+        if (g.count < 1) fault(s.line, "goal counts must be 1 or more");
+        if (g.type == MissionType::OrderN && !InPlay(s, &kColours[static_cast<int>(g.kind) - 1])) {
+            fault(s.line, "a colour goal names a colour that is not in play");
+        }
+    }
+    if (!s.board) {
+        fault(s.line, "needs a \"board\" picture");
+        return std::nullopt;
+    }
+    if (!s.board->wellFormed || (s.drops && !s.drops->wellFormed)) return std::nullopt;  // already reported
+    if (s.spawnRows && !s.drops) fault(s.line, "\"spawnrows\" needs a \"drops\" picture");
+
+    Stage stage;
+    const auto& board = s.board->rows;
+    for (int y = 0; y < kLines; ++y) {
+        for (int x = 0; x < kLines; ++x) {
+            const int i = x + kLines * y;
+            const char c = board[y][x];
+            auto& layers = stage.panels[i].listinfo;
+            if (c == '#') {
+                layers.push_back({PanelType::Default_Empty, -1, 0, ""});
+                stage.items[i] = ItemType::None;
+                stage.colors[i] = ColorType::None;
+                continue;
+            }
+            layers.push_back({PanelType::Default_Full, -1, 0, ""});
+            if (c == 'X') {
+                layers.push_back({PanelType::Fixed_Block, 1, 0, ""});
+                stage.items[i] = ItemType::None;
+                stage.colors[i] = ColorType::None;
+                continue;
+            }
+            stage.items[i] = ItemType::Normal;
+            if (c == '.' || c == '*') {
+                stage.colors[i] = ColorType::Rnd;
+                if (c == '*') stage.focus.push_back(i);
+            } else if (const ColourName* colour = ColourByLetter(c)) {
+                if (!InPlay(s, colour)) fault(s.board->rowLines[y], "a " + std::string(colour->name) + " piece, which is not in play");
+                stage.colors[i] = colour->colour;
+                if (std::isupper(static_cast<unsigned char>(c))) stage.focus.push_back(i);
+            } else {
+                fault(s.board->rowLines[y], std::string("unknown cell '") + c + "'");
+            }
+        }
+    }
+
+    // Drop directions: a stage with a drops picture uses its own directions and the row
+    // spawn flags; one without is written as the level editor writes it (every cell U, no
+    // row flags).
+    std::array<DROP_DIR, Stage::CellCount> dirs;
+    dirs.fill(DROP_DIR::U);
+    if (s.drops) {
+        for (int y = 0; y < kLines; ++y) {
+            for (int x = 0; x < kLines; ++x) {
+                auto dir = DropOfArrow(s.drops->rows[y][x]);
+                if (!dir) fault(s.drops->rowLines[y], std::string("unknown arrow '") + s.drops->rows[y][x] + "'");
+                else dirs[x + kLines * y] = *dir;
+            }
+        }
+    }
+    for (DROP_DIR d : dirs) stage.DropDirs.push_back({d});
+    stage.isUseGravity = s.drops.has_value();
+    if (!stage.isUseGravity) {
+        stage.defaultSpawnLineY.reset();
+        stage.foodSpawnLineY.reset();
+        stage.SpiralSpawnLineY.reset();
+        stage.DonutSpawnLineY.reset();
+        stage.TimeBombSpawnLineY.reset();
+        stage.MysterySpawnLineY.reset();
+        stage.ChameleonSpawnLineY.reset();
+        stage.KeySpawnLineY.reset();
+    } else if (s.spawnRows) {
+        for (int y = 0; y < kLines; ++y) (*stage.defaultSpawnLineY)[y] = (*s.spawnRows)[y] == '1';
+    }
+
+    // Spawn columns: as written, or every column holding a line head.
+    std::array<bool, kLines> heads{};
+    for (int i = 0; i < Stage::CellCount; ++i) {
+        const char c = board[i / kLines][i % kLines];
+        if (c == '#' || c == 'X') continue;
+        const int source = SourceCell(board, dirs, i);
+        if (source == -2) fault(s.drops ? s.drops->line : s.line, "the drop arrows run in a loop");
+        if (source == -1) heads[i % kLines] = true;
+    }
+    for (int x = 0; x < kLines; ++x) stage.defaultSpawnLine[x] = s.spawn ? (*s.spawn)[x] == '1' : heads[x];
+
+    for (const ColourName* c : s.colours) stage.appearColor[static_cast<int>(c->colour) - 1] = true;
+    if (s.stars) {
+        stage.scoreStar1 = (*s.stars)[0];
+        stage.scoreStar2 = (*s.stars)[1];
+        stage.scoreStar3 = (*s.stars)[2];
+    }
+    stage.limit_Move = s.moves.value_or(0);
+    stage.missionInfo = s.goals;
+    if (!s.goals.empty()) stage.missionType = s.goals.front().type;
+    for (const auto& g : s.goals) {
+        if (g.type == MissionType::OrderN) stage.isOrderNMission = true;
+        if (g.type == MissionType::Score) stage.isScoreMission = true;
+    }
+    if (!ok) return std::nullopt;
+    return stage;
+}
+
+bool CopyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) std::fprintf(stderr, "make_stages: cannot copy %s to %s: %s\n", from.string().c_str(), to.string().c_str(), ec.message().c_str());
+    return !ec;
+}
+
+// A fresh folder for the writer's output, removed when it goes.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device rd;
+        m_Path = fs::temp_directory_path() / ("make_stages_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(m_Path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(m_Path, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& Path() const { return m_Path; }
+
+private:
+    fs::path m_Path;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 3) {
+        std::fprintf(stderr, "usage: make_stages [source] [data folder]\n");
+        return 2;
+    }
+    const fs::path sourcePath = fs::absolute(argc > 1 ? argv[1] : "data/Stage-src/stages.txt");
+    const fs::path dataFolder = fs::absolute(argc > 2 ? argv[2] : "data");
+    const fs::path worldPath = dataFolder / "Data" / "Stage" / "World" / "WorldData.json";
+
+    std::ifstream in(sourcePath);
+    if (!in) {
+        std::fprintf(stderr, "make_stages: cannot read %s\n", sourcePath.string().c_str());
+        return 1;
+    }
+    Reader reader(sourcePath.string());
+    const std::vector<StageSource> sources = reader.Read(in);
+
+    std::map<int, Stage> stages;
+    for (const auto& source : sources) {
+        if (stages.count(source.number) != 0) {
+            reader.Fault(source.line, "stage " + std::to_string(source.number) + " is defined twice");
+            continue;
+        }
+        if (auto stage = Build(source, reader)) stages.emplace(source.number, std::move(*stage));
+    }
+    if (sources.empty()) reader.Fault(1, "no stages");
+    if (!reader.Ok()) {
+        std::fprintf(stderr, "make_stages: nothing written\n");
+        return 1;
+    }
+
+    WorldData world;
+    if (fs::exists(worldPath)) {
+        auto read = DataManager::LoadFromFile<WorldData>(worldPath.string());
+        if (!read) {
+            std::fprintf(stderr, "make_stages: %s cannot be read; nothing written\n", worldPath.string().c_str());
+            return 1;
+        }
+        world = std::move(*read);
+    }
+
+    ScratchFolder scratch;
+    JFileMgr::SetRoot(scratch.Path());
+    bool ok = true;
+    for (const auto& [number, stage] : stages) {
+        world.m_DicMissionType[std::to_string(number)] = stage.missionType;
+        const fs::path target = dataFolder / "Data" / "Stage" / (std::to_string(number) + ".txt");
+        ok = DataManager::SaveStageNotSec(number, stage, 0) &&
+             CopyFile(scratch.Path() / DataManager::StageFilePath(number, 0), target) && ok;
+        std::printf("stage %d -> %s\n", number, target.string().c_str());
+    }
+    ok = DataManager::SaveGame(world, 0) && CopyFile(scratch.Path() / DataManager::SetFolder(0) / "World/WorldData.txt", worldPath) && ok;
+    std::printf("world -> %s (%zu stages)\n", worldPath.string().c_str(), world.m_DicMissionType.size());
+    JFileMgr::SetRoot({});
+    return ok ? 0 : 1;
+}
