@@ -3,8 +3,8 @@
 //
 // Stand-in until the effects are built: nothing is shown; every request is recorded in
 // `List_Effect` (operation name, position, colour, frame index) so tests can assert on what
-// the board asked for. The operations that return or follow an effect object (line and
-// lightning effects, bottle shine) come with the effects themselves.
+// the board asked for. The line and lightning effects are recording stand-ins of their own
+// (LineEffect, RainbowEffect) that record here too; the bottle shine comes with its effect.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,9 +12,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "storage/Enums.h"
 
 class Item;
+class LineEffect;
+class RainbowEffect;
 namespace engine {
 class SpriteRenderer;
 }
@@ -70,18 +73,26 @@ public:
     void GlimmetTreeEffect(engine::Vector3 pos) { Record("GlimmetTreeEffect", pos); }
     void BottleEffect(engine::Vector3 pos, int index) { Record("BottleEffect", pos, ColorType::None, index); }
     void SignEffect(engine::SpriteRenderer* renderer, float brightness, float time);
+    // A pooled line-effect object under the board object; the caller plays one or more of
+    // its effects on it (effects/LineEffect.cpp).
+    LineEffect* GetLineEffect();
+    // A pooled lightning bolt under the board object (effects/RainbowEffect.cpp).
+    RainbowEffect* GetLightningEffect();
+    // The templates of those two; built on first use when the scene sets none.
+    engine::Ref<engine::GameObject> PF_LineEffect;
+    engine::Ref<engine::GameObject> PF_LightningEffect;
 
     std::vector<Request> List_Effect;
 
     // How many requests of that operation were recorded.
     int Count(const std::string& name) const;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
+    // Keeps a request, also one played on an effect object handed out by this service.
     void Record(const char* name, engine::Vector3 pos, ColorType color = ColorType::None, int index = 0) {
         List_Effect.push_back({name, pos, color, index});
     }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,7 +1,12 @@
 #include "match/BaseStep.h"
 
+#include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "pieces/FoodArvPanel.h"
+#include "pieces/FoodItem.h"
+#include "pieces/Item.h"
+#include "pieces/RingPanel.h"
 #include "platform/core/StaticResets.h"
 
 namespace {
@@ -9,3 +14,49 @@ const int kBaseStepReset = engine::StaticResets::Register("BaseStep", [] { BaseS
 }
 
 BaseStep::BaseStep() : MatchMgr(MatchManager::Instance), MissionMgr(MissionManager::Instance) { (void)kBaseStepReset; }
+
+bool BaseStep::SpecialItmeStep_Before() {
+    if (isItemStep) return false;
+    MatchMgr->SetStep(StepType::Mission);
+    return true;
+}
+
+void BaseStep::SpecialItemStep_After() { MatchMgr->SetStep(StepType::Mission); }
+
+void BaseStep::CheckFood() {
+    // A copy: what an arrival starts may change the registry.
+    const auto exits = Board::m_ListFoodArvPanel;
+    for (const engine::Ref<FoodArvPanel>& exit : exits) {
+        if (!exit) continue;
+        Board* cell = exit->m_Board.get();
+        if (cell == nullptr || !cell->IsItemExist() || cell->m_DropAnim || cell->m_ItemBrusting) continue;
+        if (dynamic_cast<FoodItem*>(cell->m_Item.get()) == nullptr) continue;
+        exit->ArvAnim();
+        cell->Take();
+    }
+}
+
+void BaseStep::CheckRing() {
+    for (int i = static_cast<int>(Board::m_ListRingPanel.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(Board::m_ListRingPanel.size())) continue;
+        RingPanel* ring = Board::m_ListRingPanel[static_cast<std::size_t>(i)].get();
+        Board* cell = ring != nullptr ? ring->m_Board.get() : nullptr;
+        if (cell == nullptr) continue;
+        const std::vector<Board*> drops = cell->Drops();
+        for (std::size_t d = 0; d < drops.size(); ++d) {
+            Board* root = drops[d];
+            if (root == nullptr || !root->IsItemExist() || root->m_ItemBrusting || root->m_DropAnim) continue;
+            const Item* piece = root->m_Item.get();
+            if (piece->m_ItemType != ItemType::Normal || piece->m_Color != ring->m_Color) continue;
+            // The ring's cell now takes its pieces from that neighbour.
+            cell->SeleteDropIndex = static_cast<int>(d);
+            const engine::Ref<Board> ringCell(cell);
+            ring->Brust(root, [ringCell](bool, Panel* used) {
+                if (ringCell) ringCell->m_IsRingBoard = false;
+                std::erase_if(Board::m_ListRingPanel,
+                              [used](const engine::Ref<RingPanel>& r) { return r.get() == used; });
+            });
+            break;
+        }
+    }
+}

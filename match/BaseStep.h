@@ -30,6 +30,17 @@ public:
     static inline bool isItemStep = false;
     static void ResetStatics() { isItemStep = false; }
 
+    // With the gate closed: makes Mission current and answers true (the caller returns at
+    // once); with it open answers false.
+    bool SpecialItmeStep_Before();
+    // Makes Mission current.
+    void SpecialItemStep_After();
+    // Food pieces standing on a food exit, neither falling nor bursting, leave the board.
+    void CheckFood();
+    // Each ring (last registered first) takes the first plain piece of its colour from the
+    // cells it takes pieces from, in drop-direction order.
+    void CheckRing();
+
     MatchManager* MatchMgr = nullptr;
     MissionManager* MissionMgr = nullptr;
 

@@ -281,6 +281,7 @@ void Board::Init(int x, int y, const std::shared_ptr<Stage>& stage) {
     m_PanelBrusting = false;
     m_DropAnim = false;
     m_SideDrop = false;
+    m_DropCycleLogged = false;
     m_PanelBrusting_Ctn = 0;
     ItemDestroy();
     PanelDestroy();

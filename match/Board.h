@@ -18,6 +18,7 @@
 // no neighbour. A piece kind without a template makes GenItem answer null (the factory
 // logs it) and leaves the cell empty, never a piece-less m_Item.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,54 @@ public:
     // What a burst mystery piece turns into, drawn from the stage's mystery row.
     void MysteryChange(ColorType color);
 
+    // ---- refill and falls (Board_Drop.cpp) ----
+    // The cell's stack holds a Default_Empty layer: pieces pass through it and never stop.
+    bool IsHole() const;
+    // The cell this one takes its pieces from: a warp exit's entrance, else the neighbour on
+    // the Drop_Dir side, passing over holes; null at the edge.
+    Board* GetDropBoard() const;
+    // The first cell straight above that is not a hole (a warp exit's entrance), or null.
+    Board* GetTopBoard() const;
+    // Refills this cell and, upstream, its line; pb is the downstream cell that asked (null
+    // from the matching step). True when a piece is in or on its way into the line.
+    bool GravityDropItemRow(Board* pb);
+    // Makes a new piece here as the head of a line (spawn lines, tutorial colours, food,
+    // stage pieces, plain); false when the spawn lines forbid it or no piece was made.
+    bool TopSpawnItem();
+    // Makes or brings a piece into this cell from the creator or warp entrance top.
+    bool CreatorSpawnItem(Board* top);
+    // Makes a piece here when the diagonal cell side is an empty creator.
+    bool CreatorSpawnItem_Side(Board* side);
+    // The two halves of a warp transfer from the entrance top to this exit: a copy of its
+    // piece drops in here keeping its speed, and the entrance's piece sinks and goes.
+    void WarpOutItemCreate(Board* top);
+    void WarpInItemDestroy(Board* top);
+    // Moves the piece of drop into this cell and starts its fall (side: diagonally).
+    void ItemDrop(Board* drop, bool side);
+    // Starts the fall of this cell's piece into this cell.
+    void ItemDropAnim(bool create, bool side);
+    // Stops the cell's sequences and sets its piece, shown, on the cell.
+    void ItemDropPause();
+    // The diagonal source chosen for bd (this cell), or null; flips Side_Dir when the
+    // second side steps in.
+    Board* SideDrop(Board* bd);
+    // side is a source of one of this cell's sources.
+    bool IsCheckDropLine(Board* side) const;
+    // Re-picks the current direction of drop (this cell when null) among its directions.
+    void ChangeDropDir(Board* drop);
+    // No cell that takes pieces from this one waits empty (a falling piece has come to rest).
+    bool CheckLastDrop();
+    // The landing test for one such cell (the second argument is unused).
+    bool CheckLastDrop(Board* _dropReference, Board* _firstReference);
+    // The neighbours that take their pieces from this cell (the refill skips fixed cells,
+    // the fall skips empty creators).
+    std::vector<Board*> DropReference() const;
+    std::vector<Board*> GravityReference() const;
+    // Set once a circle in the stage's drop data has been logged for this cell.
+    mutable bool m_DropCycleLogged = false;
+    // The fall order of the piece on its way into this cell.
+    engine::CoHandle m_FallRoutine;
+
     // ---- areas (cells off the grid are skipped) ----
     // This cell, then its neighbours in dir to the edge; rimit > 0 caps the count.
     std::vector<Board*> GetBoardDir(SQR_DIR dir, int rimit) const;
@@ -249,6 +298,40 @@ public:
     // Every other cell in a run or square with this cell's piece (MatchItemList, reused).
     const std::vector<Board*>& FindMatchesAround(int matches);
 
+    // ---- bursts and their completions (Board_Brust.cpp) ----
+    // Bursts the cell's piece (after delay; an area effect with a delay leaves the cell free
+    // until then); a cell that cannot burst its piece now gives its top layer a hit instead.
+    // sound goes to the piece, comboscore to its score, type is the blast that hit it.
+    void Brust(bool rangebrust, float delay, bool sound, bool comboscore, ItemType type);
+    // The cell's piece bursts as the combining half of a pair with a partner of that kind.
+    void CombineBrust(ItemType combinetype);
+    // A food piece leaves the board on this cell.
+    void Take();
+    // Breaks the neighbours that break from a burst next to them (or hits their layers).
+    void AroundBrust();
+    // Hits the top layer that can take a hit (jam is passed over); arroundRoot is the
+    // bursting neighbour, null for a direct hit.
+    void PanelBrust(Board* arroundRoot);
+    // Starts the cell's floating-score display unless one is already waiting.
+    void ShowSore_Init(Board* db, ColorType Color);
+    // Jam may spread onto this cell.
+    bool IsJamPanelPossible() const;
+    // Adds a jam layer (after delay) when the cell has none and can take one.
+    void JamPanelCreate(float delay, bool isEnemyJam, bool withoutEffect);
+    // A jam-carrying shot passing the cell: false when jam is false; else spreads where it
+    // can and tells whether the shot keeps carrying jam.
+    bool JamPanelCreateCountinue(bool jam);
+    // The pop of a cell that jam reached.
+    void PointJamPanel(float delay);
+    engine::Co Co_Brust(float delay, bool sound, bool comboscore, ItemType type);
+    engine::Co Co_CombineBrust(ItemType combinetype);
+    engine::Co Co_ItemBrustComplete();
+    engine::Co Co_TakeComplete(engine::Ref<Item> piece);
+    engine::Co Co_ShowScore(engine::Ref<Board> db, ColorType color);
+    engine::Co Co_PanelBrustComplete(engine::Ref<Panel> panel, bool isbrust, bool destroy);
+    engine::Co Co_JamPanelCreate(float delay, bool isEnemyJam, bool withoutEffect);
+    engine::Co PointJamPanelInternal(float delay);
+
 protected:
     void Awake() override;
 
@@ -263,6 +346,18 @@ private:
     bool HidesDefaultPanel(PanelType type) const;
     Board* FirstCellWithStageEntry(PanelType type, int val) const;
     std::vector<Board*> AreaOf(int left, int top, int right, int bottom, bool onlyboundary) const;
+    // Refill helpers: a food spawn that left a piece; the fall of a piece made by a spawn;
+    // a fall of piece to des run on this cell (completed at once if it cannot run).
+    bool SpawnFood(bool istop);
+    bool StartSpawnFall();
+    // Taking a piece from source would send it round a circle of the stage's drop data.
+    bool TakesInACircle(const Board* source) const;
+    void StartFall(Item* piece, engine::Vector3 des, bool create, bool side, Board* bd,
+                   std::function<void()> onComplete);
+    // The completion of a piece burst: score, top-layer hit (hitPanel), the piece completion.
+    void ItemBrustDone(engine::Ref<Item> piece, bool comboscore, bool hitPanel);
+    // The background shows again unless a layer other than leaving hides it.
+    void ShowDefaultPanelUnlessCovered(const Panel* leaving);
 };
 
 template <class T>

@@ -72,9 +72,9 @@ void MatchManager::OnDestroy() {
 }
 
 void MatchManager::Start() {
-    // Steps installed before the first frame stay; every other kind gets the base step.
+    // Steps installed before the first frame stay; every other kind gets its step class.
     for (const auto& entry : engine::EnumEntries<StepType>()) {
-        if (!m_DicStep[entry.value]) m_DicStep[entry.value] = std::make_unique<BaseStep>();
+        if (!m_DicStep[entry.value]) m_DicStep[entry.value] = CreateStep(entry.value);
     }
     m_GameMgr = GameManager::Instance;
     m_ItemMgr = ItemManager::Instance;
@@ -142,13 +142,14 @@ void MatchManager::SetMatchState(MatchState state) {
             SetStep(StepType::Matching);
             break;
         case MatchState::Shuffling:
-            // The reshuffle sequence comes with the shuffle.
+            Shuffling();
             break;
         case MatchState::BonusTime:
+            Anlytics_BonusTime();
             _ClearNowScore = GameScore;
             _ClearNowMoveCount = m_CSD ? m_CSD->limit_Move : 0;
             if (RewardBox) RewardBox->Close();
-            // The bonus-time sequence and its analytics come with bonus time.
+            if (gameObject()->activeInHierarchy()) BonusTimeIEnumerator = StartCoroutine(Co_BonusTime());
             if (UI_ThreeMatch* hud = HUD()) hud->SetSkipButtonState(true);
             break;
         case MatchState::GameClear:
@@ -156,6 +157,7 @@ void MatchManager::SetMatchState(MatchState state) {
             SoundManager::Instance()->StopBGM(true, 0.5f);
             PushPopup(kPopupStageClear);
             StageFailCount(false);
+            Analytics_GameEnd(true);
             break;
         case MatchState::GameFail: {
             const FailType fail = MissionManager::Instance ? MissionManager::Instance->m_FailType : FailType::None;
@@ -229,7 +231,11 @@ void MatchManager::VariableInit() {
         hud->StarGaugeSetting = false;
         hud->ScoreUpdate(0, true);
     }
+    // Pulses left from the previous play stop.
+    FocusInit();
+    HintInit();
     _isOnSkip = false;
+    CreateCnt = 0;
 }
 
 void MatchManager::StepInit() {
@@ -239,4 +245,3 @@ void MatchManager::StepInit() {
     }
 }
 
-void MatchManager::Switching(Item* A, Item* B) {}

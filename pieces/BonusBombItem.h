@@ -1,8 +1,11 @@
-// The bonus bomb bonus time makes of a remaining move.
+// The bonus bomb bonus time makes of a remaining move: it blasts its four orthogonal
+// neighbours and completes 0.3 s later. It combines with nothing and credits no goal.
 //
-// Kind BonusBomb. Its own rules build on the base; until they are written it behaves as
-// the base piece with its template's flags.
+// Kind BonusBomb.
 #pragma once
 #include "pieces/Item.h"
 
-class BonusBombItem : public Item {};
+class BonusBombItem : public Item {
+public:
+    void Brust(Complete complete, ItemType type) override;
+};

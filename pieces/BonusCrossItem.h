@@ -1,8 +1,11 @@
-// The bonus cross bonus time makes of a remaining move.
+// The bonus cross bonus time makes of a remaining move: it hits its diagonal neighbours and
+// completes at once. It combines with nothing and credits no goal.
 //
-// Kind BonusCross. Its own rules build on the base; until they are written it behaves as
-// the base piece with its template's flags.
+// Kind BonusCross.
 #pragma once
 #include "pieces/Item.h"
 
-class BonusCrossItem : public Item {};
+class BonusCrossItem : public Item {
+public:
+    void Brust(Complete complete, ItemType type) override;
+};

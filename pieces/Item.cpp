@@ -3,6 +3,7 @@
 #include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "pieces/AbilityManager.h"
 #include "pieces/ChameleonItem.h"
 #include "pieces/JellyMon.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "shell/ObjectPool.h"
 #include "shell/UI_ThreeMatch.h"
 
@@ -31,6 +33,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool copy
     m_MatchMgr = MatchManager::Instance;
     m_UIMgr = UI_ThreeMatch::Instance;
     m_EffectMgr = EffectManager::Instance;
+    m_AbilityMgr = AbilityManager::Instance;
     SetVisible(true);
     m_Value = val;
     m_Conbinetype = ItemType::None;
@@ -188,7 +191,16 @@ void Item::StopDropAnimCheck() {
     m_ItemDrop.consecutively = 0;
 }
 
-void Item::OnDisable() { StopDropAnimCheck(); }
+void Item::OnDisable() {
+    StopDropAnimCheck();
+    // Back in the pool: a tween of this life (a pop, a pulse, a rainbow's growth and shrink)
+    // must not move, scale or turn the piece in its next one; the creation pop is over.
+    engine::Tween::Kill(*transform());
+    for (const engine::Ref<engine::SpriteRenderer>& layer : m_SpriteRender) {
+        if (layer) engine::Tween::Kill(*layer->transform());
+    }
+    m_CreateAnim = false;
+}
 
 // ---- touch ----
 

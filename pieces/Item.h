@@ -30,6 +30,7 @@
 #include "platform/json/Fields.h"
 #include "storage/Enums.h"
 
+class AbilityManager;
 class Board;
 class EffectManager;
 class MatchManager;
@@ -74,6 +75,7 @@ public:
     engine::Ref<MatchManager> m_MatchMgr;
     engine::Ref<UI_ThreeMatch> m_UIMgr;
     engine::Ref<EffectManager> m_EffectMgr;
+    engine::Ref<AbilityManager> m_AbilityMgr;
     // The drawn layers; layer 0 is the body.
     std::vector<engine::Ref<engine::SpriteRenderer>> m_SpriteRender;
     engine::Ref<Board> m_Board;
@@ -106,8 +108,13 @@ public:
     virtual int GetDestoryScore(bool combo) { return DestoryScore; }
     virtual void Init(Board* board, ItemType type, ColorType color, int val, bool copy);
     // type: the blast that hit the piece (Line_X, Bomb, ...), None for a match.
-    virtual void Brust(Complete complete, ItemType type) {}
-    virtual void Take(Complete complete) {}
+    // A kind that does not override Brust bursts as a plain piece does (PlainBrust,
+    // Item_Brust.cpp): the stage pieces and characters whose own bursts are not built yet.
+    // The plain piece, the special pieces and the butterfly have their own.
+    virtual void Brust(Complete complete, ItemType type);
+    // A food piece leaving at its exit. Until the food piece's own take is built the base
+    // completes at once (Item_Brust.cpp), so a take never leaves its cell busy.
+    virtual void Take(Complete complete);
     virtual bool CheckCombine(ItemType combinetype) { return false; }
     virtual void CombineBrust(ItemType combinetype, Complete complete);
     virtual void MissionApply() {}
@@ -133,6 +140,14 @@ public:
     void StopDropAnimCheck();
     bool DropAnimChecking() const { return IsDropAnimCheck; }
 
+    // ---- the fall (pieces/ItemDrop.cpp) ----
+    // The fall of this piece into bd at des, a sequence the caller starts on the target cell
+    // (bd null: the piece sinks into a warp entrance and leaves the board). It waits for the
+    // creation pop, then moves the piece by its fall state (m_ItemDrop) and calls onComplete
+    // on arrival; a piece that cannot move is set on des and completes at once.
+    engine::Co DropAnim(engine::Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
+                        DROP_DIR drop_Dir);
+
     static void ResetStatics();
 
 protected:
@@ -150,6 +165,10 @@ protected:
     bool m_SkipBust = false;
     // The current touch has become a drag onto another piece.
     static inline bool SwitchingTouch = false;
+
+    // The plain piece's burst: its effect, the sound "combo1", the completion at once.
+    void PlainBrust(Complete complete, ItemType type);
+    engine::Co Co_PlainBrust(Complete complete, ItemType type);
 
 private:
     engine::Co DropAnimCheck();

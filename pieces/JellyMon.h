@@ -5,9 +5,22 @@
 // base piece with its template's flags, and the drop does nothing.
 #pragma once
 #include "pieces/Item.h"
+#include "platform/core/Math.h"
 
 class JellyMon : public Item {
 public:
+    // Full: it no longer eats; the player can drop it. Its mouth, from its position.
+    bool m_IsFull = false;
+    engine::Vector3 EatPosition;
+    // One piece of a run eaten (the count and the fill come with the monster's own rules).
+    void EatCount() { ++m_EatCount; }
+    // The eating animation (shown with the monster's own rules).
+    void Animation_Eat() {}
+    int EatenCount() const { return m_EatCount; }
+
     // The jump of the selected monster onto bd (the release of any piece in JellyMonDrop).
     static void JellyMonDrop(Board* bd);
+
+private:
+    int m_EatCount = 0;
 };

@@ -1,8 +1,17 @@
-// The cross piece that clears both diagonals when it bursts (earned by a T or a plus).
+// The cross piece a T or a plus earns: it clears both diagonals through its cell when it
+// bursts. Swapped with a line or a cross it fires the row, the column and both diagonals of
+// the pair; with a butterfly it sends a butterfly that carries the cross.
 //
-// Kind Line_C. Its own rules build on the base; until they are written it behaves as
-// the base piece with its template's flags.
+// Kind Line_C.
 #pragma once
 #include "pieces/Item.h"
 
-class LineCItem : public Item {};
+class LineCItem : public Item {
+public:
+    void Brust(Complete complete, ItemType type) override;
+    // Butterfly, Line_X, Line_Y and Line_C.
+    bool CheckCombine(ItemType combinetype) override;
+    void CombineBrust(ItemType combinetype, Complete complete) override;
+    // Cross; Cross_Line or Cross_Cross too after a combination.
+    void MissionApply() override;
+};

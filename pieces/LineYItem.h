@@ -1,8 +1,16 @@
 // The line piece that clears its column when it bursts (earned by a horizontal run of four).
+// The vertical twin of LineXItem.
 //
-// Kind Line_Y. Its own rules build on the base; until they are written it behaves as
-// the base piece with its template's flags.
+// Kind Line_Y.
 #pragma once
 #include "pieces/Item.h"
 
-class LineYItem : public Item {};
+class LineYItem : public Item {
+public:
+    void Brust(Complete complete, ItemType type) override;
+    // Butterfly, Line_X and Line_Y.
+    bool CheckCombine(ItemType combinetype) override;
+    void CombineBrust(ItemType combinetype, Complete complete) override;
+    // Line; Line_Line too after a combination with a line piece.
+    void MissionApply() override;
+};

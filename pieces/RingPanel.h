@@ -5,4 +5,8 @@
 #pragma once
 #include "pieces/Panel.h"
 
-class RingPanel : public Panel {};
+class RingPanel : public Panel {
+public:
+    // The colour of plain piece the ring takes (None until the ring's own rules set it).
+    ColorType m_Color = ColorType::None;
+};

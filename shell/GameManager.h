@@ -4,8 +4,13 @@
 // Instance is defined in this header, so the storage layer below can reach the save's
 // owner (the world record's stage count) without linking the shell.
 #pragma once
+#include "platform/core/Ref.h"
 #include "storage/GameData.h"
 #include "storage/WorldData.h"
+
+namespace engine {
+class Camera;
+}
 
 class GameManager {
 public:
@@ -14,6 +19,9 @@ public:
 
     GameData m_GameData;    // filled by the start-up load, replaced whole by a cloud or server restore
     WorldData m_WorldData;  // its entry count is the number of stages
+    // The camera of the screens and the camera of the board (set by the scene builder).
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Camera> MatchCamera;
 
     void Awake();
     void OnDestroy();

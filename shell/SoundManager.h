@@ -1,16 +1,30 @@
 // The sound service of the game: effects by clip name, one music clip at a time, with the
 // player's switches for music (isBGM) and effects (isEffect).
 //
-// Stand-in until the audio service is built on platform/audio: it plays nothing and keeps
-// what it was asked to play in `List_Played`, so tests can assert on the clips. The rules
-// the match engine relies on already hold: effects are dropped while effects are off and a
-// clip plays at most once per frame; music is ignored while music is off or when that clip
-// already plays.
+// A clip the clip table knows (platform/audio/AudioClip.h: data/Sound and the build's
+// generated clips) plays on the first idle source of a pool of MaxSound audio sources,
+// children "AuidoSource0".. of the manager, made on the first play. Music uses the same
+// pool; a switch with fade lowers the old track to silence in 0.5 s and raises the new one
+// from 0.51 s on, over 0.5 s. Names the table does not know play nothing (a music name is
+// logged once).
+//
+// Every request is also kept in `List_Played`, so tests assert on the clips asked for
+// whether or not they exist. The rules the match engine relies on: effects are dropped
+// while effects are off and a clip plays at most once per frame; music is ignored while
+// music is off or when that clip already plays. With every source busy a one-shot effect
+// is dropped (logged the first time its clip is asked for); a looping request then gets a
+// source of its own.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "shell/Singleton.h"
+
+namespace engine {
+class AudioSource;
+}
 
 class SoundManager : public Singleton<SoundManager> {
 public:
@@ -25,6 +39,7 @@ public:
     };
 
     static constexpr int MaxSound = 30;
+    static constexpr float FadeTime = 0.5f;
 
     bool isBGM = true;
     bool isEffect = true;
@@ -39,9 +54,25 @@ public:
     const std::string& CurrentBGM() const { return m_CurrentBGM; }
     // Clip names of the recorded effects, in order.
     std::vector<std::string> EffectClips() const;
+    // The source playing the music now (null when none sounds).
+    engine::AudioSource* BGMSource() const;
+    // The pool (empty until a clip that exists was first played).
+    const std::vector<engine::Ref<engine::AudioSource>>& AudioObjs() const { return m_AudioObjs; }
 
     std::vector<Played> List_Played;
 
 private:
+    // Starts the clip on an idle source; null when none is free (see the header comment).
+    engine::AudioSource* PlayClip(const std::string& clip, bool loop, float volume);
+    void MakePool();
+    // Fades the source to silence over seconds and stops it then (at once for 0 or less).
+    static void FadeOut(engine::AudioSource* source, float seconds);
+
     std::string m_CurrentBGM;
+    std::vector<engine::Ref<engine::AudioSource>> m_AudioObjs;
+    engine::Ref<engine::AudioSource> m_BGMSource;
+    // Clips that have started on some source (the pool's exhaustion is logged once per clip).
+    std::set<std::string> m_PlayedOnce;
+    // Music names the clip table lacks (each logged once).
+    std::set<std::string> m_MissingMusic;
 };

@@ -125,7 +125,8 @@ TEST_F(BoardTest, SpriteSetsPastTheLastAreRefused) {
 }
 
 TEST_F(BoardTest, CombineBrustRecordsThePartner) {
-    Build({"R"});
+    // A kind that keeps the base combination burst (a plain piece completes its own).
+    Build({"d"}, {{'d', Piece(ItemType::Donut, ColorType::None)}});
     Item* piece = PieceAt(0, 0);
     bool completed = false;
     piece->CombineBrust(ItemType::Line_X, [&] { completed = true; });

@@ -27,6 +27,7 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
+#include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -118,6 +119,7 @@ public:
         panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
         templatesComplete = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
         effects = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        abilities = engine::GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
         sound = SoundManager::Instance();
         hud = engine::GameObject::Create("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
         popups = Popup_Manager::INSTANCE();
@@ -190,6 +192,7 @@ public:
     ItemManager* items = nullptr;
     PanelManager* panels = nullptr;
     EffectManager* effects = nullptr;
+    AbilityManager* abilities = nullptr;
     SoundManager* sound = nullptr;
     UI_ThreeMatch* hud = nullptr;
     Popup_Manager* popups = nullptr;

@@ -1,0 +1,334 @@
+#include "app/HeadlessPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <utility>
+
+#include "effects/EffectManager.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "meta/RewardBox.h"
+#include "pieces/Item.h"
+#include "pieces/ItemManager.h"
+#include "pieces/ItemTemplates.h"
+#include "pieces/PanelManager.h"
+#include "pieces/PanelTemplates.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Time.h"
+#include "platform/store/PlayerPrefs.h"
+#include "shell/GameContinuePop.h"
+#include "shell/GameManager.h"
+#include "shell/MissionPop.h"
+#include "shell/ObjectPool.h"
+#include "shell/Popup_Manager.h"
+#include "shell/SoundManager.h"
+#include "shell/TutorialManager.h"
+#include "shell/UI_ThreeMatch.h"
+
+namespace player {
+namespace {
+
+constexpr int kPopupContinue = 4;
+constexpr int kPopupMission = 6;
+// The goal popup shows 0.2 s after the stage start; the player closes it once it shows.
+constexpr float kGoalPopupSeconds = 0.25f;
+// A swap's motion ends within this time; a swap still in Wait then has slid back.
+constexpr float kSwapSeconds = 0.5f;
+
+// The match scene the player needs: what the game scene "Threematch" holds for a stage.
+class Scene {
+public:
+    Scene() {
+        GameManager::Instance = &m_Game;
+        engine::GameObject* templates = engine::GameObject::Create("Templates");
+        templates->SetActive(false);
+        ObjectPool* pool = engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+        engine::GameObject* field = engine::GameObject::Create("Board");
+        ItemManager* items = engine::GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+        PanelManager* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+        m_Templates = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
+        engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        SoundManager::Instance();
+        engine::GameObject::Create("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
+        Popup_Manager* popups = Popup_Manager::INSTANCE();
+        engine::GameObject* continuePop = engine::GameObject::Create("GameContinuePop");
+        continuePop->AddComponent<GameContinuePop>();
+        popups->popup_list[kPopupContinue] = continuePop;
+        engine::GameObject* missionPop = engine::GameObject::Create("MissionPop");
+        missionPop->AddComponent<MissionPop>();
+        popups->popup_list[kPopupMission] = missionPop;
+        engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        mission = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+        engine::GameObject* cellTemplate = engine::GameObject::Create("Cell", templates);
+        cellTemplate->AddComponent<Board>()->HideDefaultPanel = panels->HideDefaultPanel;
+        engine::GameObject* root = engine::GameObject::Create("MatchManager");
+        ::RewardBox* rewardBox = root->AddComponent<::RewardBox>();
+        match = root->AddComponent<MatchManager>();
+        match->GameField = field;
+        match->Board_Template = cellTemplate;
+        match->RewardBox = rewardBox;
+        pool->_FieldObj = field;
+    }
+    ~Scene() {
+        if (GameManager::Instance == &m_Game) GameManager::Instance = nullptr;
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    bool TemplatesLoaded() const { return m_Templates; }
+
+    MatchManager* match = nullptr;
+    MissionManager* mission = nullptr;
+
+private:
+    GameManager m_Game;
+    bool m_Templates = false;
+};
+
+bool Idle(const MatchManager& match) {
+    return match.m_MatchState == MatchState::Playing && match.m_StepType == StepType::Wait && match.m_Step != nullptr &&
+           !match.IsSwitching();
+}
+
+bool Ended(const MatchManager& match) {
+    const MatchState s = match.m_MatchState;
+    return s == MatchState::BonusTime || s == MatchState::BonusTimeSkip || s == MatchState::GameClear ||
+           s == MatchState::GameFail;
+}
+
+// Steps frames while keepGoing holds, at most `seconds` of simulated time; false on time-out.
+bool StepWhile(engine::HeadlessBackend& backend, const std::function<bool()>& keepGoing, float seconds) {
+    const std::int64_t limit = static_cast<std::int64_t>(seconds * 1e6f);
+    std::int64_t spent = 0;
+    while (keepGoing()) {
+        if (spent >= limit) return false;
+        backend.Step();
+        spent += backend.stepMicros();
+    }
+    return true;
+}
+
+// The colour goal a plain colour belongs to (the kinds Red to Orange share the numbers).
+MissionKind GoalKindOf(ColorType c) {
+    const int v = static_cast<int>(c);
+    return v >= 1 && v <= 6 ? static_cast<MissionKind>(v) : MissionKind::None;
+}
+
+// Chooses the swaps: greedy (a combination of special pieces first, else the swap that
+// collects the most goal pieces, then the most pieces, then makes a special piece; ties by
+// chance) or random among the swaps that stay.
+class Bot {
+public:
+    Bot(BotKind kind, std::uint64_t seed) : m_Kind(kind), m_Random(static_cast<std::mt19937_64::result_type>(seed)) {}
+
+    std::optional<Move> Choose(MatchManager& match, const MissionManager& mission) {
+        std::vector<std::pair<Move, int>> candidates;
+        for (Board* a : match.m_ListBoard) {
+            for (Board* b : {a->Right(), a->Bottom()}) {
+                const int value = Value(match, mission, a, b);
+                if (value > 0) candidates.push_back({{a->X, a->Y, b->X, b->Y}, value});
+            }
+        }
+        if (candidates.empty()) return std::nullopt;
+        if (m_Kind == BotKind::Greedy) {
+            int best = 0;
+            for (const auto& c : candidates) best = std::max(best, c.second);
+            std::erase_if(candidates, [best](const auto& c) { return c.second != best; });
+        }
+        std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
+        return candidates[pick(m_Random)].first;
+    }
+
+private:
+    static int Value(MatchManager& match, const MissionManager& mission, Board* a, Board* b) {
+        if (a == nullptr || b == nullptr || !a->IsNowItemSwitch() || !b->IsNowItemSwitch()) return 0;
+        if (match.IsPossibleCombin(a, b)) return 1000;
+        // Try the trade on the cells, as the swap does, and take it back.
+        std::swap(a->m_Item, b->m_Item);
+        const int value = CellValue(mission, a) + CellValue(mission, b);
+        std::swap(a->m_Item, b->m_Item);
+        return value;
+    }
+
+    // Goal pieces collected count most, then the pieces matched, then a special piece made.
+    static int CellValue(const MissionManager& mission, Board* cell) {
+        const std::vector<Board*>& run = cell->FindMatchesAround(2);
+        if (run.empty()) return 0;
+        auto isGoal = [&mission](const Board* bd) {
+            return bd->m_Item && mission.GetMissionLeftCnt(MissionType::OrderN, GoalKindOf(bd->m_Item->m_Color)) > 0;
+        };
+        int goals = isGoal(cell) ? 1 : 0;
+        for (const Board* bd : run) goals += isGoal(bd) ? 1 : 0;
+        const int pieces = static_cast<int>(run.size()) + 1;
+        return goals * 100 + pieces * 10 + (pieces >= 4 ? 5 : 0);
+    }
+
+    BotKind m_Kind;
+    std::mt19937_64 m_Random;
+};
+
+int Stars(const Stage& stage, int score) {
+    return 1 + (score >= stage.scoreStar2 ? 1 : 0) + (score >= stage.scoreStar3 ? 1 : 0);
+}
+
+// The figures of a play that has ended (or stopped).
+Result Finish(Result result, const MatchManager& match, const MissionManager& mission,
+              const engine::HeadlessBackend& backend) {
+    result.score = match.GameScore;
+    // A clear reports the moves left when bonus time began.
+    result.movesLeft = result.outcome == Outcome::Cleared ? match._ClearNowMoveCount
+                                                          : (match.m_CSD ? match.m_CSD->limit_Move : 0);
+    result.failType = result.outcome == Outcome::Failed ? mission.m_FailType : FailType::None;
+    result.stars = result.outcome == Outcome::Cleared && match.m_CSD ? Stars(*match.m_CSD, result.score) : 0;
+    result.frames = backend.framesRun();
+    return result;
+}
+
+}  // namespace
+
+Result PlayStage(const Options& options, const std::function<void(const MoveReport&)>& onMove) {
+    Result result;
+    engine::StaticResets::RunAll();
+    engine::ScopedPrefStore prefs;
+    engine::HeadlessBackend backend;
+    engine::Random::InitState(options.seed);
+    auto scene = std::make_unique<Scene>();
+    if (!scene->TemplatesLoaded()) {
+        result.error = "the piece and layer templates could not be loaded";
+        return result;
+    }
+    backend.Step();  // the controller takes its 81 cells
+    MatchManager& match = *scene->match;
+    MissionManager& mission = *scene->mission;
+    if (match.m_ListBoard.size() != 81 || !match.StartGame(options.stage)) {
+        result.error = "stage " + std::to_string(options.stage) + " does not start";
+        return result;
+    }
+    backend.StepSeconds(kGoalPopupSeconds);
+    // Closing the goal popup starts play.
+    if (match.m_MatchState == MatchState::PrepareGame) match.TutorialCheck();
+
+    Bot bot(options.bot, options.seed);
+    std::size_t nextListed = 0;
+    result.outcome = Outcome::Stopped;
+    auto settle = [&](const std::string& when) {
+        if (StepWhile(backend, [&] { return !Idle(match) && !Ended(match); }, options.settleSeconds)) return true;
+        result.outcome = Outcome::Hang;
+        result.error = "the board did not come to rest within " + std::to_string(options.settleSeconds) + " s " + when;
+        return false;
+    };
+    if (!settle("at the start")) return Finish(result, match, mission, backend);
+    for (int number = 1;; ++number) {
+        if (Ended(match)) {
+            if (match.m_MatchState == MatchState::GameFail) {
+                result.outcome = Outcome::Failed;
+            } else if (StepWhile(backend, [&] { return match.m_MatchState != MatchState::GameClear; },
+                                 options.settleSeconds)) {
+                // Bonus time has turned the moves left into score.
+                result.outcome = Outcome::Cleared;
+            } else {
+                result.outcome = Outcome::Hang;
+                result.error = "bonus time did not end within " + std::to_string(options.settleSeconds) + " s";
+            }
+            break;
+        }
+        if (number > options.maxMoves) {
+            result.outcome = Outcome::Hang;
+            result.error = "the stage did not end within " + std::to_string(options.maxMoves) + " moves";
+            break;
+        }
+        std::optional<Move> move;
+        if (options.moves) {
+            if (nextListed < options.moves->size()) move = (*options.moves)[nextListed++];
+        } else {
+            move = bot.Choose(match, mission);
+        }
+        if (!move) break;  // the list ran out, or no swap stays
+        MoveReport report;
+        report.number = number;
+        report.move = *move;
+        Board* a = match.GetBoard(move->x1, move->y1);
+        Board* b = match.GetBoard(move->x2, move->y2);
+        if (a != nullptr && b != nullptr && a->m_Item && b->m_Item) {
+            Item::Swap_A = a->m_Item.get();
+            Item::Swap_B = b->m_Item.get();
+            match.Switching(a->m_Item.get(), b->m_Item.get());
+            // A swap that stays leaves Wait when its motion ends; one that slides back stays.
+            StepWhile(backend, [&] { return match.IsSwitching(); }, kSwapSeconds);
+            report.kept = !Idle(match);
+        }
+        if (!settle("after move " + std::to_string(number))) break;
+        result.movesPlayed += report.kept ? 1 : 0;
+        if (onMove) {
+            report.score = match.GameScore;
+            report.movesLeft = match.m_CSD ? match.m_CSD->limit_Move : 0;
+            report.goals = mission.List_MsInfo_PC;
+            onMove(report);
+        }
+    }
+    return Finish(result, match, mission, backend);
+}
+
+std::optional<std::vector<Move>> ReadMoves(const std::string& text, std::string* error) {
+    std::vector<Move> moves;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
+        std::istringstream fields(line);
+        Move m;
+        std::string rest;
+        const bool complete = static_cast<bool>(fields >> m.x1 >> m.y1 >> m.x2 >> m.y2);
+        const bool extra = complete && static_cast<bool>(fields >> rest);
+        const bool onBoard = m.x1 >= 0 && m.x1 < 9 && m.y1 >= 0 && m.y1 < 9 && m.x2 >= 0 && m.x2 < 9 && m.y2 >= 0 &&
+                             m.y2 < 9;
+        const bool neighbours = std::abs(m.x1 - m.x2) + std::abs(m.y1 - m.y2) == 1;
+        if (!complete || extra || !onBoard || !neighbours) {
+            if (error != nullptr) {
+                *error = "line " + std::to_string(number) + ": expected \"x1 y1 x2 y2\" naming two neighbouring cells 0-8";
+            }
+            return std::nullopt;
+        }
+        moves.push_back(m);
+    }
+    return moves;
+}
+
+std::string FormatMove(const MoveReport& report) {
+    std::ostringstream out;
+    out << "move " << report.number << ": (" << report.move.x1 << "," << report.move.y1 << ")-(" << report.move.x2 << ","
+        << report.move.y2 << ") " << (report.kept ? "kept" : "slid back") << " score " << report.score << " moves left "
+        << report.movesLeft << " goals";
+    for (const MissionInfo& g : report.goals) out << " " << engine::EnumName(g.kind) << ":" << std::max(g.count, 0);
+    return out.str();
+}
+
+const char* OutcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Cleared: return "cleared";
+        case Outcome::Failed: return "failed";
+        case Outcome::Stopped: return "stopped";
+        case Outcome::LoadError: return "load error";
+        case Outcome::Hang: return "hang";
+    }
+    return "?";
+}
+
+std::string FormatResult(const Result& result) {
+    std::ostringstream out;
+    out << "result: " << OutcomeName(result.outcome);
+    if (result.outcome == Outcome::Failed) out << " (" << engine::EnumName(result.failType) << ")";
+    out << " score " << result.score << " stars " << result.stars << " moves left " << result.movesLeft;
+    if (!result.error.empty()) out << " error: " << result.error;
+    return out.str();
+}
+
+}  // namespace player

@@ -1,0 +1,106 @@
+// play: plays a stage file headless to its end and prints one line per move and the outcome.
+//
+//   play --stage N [--seed S] [--moves FILE] [--bot greedy|random] [--quiet]
+//
+// The stage is read from data/ (GAME_DATA_DIR points elsewhere). --moves replays a move list
+// ("x1 y1 x2 y2" a line, '#' starts a comment) instead of the bot's choices; --quiet prints
+// only the outcome. Exit status: 0 when the stage was played to its end (cleared or failed,
+// or the move list ran out), 1 for a bad command line or move file, 2 when the stage does
+// not load or start, 3 when the board does not come to rest (a hang). A crash ends the
+// program by its signal.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/HeadlessPlayer.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+int Usage(const std::string& fault) {
+    std::cerr << "play: " << fault << "\n"
+              << "usage: play --stage N [--seed S] [--moves FILE] [--bot greedy|random] [--quiet]\n";
+    return 1;
+}
+
+bool ParseNumber(std::string_view text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const std::string copy(text);
+    out = std::strtoll(copy.c_str(), &end, 10);
+    return end != nullptr && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    player::Options options;
+    bool haveStage = false;
+    bool quiet = false;
+    std::string movesFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        long long n = 0;
+        if (arg == "--stage") {
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 100000) return Usage("--stage needs a stage number");
+            options.stage = static_cast<int>(n);
+            haveStage = true;
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return Usage("--seed needs a number of 0 or more");
+            options.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--moves") {
+            if (!value(v)) return Usage("--moves needs a file");
+            movesFile = std::string(v);
+        } else if (arg == "--bot") {
+            if (!value(v)) return Usage("--bot needs greedy or random");
+            if (v == "greedy") {
+                options.bot = player::BotKind::Greedy;
+            } else if (v == "random") {
+                options.bot = player::BotKind::Random;
+            } else {
+                return Usage("--bot needs greedy or random");
+            }
+        } else if (arg == "--quiet") {
+            quiet = true;
+        } else {
+            return Usage("unknown argument " + std::string(arg));
+        }
+    }
+    if (!haveStage) return Usage("--stage is required");
+    if (!movesFile.empty()) {
+        std::ifstream in(movesFile);
+        if (!in) return Usage("cannot read the move file " + movesFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string fault;
+        options.moves = player::ReadMoves(text.str(), &fault);
+        if (!options.moves) return Usage(movesFile + ": " + fault);
+    }
+    engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+
+    const player::Result result = player::PlayStage(options, [quiet](const player::MoveReport& report) {
+        if (!quiet) std::cout << player::FormatMove(report) << "\n";
+    });
+    std::cout << player::FormatResult(result) << std::endl;
+    switch (result.outcome) {
+        case player::Outcome::Cleared:
+        case player::Outcome::Failed:
+        case player::Outcome::Stopped:
+            return 0;
+        case player::Outcome::LoadError:
+            return 2;
+        case player::Outcome::Hang:
+            return 3;
+    }
+    return 3;
+}

@@ -1,0 +1,100 @@
+// The heaviest combination, headless: two rainbows swapped together on a full board (the
+// whole board bursts ring by ring, the refill and the cascades follow) played through the
+// real swap until the board rests. Reports the real time per simulated frame, mean and
+// worst, against the 16.7 ms budget of a frame at 60 frames per second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/StaticResets.h"
+#include "support/PlayMoves.h"
+#include "support/MatchScene.h"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+class RainbowPairBench {
+public:
+    RainbowPairBench() {
+        engine::StaticResets::RunAll();
+        engine::Log::SetPrintLevel(engine::LogLevel::Error);
+        m_Backend = std::make_unique<engine::HeadlessBackend>();
+        engine::Random::InitState(11);
+        m_Scene = std::make_unique<matchtest::MatchScene>();
+        m_Backend->Step();
+    }
+
+    // A full board of plain pieces with the two rainbows in its middle, resting in Wait.
+    void NewBoard() {
+        std::vector<std::string> rows(9, "?????????");
+        rows[4] = "????ww???";
+        const matchtest::Legend legend = {{'w', matchtest::Piece(ItemType::Rainbow, ColorType::None)}};
+        m_Scene->effects->List_Effect.clear();
+        m_Scene->sound->List_Played.clear();
+        matchtest::ReadyPlay(*m_Scene, matchtest::EndlessStage(rows, legend), true);
+        m_Scene->match->SetMatchState(MatchState::Playing);
+        Rest(nullptr);
+    }
+
+    // Whole-board blasts played so far on this board.
+    int Blasts() const { return m_Scene->effects->Count("RainbowX2Effect"); }
+    // Swaps the two rainbows.
+    void Swap() { m_Scene->match->Switching(m_Scene->PieceAt(4, 4), m_Scene->PieceAt(5, 4)); }
+
+    // Frames until the board rests (bounded at a simulated minute); each frame's real time
+    // in milliseconds goes to times when given.
+    int Rest(std::vector<double>* times) {
+        int frames = 0;
+        while ((m_Scene->match->IsSwitching() || !matchtest::Resting(*m_Scene->match)) && frames < 3600) {
+            const auto start = std::chrono::steady_clock::now();
+            m_Backend->Step();
+            const auto end = std::chrono::steady_clock::now();
+            if (times != nullptr) times->push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            ++frames;
+        }
+        return frames;
+    }
+
+private:
+    std::unique_ptr<engine::HeadlessBackend> m_Backend;
+    std::unique_ptr<matchtest::MatchScene> m_Scene;
+};
+
+void BM_RainbowPlusRainbowFrames(benchmark::State& state) {
+    RainbowPairBench bench;
+    std::vector<double> times;
+    int blasts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.NewBoard();
+        state.ResumeTiming();
+        bench.Swap();
+        bench.Rest(&times);
+        blasts += bench.Blasts();
+    }
+    double total = 0.0;
+    double worst = 0.0;
+    for (double t : times) {
+        total += t;
+        worst = std::max(worst, t);
+    }
+    const double frames = static_cast<double>(times.size());
+    // 1 when every move blasted the board.
+    state.counters["blasts_per_move"] = static_cast<double>(blasts) / static_cast<double>(state.iterations());
+    state.counters["frames_per_move"] = frames / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = frames > 0 ? total / frames : 0.0;
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["budget_ms"] = kFrameBudgetMs;
+    state.counters["worst_of_budget"] = worst / kFrameBudgetMs;
+}
+BENCHMARK(BM_RainbowPlusRainbowFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include "match/MatchingStep.h"
+
+#include <algorithm>
+
+#include "effects/EffectManager.h"
+#include "match/Board.h"
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "pieces/AbilityManager.h"
+#include "pieces/Item.h"
+#include "pieces/JellyMon.h"
+#include "platform/core/StaticResets.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Sequence.h"
+#include "shell/ObjectPool.h"
+#include "shell/SoundManager.h"
+
+namespace {
+const int kMatchingStepReset = engine::StaticResets::Register("MatchingStep", [] { MatchingStep::ResetStatics(); });
+
+constexpr int kRainbow = static_cast<int>(ItemType::Rainbow);
+constexpr int kBomb = static_cast<int>(ItemType::Bomb);
+constexpr int kLineC = static_cast<int>(ItemType::Line_C);
+constexpr int kLineY = static_cast<int>(ItemType::Line_Y);
+constexpr int kLineX = static_cast<int>(ItemType::Line_X);
+constexpr int kButterfly = static_cast<int>(ItemType::Butterfly);
+constexpr int kNormal = static_cast<int>(ItemType::Normal);
+
+// Bits of the L test: horizontal partners left / right, vertical partners below / above.
+constexpr int kBitLeft = 1;
+constexpr int kBitRight = 2;
+constexpr int kBitBelow = 4;
+constexpr int kBitAbove = 8;
+
+// The copies of the merge fly this far toward the camera (smaller z is nearer).
+const engine::Vector3 kTowardCamera(0.0f, 0.0f, -1.0f);
+
+// The cell's piece flies as a copy and bursts silently: no effect, no score, no sound.
+void SilenceForCopy(Item* piece) {
+    piece->m_BrustEffect = false;
+    piece->m_BrustScore = false;
+    piece->m_BrustSound = false;
+    piece->ItemDestoryTime = 0.5f;
+}
+
+engine::Tween Linear(engine::Tween tween) {
+    tween.SetEase(engine::Ease::Linear);
+    return tween;
+}
+
+// A copy of the cell's piece flies to target within seq: it grows to 1.5 in 0.1 s, then from
+// 0.15 s moves there in moveTime and scales to endScale in scaleTime. The cell's own piece
+// bursts silently. Null when no copy could be made.
+Item* FlyCopy(engine::Sequence& seq, Board* cell, engine::Vector3 target, float moveTime, float endScale,
+              float scaleTime) {
+    Item* piece = cell->m_Item.get();
+    SilenceForCopy(piece);
+    Item* copy = cell->CreateItem(piece->m_ItemType, piece->m_Color);
+    if (copy == nullptr) return nullptr;
+    engine::Transform& t = *copy->transform();
+    t.SetPosition(t.position() + kTowardCamera);
+    seq.Insert(0.0f, Linear(engine::Tween::DOScale(t, 1.5f, 0.1f)));
+    seq.Insert(0.15f, Linear(engine::Tween::DOMove(t, target, moveTime)));
+    seq.Insert(0.15f, Linear(engine::Tween::DOScale(t, endScale, scaleTime)));
+    if (EffectManager* effects = EffectManager::Instance) effects->BlockEffect(t.position());
+    return copy;
+}
+
+std::function<void()> PlaySound(const char* clip) {
+    return [clip] { SoundManager::Instance()->PlayEffect(clip, false, 1.0f); };
+}
+
+// Every copy of a merge back to the pool.
+void RestoreCopies(const std::vector<engine::Ref<Item>>& copies) {
+    for (const engine::Ref<Item>& copy : copies) {
+        if (!copy) continue;
+        if (ObjectPool::Instance != nullptr) {
+            ObjectPool::Instance->Restore(copy->gameObject());
+        } else {
+            copy->gameObject()->SetActive(false);
+        }
+    }
+}
+}  // namespace
+
+MatchingStep::MatchingStep()
+    : m_SoundRainbow(PlaySound("5m")), m_SoundBomb(PlaySound("6m")), m_SoundFour(PlaySound("4m")) {
+    (void)kMatchingStepReset;
+}
+
+void MatchingStep::Step_Init() { MatchBrust = false; }
+
+void MatchingStep::Step_Process() {
+    if (MatchMgr->SpecialEffect) return;
+    DefaultProcess();
+}
+
+void MatchingStep::DefaultProcess() {
+    CheckFood();
+    Drop();
+    CheckMatchCondition(MatchMgr->m_ListBoard);
+    CheckRing();
+
+    // Settled: no ability still has hits to deliver, no cell bursts, waits on a layer hit
+    // or receives a falling piece.
+    AllEnd = AbilityManager::PendingHits() == 0;
+    for (const Board* cell : MatchMgr->m_ListBoard) {
+        if (!AllEnd || cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim) {
+            AllEnd = false;
+            break;
+        }
+    }
+    if (MatchBrust) {
+        MatchMgr->ComboPlus(true);
+        MatchBrust = false;
+        MissionManager* mission = MissionMgr != nullptr ? MissionMgr : MissionManager::Instance;
+        if (mission != nullptr) mission->SequenceInit();
+    }
+    if (AllEnd) {
+        MatchMgr->ComboText();
+        // The special-item steps and the Mission decision run inside this call.
+        MatchMgr->SetStep(StepType::TimeBomb);
+        for (Board* cell : MatchMgr->m_ListBoard) {
+            if (cell->IsItemExist()) cell->m_Item->m_WarpPassCount = 0;
+        }
+    }
+}
+
+void MatchingStep::Drop() {
+    const std::vector<Board*>& starts = MatchMgr->m_ListDropStart;
+    const int count = static_cast<int>(starts.size());
+    if (!ticTok) {
+        for (int i = 0; i < count; ++i) starts[static_cast<std::size_t>(i)]->GravityDropItemRow(nullptr);
+        ticTok = true;
+        return;
+    }
+    // Neighbours swapped: 1, 0, 3, 2, ... or 0, 2, 1, 4, 3, ... by the phase of ticTok2.
+    for (int i = 0; i < count; ++i) {
+        const bool up = ticTok2;
+        ticTok2 = !ticTok2;
+        int j = up ? i + 1 : i - 1;
+        if (j < 0 || j >= count) j = i;
+        starts[static_cast<std::size_t>(j)]->GravityDropItemRow(nullptr);
+    }
+    ticTok = false;
+}
+
+void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
+    for (int n = ShapeLast; n >= kNormal; --n) {
+        for (Board* cell : boards) {
+            if (!cell->m_MatchingCheck || cell->m_DropAnim || cell->m_ItemBrusting || !cell->IsNowItemMatch()) continue;
+            if (n == kButterfly) {
+                cell->FindMatchesSquare(list_x);
+            } else {
+                cell->FindMatchesHorizontal(list_x);
+                cell->FindMatchesVertical(list_y);
+            }
+            if (!SpecailItemCondition(cell, n, list_x, list_y)) continue;
+            IsJamBoard = false;
+            for (Board* member : list_x) {
+                member->m_MatchingCheck = false;
+                member->m_isMatchBrust = true;
+                if (member->m_IsJamBoard) IsJamBoard = true;
+            }
+            // A run touching jam spreads it over the whole run.
+            if (IsJamBoard) {
+                for (Board* member : list_x) {
+                    if (!member->m_IsJamBoard) member->JamPanelCreate(0.0f, false, false);
+                }
+            }
+            MatchBrust = true;
+        }
+    }
+    for (Board* cell : boards) cell->m_MatchingCheck = false;
+    MatchMgr->MatchBrust(boards);
+}
+
+void MatchingStep::CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y) {
+    list_x.push_back(bd);
+    list_x.insert(list_x.end(), list_y.begin(), list_y.end());
+}
+
+bool MatchingStep::IsLShape(const Board* bd, const std::vector<Board*>& lx, const std::vector<Board*>& ly) {
+    var = 0;
+    for (const Board* b : lx) var |= b->X >= bd->X ? kBitRight : kBitLeft;
+    for (const Board* b : ly) var |= b->Y < bd->Y ? kBitAbove : kBitBelow;
+    return var == (kBitLeft | kBitBelow) || var == (kBitRight | kBitBelow) || var == (kBitLeft | kBitAbove) ||
+           var == (kBitRight | kBitAbove);
+}
+
+Board* MatchingStep::ReceivingCell(Board* bd, const std::vector<Board*>& run) {
+    if (bd->IsItemBrust() && !bd->IsItemHaveNextItem()) return bd;
+    for (Board* b : run) {
+        if (b->IsItemBrust()) return b;
+    }
+    return nullptr;
+}
+
+bool MatchingStep::SpecailItemCondition(Board* bd, int type, std::vector<Board*>& lx, std::vector<Board*>& ly) {
+    const int x = static_cast<int>(lx.size());
+    const int y = static_cast<int>(ly.size());
+    ItemType created = ItemType::None;
+    const std::function<void()>* sound = nullptr;
+    switch (type) {
+        case kRainbow:
+            if (!(x > 3 || y >= 4)) return false;
+            created = ItemType::Rainbow;
+            sound = &m_SoundRainbow;
+            break;
+        case kBomb:
+            if (!(x >= 2 && y >= 2 && IsLShape(bd, lx, ly))) return false;
+            created = ItemType::Bomb;
+            sound = &m_SoundBomb;
+            break;
+        case kLineC:
+            if (!(x >= 2 && y >= 2)) return false;
+            created = ItemType::Line_C;
+            sound = &m_SoundBomb;
+            break;
+        case kLineY:
+            // A vertical run of four makes the piece that clears a row.
+            if (!(y >= 3)) return false;
+            created = ItemType::Line_X;
+            sound = &m_SoundFour;
+            break;
+        case kLineX:
+            // A horizontal run of four makes the piece that clears a column.
+            if (!(x >= 3)) return false;
+            created = ItemType::Line_Y;
+            sound = &m_SoundFour;
+            break;
+        case kButterfly:
+            if (x != 3) return false;
+            lx.push_back(bd);
+            specialEffect(bd, lx, m_SoundFour);
+            if (Board* receiver = ReceivingCell(bd, lx)) receiver->m_NextItemType = ItemType::Butterfly;
+            return true;
+        case kNormal:
+            if (!(x == 2 || y == 2)) return false;
+            CombineRun(bd, lx, ly);
+            specialEffect(nullptr, lx, nullptr);
+            bd->m_NextItemType = ItemType::None;
+            return true;
+        default:
+            return false;
+    }
+    CombineRun(bd, lx, ly);
+    specialEffect(bd, lx, *sound);
+    // No burstable cell in the run: the run still bursts, but earns nothing.
+    if (Board* receiver = ReceivingCell(bd, lx)) receiver->m_NextItemType = created;
+    return true;
+}
+
+void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, const std::function<void()>& action) {
+    m_IsJellyMon = false;
+    m_JellyMon = nullptr;
+    for (Board* cell : list_b) {
+        if (auto* monster = dynamic_cast<JellyMon*>(cell->m_Item.get())) {
+            m_JellyMon = monster;
+            m_IsJellyMon = !monster->m_IsFull;
+            break;
+        }
+    }
+
+    std::vector<engine::Ref<Item>> copies;
+    if (m_IsJellyMon) {
+        JellyMon* monster = m_JellyMon.get();
+        monster->Animation_Eat();
+        const engine::Vector3 target = monster->transform()->position() + monster->EatPosition;
+        engine::Sequence seq = engine::Sequence::Create();
+        for (Board* cell : list_b) {
+            Item* piece = cell->m_Item.get();
+            if (piece == nullptr || !cell->IsNowItemDrop() || dynamic_cast<JellyMon*>(piece) != nullptr) continue;
+            monster->EatCount();
+            if (Item* copy = FlyCopy(seq, cell, target, 0.25f, 0.5f, 0.2f)) copies.emplace_back(copy);
+        }
+        seq.AppendInterval(0.15f);
+        seq.OnComplete([copies] { RestoreCopies(copies); });
+        return;
+    }
+    if (bd == nullptr) return;
+
+    // The run merges into bd: plain pieces, bears and chameleons fly into it.
+    const engine::Vector3 target =
+        (bd->m_Item ? bd->m_Item->transform()->position() : bd->GetBoardPos()) + kTowardCamera;
+    engine::Sequence seq = engine::Sequence::Create();
+    for (Board* cell : list_b) {
+        Item* piece = cell->m_Item.get();
+        if (piece == nullptr || !cell->IsNowItemDrop()) continue;
+        const ItemType kind = piece->m_ItemType;
+        if (kind != ItemType::Normal && kind != ItemType::JellyBear && kind != ItemType::Chameleon) continue;
+        if (Item* copy = FlyCopy(seq, cell, target, 0.15f, 1.0f, 0.05f)) copies.emplace_back(copy);
+    }
+    const engine::Ref<Board> receiver(bd);
+    const std::function<void()> sound = action;
+    seq.AppendInterval(0.1f);
+    seq.AppendCallback([receiver, sound] {
+        if (sound) sound();
+        if (EffectManager* effects = EffectManager::Instance) {
+            if (receiver) effects->ItemChangeEffect(receiver->GetBoardPos());
+        }
+    });
+    seq.AppendInterval(0.1f);
+    seq.OnComplete([copies] { RestoreCopies(copies); });
+}

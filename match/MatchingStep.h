@@ -1,0 +1,74 @@
+// The settle step: every frame (unless a long ability freezes the board) it delivers food on
+// the food exits, refills every drop line, finds the runs on the cells marked for checking,
+// chooses the special piece each run earns and the cell that receives it, bursts the runs,
+// and lets rings take matching pieces. When no cell is bursting, has a layer hit pending or
+// is falling, the board has settled: the combo is closed and the chain of special-item steps
+// and the Mission decision runs at once, inside this frame.
+//
+// Shapes are claimed by value over the whole board, most valuable first (rainbow, bomb,
+// cross, the two line pieces, butterfly, plain run); among cells that qualify for the same
+// shape the lowest index wins. Only the tested cell's own partners count.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "match/BaseStep.h"
+#include "platform/core/Ref.h"
+#include "storage/Enums.h"
+
+class Board;
+class JellyMon;
+
+class MatchingStep : public BaseStep {
+public:
+    MatchingStep();
+
+    // A run was formed since the combo was last counted.
+    static inline bool MatchBrust = false;
+    static void ResetStatics() { MatchBrust = false; }
+
+    bool AllEnd = true;
+    // Drop-order toggles; never reset, not even at a stage start.
+    bool ticTok = true;
+    bool ticTok2 = true;
+    bool IsJamBoard = false;
+    // Partners of the tested cell: horizontal (or the square) and vertical.
+    std::vector<Board*> list_x;
+    std::vector<Board*> list_y;
+    // Bit set of the L test.
+    int var = 0;
+    bool m_IsJellyMon = false;
+    engine::Ref<JellyMon> m_JellyMon;
+
+    void Step_Init() override;
+    void Step_Play() override {}
+    void Step_Process() override;
+
+    // One settle frame.
+    void DefaultProcess();
+    // The refill of every drop line once, in alternating order.
+    void Drop();
+    // The shape passes over boards (the controller's 81 cells in index order).
+    void CheckMatchCondition(const std::vector<Board*>& boards);
+    // Tests shape type at bd; on success list_x becomes the run, the merge starts and the
+    // receiving cell is chosen.
+    bool SpecailItemCondition(Board* bd, int type, std::vector<Board*>& list_x, std::vector<Board*>& list_y);
+    // The merge of a run into bd (or a hungry jelly monster's meal); bd and action are null
+    // for a plain run.
+    void specialEffect(Board* bd, const std::vector<Board*>& list_b, const std::function<void()>& action);
+
+    // The shape values of the passes (the kinds a run can earn).
+    static constexpr int ShapeLast = static_cast<int>(ItemType::CondItem_Last);
+
+private:
+    // The merge sounds of the six special shapes, made once.
+    std::function<void()> m_SoundRainbow;
+    std::function<void()> m_SoundBomb;
+    std::function<void()> m_SoundFour;
+    // The run of bd: list_x, then bd, then list_y.
+    static void CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y);
+    // The cell of the run that receives the earned piece (null when none can burst).
+    static Board* ReceivingCell(Board* bd, const std::vector<Board*>& run);
+    // The L test of the bomb shape: partners on one side only in each direction.
+    bool IsLShape(const Board* bd, const std::vector<Board*>& list_x, const std::vector<Board*>& list_y);
+};

@@ -1,0 +1,42 @@
+// The burst of a plain piece, which every kind plays until its own burst is built: the
+// piece effect at the cell (and the line-blast effect when a typed blast hit it), the sound
+// "combo1" when the burst has sound, then the completion at once. A piece told to skip its
+// next burst plays neither effect nor sound but still completes, so its cell is not left
+// busy. The take of a food piece at its exit likewise completes at once until the food
+// piece's own take comes.
+#include <utility>
+
+#include "effects/EffectManager.h"
+#include "match/Board.h"
+#include "pieces/Item.h"
+#include "shell/SoundManager.h"
+
+// The one place where a kind without its own burst (a stage piece or character not built
+// yet) bursts as a plain one; the plain piece's own burst is this one too.
+void Item::Brust(Complete complete, ItemType type) { PlainBrust(std::move(complete), type); }
+
+void Item::PlainBrust(Complete complete, ItemType type) { StartCoroutine(Co_PlainBrust(std::move(complete), type)); }
+
+engine::Co Item::Co_PlainBrust(Complete complete, ItemType type) {
+    if (m_SkipBust) {
+        m_SkipBust = false;
+        if (complete) complete();
+        co_return;
+    }
+    EffectManager* effects = m_EffectMgr ? m_EffectMgr.get() : EffectManager::Instance;
+    const Board* cell = m_Board.get();
+    if (m_BrustEffect && effects != nullptr && cell != nullptr) {
+        effects->PieceEffect(cell->GetBoardPos(), m_Color);
+        if (type != ItemType::None) {
+            const Item* onCell = cell->m_Item.get();
+            effects->LineBombEffect(cell->GetBoardPos(), onCell != nullptr ? onCell->m_Color : m_Color);
+        }
+    }
+    if (m_BrustSound) SoundManager::Instance()->PlayEffect("combo1", false, 1.0f);
+    if (complete) complete();
+    co_await engine::NextFrame();
+}
+
+void Item::Take(Complete complete) {
+    if (complete) complete();
+}

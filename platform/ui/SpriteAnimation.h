@@ -1,0 +1,102 @@
+// SpriteAnimation: the sprite-frame animator of the UI toolkit. It shows a list of sprites
+// (by atlas name) one after another on the SpriteRenderer of its own object, at a frame
+// rate, once or looping.
+//
+//   auto* anim = go->AddComponent<engine::SpriteAnimation>();
+//   anim->frames = {"wing_01", "wing_02", "wing_03"};
+//   anim->framesPerSecond = 20;
+//   anim->loop = true;
+//   anim->ResetToBeginning();
+//   anim->Play();
+//
+// Rules:
+// - Play enables the component and runs the frames; Pause stops on the frame shown.
+// - A negative frame rate plays backwards; ResetToBeginning then starts at the last frame.
+// - A one-shot play stops on its last frame, calls onFinished once (clearing it first) and
+//   switches the component off.
+// - Frames advance in the Update phase on the scaled clock. A frame name the atlases do not
+//   know shows no sprite (nothing is logged, so boards without art stay quiet).
+#pragma once
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace engine {
+
+class SpriteAnimation : public Component {
+public:
+    std::vector<std::string> frames;
+    int framesPerSecond = 30;
+    bool loop = true;
+    // Called once when a one-shot play has passed its last frame.
+    std::function<void()> onFinished;
+
+    bool isPlaying() const { return m_Playing && enabled(); }
+    int frameIndex() const { return m_Index; }
+    // The name of the frame shown (empty without frames).
+    std::string currentFrame() const {
+        return m_Index >= 0 && m_Index < static_cast<int>(frames.size()) ? frames[static_cast<std::size_t>(m_Index)]
+                                                                         : std::string();
+    }
+
+    void Play() {
+        SetEnabled(true);
+        m_Playing = true;
+    }
+    void Pause() { m_Playing = false; }
+    void ResetToBeginning() {
+        m_Elapsed = 0.0f;
+        m_Index = framesPerSecond < 0 && !frames.empty() ? static_cast<int>(frames.size()) - 1 : 0;
+        Show();
+    }
+
+protected:
+    void Update() override {
+        if (!m_Playing || frames.empty() || framesPerSecond == 0) return;
+        m_Elapsed += Time::deltaTime();
+        const float step = 1.0f / std::abs(static_cast<float>(framesPerSecond));
+        const int last = static_cast<int>(frames.size()) - 1;
+        while (m_Elapsed >= step) {
+            m_Elapsed -= step;
+            int next = m_Index + (framesPerSecond > 0 ? 1 : -1);
+            if (next > last || next < 0) {
+                if (!loop) {
+                    Finish();
+                    return;
+                }
+                next = framesPerSecond > 0 ? 0 : last;
+            }
+            m_Index = next;
+        }
+        Show();
+    }
+
+private:
+    void Show() {
+        SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+        if (renderer == nullptr) return;
+        const std::string name = currentFrame();
+        renderer->sprite = !name.empty() && SpriteAtlas::Exists(name) ? SpriteAtlas::Find(name) : nullptr;
+    }
+    void Finish() {
+        m_Playing = false;
+        Show();
+        std::function<void()> done = std::exchange(onFinished, nullptr);
+        SetEnabled(false);
+        if (done) done();
+    }
+
+    bool m_Playing = false;
+    int m_Index = 0;
+    float m_Elapsed = 0.0f;
+};
+
+}  // namespace engine

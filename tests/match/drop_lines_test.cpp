@@ -1,0 +1,83 @@
+// The refill's queries on the drop lines: a cell's source (through holes and warps), the
+// cells that take their pieces from a cell, the landing test, and the diagonal line test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "refill_fixture.h"
+
+using namespace matchtest;
+using Coord = std::pair<int, int>;
+
+namespace {
+
+const Legend kLegend = {
+    {'I', {ItemType::None, ColorType::None, {Layer(PanelType::Warp_In, 1, 1)}, true}},
+    {'E', {ItemType::None, ColorType::None, {Layer(PanelType::Warp_Out, 1, 1)}, true}},
+    {'C', {ItemType::None, ColorType::None, {Layer(PanelType::Creator_Empty)}, true}},
+};
+
+}  // namespace
+
+TEST_F(RefillTest, TheSourceOfACellSkipsHolesAndCrossesWarps) {
+    // Column 2: a hole at row 3. Column 0: a hole on the edge. Column 5: a hole whose upper
+    // neighbour has two directions. (7, 6) is the exit of the entrance (7, 2).
+    Stage stage = MakeStage({"#????????", ".????????", "????????I", "??#??#???", "?????.???", "???????#?",
+                             "???????E?", "?????????", "?????????"},
+                            kLegend);
+    stage.DropDirs[5 + 9 * 2] = {DROP_DIR::U, DROP_DIR::L};
+    BuildLines(stage);
+    EXPECT_EQ(Cell(2, 4)->GetDropBoard(), Cell(2, 2));
+    EXPECT_EQ(Cell(0, 1)->GetDropBoard(), nullptr);
+    EXPECT_EQ(Cell(5, 4)->GetDropBoard(), Cell(5, 3));
+    EXPECT_EQ(Cell(7, 6)->GetDropBoard(), Cell(8, 2)) << "the exit's source is its entrance";
+    EXPECT_EQ(Cell(4, 4)->GetDropBoard(), Cell(4, 3));
+    EXPECT_EQ(Cell(2, 4)->GetTopBoard(), Cell(2, 2));
+    EXPECT_EQ(Cell(7, 6)->GetTopBoard(), Cell(8, 2));
+}
+
+TEST_F(RefillTest, TheCellsThatTakeFromACell) {
+    // (5, 4) takes from above or from the left; (4, 5) is a block; (3, 5) an empty creator.
+    Stage stage = MakeStage({"?????????", "?????????", "?????????", "?????????", "?????????", "???CX????",
+                             "?????????", "?????????", "?????????"},
+                            kLegend);
+    stage.DropDirs[5 + 9 * 4] = {DROP_DIR::U, DROP_DIR::L};
+    stage.DropDirs[3 + 9 * 5] = {DROP_DIR::R};
+    BuildLines(stage);
+    // A fixed neighbour does not count for the refill, but does for the fall.
+    EXPECT_EQ(Coords(Cell(4, 4)->DropReference()), (std::vector<Coord>{{5, 4}}));
+    EXPECT_EQ(Coords(Cell(4, 4)->GravityReference()), (std::vector<Coord>{{4, 5}, {5, 4}}));
+    // A fixed cell has none for the refill; an empty creator (3, 5), although it takes from
+    // (4, 5), is never one for the fall.
+    EXPECT_TRUE(Cell(4, 5)->DropReference().empty());
+    EXPECT_EQ(Coords(Cell(4, 5)->GravityReference()), (std::vector<Coord>{{4, 6}}));
+}
+
+TEST_F(RefillTest, TheLandingTestLooksAtTheCellsThatTakeFromTheCell) {
+    BuildLines({"?????????", "?????????", "??.??????", "??I??????", "?????????", "?????????", "??E??????",
+                "?????????", "?????????"},
+               kLegend);
+    // The bottom of a line: nothing takes from it.
+    EXPECT_TRUE(Cell(0, 8)->CheckLastDrop());
+    EXPECT_TRUE(Cell(0, 6)->CheckLastDrop()) << "(0, 7) below is filled";
+    EXPECT_FALSE(Cell(2, 1)->CheckLastDrop()) << "(2, 2) below is empty";
+    // (2, 3) is an entrance: the test goes on to its exit (2, 6).
+    EXPECT_FALSE(Cell(2, 3)->CheckLastDrop());
+    Cell(2, 6)->GenItem(ItemType::Normal, ColorType::RED, 0, false, false, false);
+    EXPECT_TRUE(Cell(2, 3)->CheckLastDrop());
+    // An empty cell below that is busy bursting counts as filled.
+    Cell(2, 2)->m_ItemBrusting = true;
+    EXPECT_TRUE(Cell(2, 1)->CheckLastDrop());
+}
+
+TEST_F(RefillTest, ADiagonalSourceIsOnALineWhenItFeedsOneOfTheCellsSources) {
+    Stage stage = MakeStage(std::vector<std::string>(9, "?????????"));
+    // (4, 4) takes from above or from the right; (5, 4) from above.
+    stage.DropDirs[4 + 9 * 4] = {DROP_DIR::U, DROP_DIR::R};
+    BuildLines(stage);
+    EXPECT_TRUE(Cell(4, 4)->IsCheckDropLine(Cell(5, 3)));
+    EXPECT_TRUE(Cell(4, 4)->IsCheckDropLine(Cell(4, 2)));
+    EXPECT_FALSE(Cell(4, 4)->IsCheckDropLine(Cell(3, 3)));
+}

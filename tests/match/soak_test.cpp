@@ -1,0 +1,109 @@
+// The soak: 200 seeded random stages, each started as the game starts a stage and played for
+// 30 random legal moves through the real swap. After every move the board must settle back
+// to Wait within a bounded simulated time with every piece on its cell, and the same seed
+// and moves must give the same board every time.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stage_fixture.h"
+#include "support/PlayMoves.h"
+
+using namespace matchtest;
+
+namespace {
+
+constexpr int kBoards = 200;
+constexpr int kMovesPerBoard = 30;
+// A move of a soak board settles well within this (the longest chains take a few seconds).
+constexpr float kSettleSeconds = 60.0f;
+
+// A random picture: plain pieces of random colours with a few holes and blocks.
+std::vector<std::string> RandomPicture(std::mt19937& rng) {
+    std::vector<std::string> rows(9, std::string(9, '?'));
+    SprinkleHolesAndBlocks(rows, rng, std::uniform_int_distribution<int>(0, 6)(rng));
+    return rows;
+}
+
+class SoakTest : public StageTest {
+protected:
+    // The board as text: kind and colour of every cell's piece, then the score and moves.
+    std::string Signature() const {
+        std::string s;
+        for (const Board* cell : scene->match->m_ListBoard) {
+            const Item* piece = cell->m_Item.get();
+            if (piece == nullptr) {
+                s += "--";
+                continue;
+            }
+            s += static_cast<char>('A' + (static_cast<int>(piece->m_ItemType) + 1) % 26);
+            s += static_cast<char>('0' + static_cast<int>(piece->m_Color));
+        }
+        s += " " + std::to_string(scene->match->GameScore) + " " + std::to_string(scene->match->m_CSD->limit_Move);
+        return s;
+    }
+
+    void ExpectSettledInPlace(int seed, int move) const {
+        for (const Board* cell : scene->match->m_ListBoard) {
+            const Item* piece = cell->m_Item.get();
+            if (piece == nullptr) continue;
+            ASSERT_EQ(piece->m_Board.get(), cell) << "seed " << seed << " move " << move;
+            const engine::Vector3 d = piece->transform()->position() - cell->GetBoardPos();
+            ASSERT_LT(d.magnitude(), 1e-3f) << "seed " << seed << " move " << move << " cell " << cell->X << ","
+                                            << cell->Y;
+        }
+    }
+
+    // Starts the seeded stage and plays up to kMovesPerBoard moves; the board's signature.
+    std::string PlayBoard(int seed) {
+        engine::Random::InitState(static_cast<std::uint32_t>(1000 + seed));
+        std::mt19937 rng(static_cast<std::uint32_t>(seed));
+        Stage stage = PictureStage(RandomPicture(rng), 99);
+        stage.isOrderNMission = false;
+        stage.isScoreMission = true;
+        stage.missionInfo = {Goal(MissionType::Score, MissionKind::Score, 1000000000)};
+        scene->match->m_StageIndex = 1;
+        EXPECT_TRUE(scene->match->StartGame(stage)) << "seed " << seed;
+        backend->Step();
+        scene->match->SetMatchState(MatchState::Playing);
+        MatchManager& match = *scene->match;
+        EXPECT_TRUE(backend->RunUntil([&] { return Resting(match); }, kSettleSeconds)) << "seed " << seed << " start";
+        for (int move = 0; move < kMovesPerBoard && scene->match->m_MatchState == MatchState::Playing; ++move) {
+            const std::vector<LegalMove> moves = LegalMoves(match);
+            if (moves.empty()) break;
+            const LegalMove m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+            match.Switching(m.a->m_Item.get(), m.b->m_Item.get());
+            const bool settled = backend->RunUntil([&] { return Resting(match); }, kSettleSeconds);
+            EXPECT_TRUE(settled) << "seed " << seed << " move " << move;
+            if (!settled) break;
+            ExpectSettledInPlace(seed, move);
+        }
+        return Signature();
+    }
+};
+
+}  // namespace
+
+TEST_F(SoakTest, RandomBoardsPlayedWithRandomLegalMovesAlwaysSettle) {
+    for (int seed = 0; seed < kBoards; ++seed) {
+        PlayBoard(seed);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(SoakTest, SameSeedAndMovesGiveTheSameBoard) {
+    // Each play on a fresh scene: the refill's order toggles carry over from play to play.
+    for (int seed : {3, 77, 151}) {
+        TearDown();
+        SetUp();
+        const std::string first = PlayBoard(seed);
+        TearDown();
+        SetUp();
+        const std::string second = PlayBoard(seed);
+        EXPECT_EQ(first, second) << "seed " << seed;
+    }
+}
