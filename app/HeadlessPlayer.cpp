@@ -12,6 +12,7 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
+#include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -55,6 +56,7 @@ public:
         PanelManager* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
         m_Templates = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
         engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        engine::GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
         SoundManager::Instance();
         engine::GameObject::Create("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
         Popup_Manager* popups = Popup_Manager::INSTANCE();

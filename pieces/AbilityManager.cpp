@@ -12,6 +12,7 @@
 #include "pieces/SpiralItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
+#include "platform/core/Transform.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -50,6 +51,13 @@ Board* AbilityManager::SwapCellB() { return Item::Swap_B ? Item::Swap_B->m_Board
 Board* AbilityManager::PartnerOf(const Board* board) {
     Board* a = SwapCellA();
     return a != nullptr && a == board ? SwapCellB() : a;
+}
+
+void AbilityManager::MoveTowardCamera(Item* item, float by) {
+    if (item == nullptr) return;
+    engine::Vector3 pos = item->transform()->position();
+    pos.z -= by;
+    item->transform()->SetPosition(pos);
 }
 
 void AbilityManager::StopAllAbility() { StopAllCoroutines(); }

@@ -224,6 +224,8 @@ private:
     static Board* SwapCellB();
     // The other cell of the swapped pair than board.
     static Board* PartnerOf(const Board* board);
+    // Moves the piece by `by` toward the camera (smaller z is drawn in front).
+    static void MoveTowardCamera(Item* item, float by);
 
     static inline int s_PendingHits = 0;
     static inline int s_Generation = 0;

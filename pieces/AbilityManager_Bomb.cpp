@@ -18,13 +18,6 @@ engine::SpriteRenderer* FirstRenderer(const Item* item) {
     return item != nullptr && !item->m_SpriteRender.empty() ? item->m_SpriteRender[0].get() : nullptr;
 }
 
-void LowerZ(Item* item, float by) {
-    if (item == nullptr) return;
-    engine::Vector3 pos = item->transform()->position();
-    pos.z -= by;
-    item->transform()->SetPosition(pos);
-}
-
 }  // namespace
 
 // ---- the square blast ----
@@ -92,7 +85,7 @@ engine::Co AbilityManager::Co_Ability_BombBomb(engine::Ref<Board> board, int ran
     }
     Sound("rainbow_rainbow");
     if (p) {
-        LowerZ(p.get(), 1.0f);
+        MoveTowardCamera(p.get(), 1.0f);
         engine::Tween::Kill(*p->transform());
     }
     co_await engine::NextFrame();

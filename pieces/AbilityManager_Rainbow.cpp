@@ -18,13 +18,6 @@
 
 namespace {
 
-void LowerZ(Item* item, float by) {
-    if (item == nullptr) return;
-    engine::Vector3 pos = item->transform()->position();
-    pos.z -= by;
-    item->transform()->SetPosition(pos);
-}
-
 // The piece still stands on a cell of the board (pooled pieces are reused, so a handle to
 // one that left the board can name a piece placed elsewhere since).
 bool OnItsCell(const Item* item) {
@@ -57,7 +50,7 @@ engine::Co AbilityManager::Co_Ability_RainBowColorBrust(engine::Ref<Board> board
     PendingHit hold;
     engine::Ref<Item> r = board ? board->m_Item.get() : nullptr;
     if (r) {
-        LowerZ(r.get(), 2.0f);
+        MoveTowardCamera(r.get(), 2.0f);
         if (auto* rainbow = dynamic_cast<RainbowItem*>(r.get())) rainbow->SetThunder();
         engine::Tween::DOScale(*r->transform(), 2.5f, 0.3f);
     }
@@ -134,11 +127,11 @@ engine::Co AbilityManager::Co_Ability_RainBowChangeItem(engine::Ref<Board> board
     const bool jam = SwapCellB() != nullptr && SwapCellB()->m_IsJamBoard;
     std::vector<engine::Ref<Item>> converted;
 
-    MatchManager* mm = MatchMgr();
-    const std::size_t cells = mm != nullptr ? mm->m_ListBoard.size() : 0;
-    for (std::size_t i = 0; i < cells && color != ColorType::None; ++i) {
-        Board* cell = MatchMgr() != nullptr ? MatchMgr()->m_ListBoard[i] : nullptr;
-        if (cell == nullptr) break;
+    for (std::size_t i = 0; color != ColorType::None; ++i) {
+        // The walk waits between conversions: the controller is looked up again each time.
+        const MatchManager* now = MatchMgr();
+        if (now == nullptr || i >= now->m_ListBoard.size()) break;
+        Board* cell = now->m_ListBoard[i];
         Item* piece = cell->m_Item.get();
         if (piece == nullptr || cell->m_ItemBrusting || piece->m_Color != color || !Converts(piece, type)) continue;
         Sound("tm");
@@ -165,7 +158,7 @@ engine::Co AbilityManager::Co_Ability_RainBowChangeItem(engine::Ref<Board> board
         piece->transform()->localScale = engine::Vector3::one();
         piece->m_Board->Brust(false, 0.05f * static_cast<float>(i), true, false, ItemType::None);
     }
-    if ((mm = MatchMgr()) != nullptr) mm->SpecialEffect = false;
+    if (MatchManager* mm = MatchMgr()) mm->SpecialEffect = false;
     co_await engine::NextFrame();
 }
 
@@ -196,7 +189,7 @@ engine::Co AbilityManager::Co_WholeBoard(engine::Ref<Board> board, Action comple
     if (!c) c = board;
     if (shown) Sound("rainbow_rainbow");
     if (Item* a = Item::Swap_A.get()) {
-        LowerZ(a, 1.0f);
+        MoveTowardCamera(a, 1.0f);
         engine::Tween::DOScale(*a->transform(), 2.5f, 0.3f);
     }
     if (shown) {

@@ -1,3 +1,4 @@
+#include "pieces/AbilityManager.h"
 #include "shell/GameScene.h"
 
 #include <string>
@@ -116,6 +117,7 @@ GameScene::GameScene() {
     panels = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     templatesComplete = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
     effects = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+    abilities = GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
     sound = SoundManager::Instance();
     BuildHud();
     popups = Popup_Manager::INSTANCE();

@@ -24,6 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "shell/GameManager.h"
 
+class AbilityManager;
 class EffectManager;
 class GameContinuePop;
 class ItemManager;
@@ -68,6 +69,7 @@ public:
     ItemManager* items = nullptr;
     PanelManager* panels = nullptr;
     EffectManager* effects = nullptr;
+    AbilityManager* abilities = nullptr;
     SoundManager* sound = nullptr;
     UI_ThreeMatch* hud = nullptr;
     Popup_Manager* popups = nullptr;
