@@ -63,15 +63,8 @@ protected:
         engine::Random::InitState(static_cast<std::uint32_t>(1000 + seed));
         std::mt19937 rng(static_cast<std::uint32_t>(seed));
         Stage stage = PictureStage(RandomPicture(rng), 99);
-        stage.isOrderNMission = false;
-        stage.isScoreMission = true;
-        stage.missionInfo = {Goal(MissionType::Score, MissionKind::Score, 1000000000)};
-        scene->match->m_StageIndex = 1;
-        EXPECT_TRUE(scene->match->StartGame(stage)) << "seed " << seed;
-        backend->Step();
-        scene->match->SetMatchState(MatchState::Playing);
+        EXPECT_TRUE(StartEndless(stage, kSettleSeconds)) << "seed " << seed << " start";
         MatchManager& match = *scene->match;
-        EXPECT_TRUE(backend->RunUntil([&] { return Resting(match); }, kSettleSeconds)) << "seed " << seed << " start";
         for (int move = 0; move < kMovesPerBoard && scene->match->m_MatchState == MatchState::Playing; ++move) {
             const std::vector<LegalMove> moves = LegalMoves(match);
             if (moves.empty()) break;

@@ -12,6 +12,7 @@
 #include "pieces/Item.h"
 #include "shell/MissionPop.h"
 #include "support/BoardFixture.h"
+#include "support/PlayMoves.h"
 
 namespace matchtest {
 
@@ -66,6 +67,20 @@ protected:
         scene->match->m_StageIndex = number;
         ASSERT_TRUE(scene->match->StartGame(stage));
         backend->Step();
+    }
+
+    // Plays the record as stage 1 with a score goal no play reaches, so only the moves end it,
+    // and waits until the set-up has settled; false when it did not start or settle in time.
+    bool StartEndless(Stage stage, float settleSeconds) {
+        stage.isOrderNMission = false;
+        stage.isScoreMission = true;
+        stage.missionInfo = {Goal(MissionType::Score, MissionKind::Score, 1000000000)};
+        scene->match->m_StageIndex = 1;
+        if (!scene->match->StartGame(stage)) return false;
+        backend->Step();
+        scene->match->SetMatchState(MatchState::Playing);
+        MatchManager& match = *scene->match;
+        return backend->RunUntil([&] { return Resting(match); }, settleSeconds);
     }
 
     void SetFailCount(int stage, int fails) {
