@@ -1,9 +1,21 @@
+# game_sources(<var>): every .cpp in the calling folder and its subfolders, except subfolders
+# that hold a CMakeLists.txt of their own (those are separate targets).
+function(game_sources var)
+  file(GLOB_RECURSE _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE _lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(_list IN LISTS _lists)
+    get_filename_component(_dir "${_list}" DIRECTORY)
+    list(FILTER _all EXCLUDE REGEX "^${_dir}/")
+  endforeach()
+  set(${var} ${_all} PARENT_SCOPE)
+endfunction()
+
 # game_library(<name> [DEPS <targets>...])
-# One static library per folder, made of every .cpp in the calling folder. A folder that
+# One static library per folder, made of every .cpp in the calling folder and its subfolders. A folder that
 # has no sources yet becomes an interface target, so dependants link against it already.
 function(game_library name)
   cmake_parse_arguments(GL "" "" "DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  game_sources(_sources)
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -16,10 +28,10 @@ function(game_library name)
 endfunction()
 
 # game_test(<folder> [DEPS <targets>...])
-# One GoogleTest program per test folder, made of every .cpp in it, registered with ctest.
+# One GoogleTest program per test folder, made of every .cpp in it and its subfolders, registered with ctest.
 function(game_test name)
   cmake_parse_arguments(GT "" "" "DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  game_sources(_sources)
   if(NOT _sources)
     return()
   endif()
@@ -35,7 +47,7 @@ endfunction()
 # game_bench(<name>) from every .cpp in the calling folder.
 function(game_bench name)
   cmake_parse_arguments(GB "" "" "DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  game_sources(_sources)
   if(NOT _sources)
     return()
   endif()
