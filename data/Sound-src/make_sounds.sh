@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Synthesises every clip of clips.txt with sox into OUTPUT_DIR as <name>.wav.
-#   make_sounds.sh CLIPS_FILE OUTPUT_DIR
+# Synthesises every clip of the clip lists with sox into OUTPUT_DIR as <name>.wav.
+#   make_sounds.sh OUTPUT_DIR CLIPS_FILE...
+# (one list per family of clips: clips.txt for the board, others beside it).
 # Each file is written under a temporary name and renamed, so a reader never sees half a
 # file. sox -R keeps noise voices repeatable, so the output is the same on every run.
 set -euo pipefail
-clips=$1
-out=$2
+out=$1
+shift
 mkdir -p "$out"
 status=0
 made=" "
@@ -23,7 +24,7 @@ while read -r name channels effects; do
     rm -f "$tmp" "$out/.$name.err"
     status=1
   fi
-done < "$clips"
+done < <(cat "$@")
 # Remove clips an earlier list had and this one no longer has.
 for f in "$out"/*.wav; do
   [ -e "$f" ] || continue

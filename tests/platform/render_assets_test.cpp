@@ -35,8 +35,14 @@ TEST(RenderAssets, EveryDocumentedSpriteExistsAtItsSize) {
     EXPECT_TRUE(SpriteAtlas::Exists("white"));
 }
 
+TEST(RenderAssets, EverySpriteOfEveryAtlasFamilyExists) {
+    for (const std::string& n : render_test::ReadmeNames("Art/README", true)) {
+        EXPECT_TRUE(SpriteAtlas::Exists(n)) << n;
+    }
+}
+
 TEST(RenderAssets, EveryDocumentedClipExistsWithALength) {
-    std::vector<std::string> names = render_test::ReadmeNames("Sound/README");
+    std::vector<std::string> names = render_test::ReadmeNames("Sound/README", true);
     ASSERT_GE(names.size(), 50u);
     for (const std::string& n : names) {
         const AudioClip* c = AudioClips::Find(n);

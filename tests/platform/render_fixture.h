@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -73,17 +75,28 @@ protected:
     engine::Window window;
 };
 
-// The names of a README list: lines starting with "- `name`".
-inline std::vector<std::string> ReadmeNames(const std::string& resourcePath) {
+// The names of a README list: lines starting with "- `name`", read from the README and,
+// with families, from every README.<family> beside it (one list per family of sprites or
+// clips).
+inline std::vector<std::string> ReadmeNames(const std::string& resourcePath, bool families = false) {
     std::vector<std::string> out;
     auto file = engine::Resources::Resolve(resourcePath);
     if (!file) return out;
-    std::ifstream in(*file);
-    std::string line;
+    std::vector<std::filesystem::path> files{*file};
+    std::error_code ec;
+    const std::string prefix = file->filename().string() + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(file->parent_path(), ec)) {
+        if (families && entry.path().filename().string().rfind(prefix, 0) == 0) files.push_back(entry.path());
+    }
+    std::sort(files.begin() + 1, files.end());
     std::regex item("^- `([A-Za-z0-9_]+)`");
     std::smatch m;
-    while (std::getline(in, line)) {
-        if (std::regex_search(line, m, item)) out.push_back(m[1]);
+    for (const auto& path : files) {
+        std::ifstream in(path);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, m, item)) out.push_back(m[1]);
+        }
     }
     return out;
 }
