@@ -2,14 +2,15 @@
 //
 //   make_stages [source] [data folder]
 //
-// Reads the stage pictures (default data/Stage-src/stages.txt; the format is described at
-// the top of that file), builds one Stage record per picture and writes it through the
+// Reads the stage pictures (default: every .txt file of data/Stage-src, in name order; a
+// source may also be one file; the format is described at the top of stages.txt), builds one Stage record per picture and writes it through the
 // stage-file writer (unsecured) as <data folder>/Data/Stage/<n>.txt, default data folder
 // data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
 // each stage's goal family; other entries are kept. Run it from the repository root.
 //
 // Every block is checked before anything is written: one fault anywhere writes nothing
 // and exits with 1, each fault reported as "file:line: message".
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -424,28 +425,48 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_stages [source] [data folder]\n");
         return 2;
     }
-    const fs::path sourcePath = fs::absolute(argc > 1 ? argv[1] : "data/Stage-src/stages.txt");
+    const fs::path sourcePath = fs::absolute(argc > 1 ? argv[1] : "data/Stage-src");
     const fs::path dataFolder = fs::absolute(argc > 2 ? argv[2] : "data");
     const fs::path worldPath = dataFolder / "Data" / "Stage" / "World" / "WorldData.json";
 
-    std::ifstream in(sourcePath);
-    if (!in) {
-        std::fprintf(stderr, "make_stages: cannot read %s\n", sourcePath.string().c_str());
-        return 1;
+    // A folder stands for every .txt file in it, in name order (one file per family of stages).
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (fs::is_directory(sourcePath, ec)) {
+        for (const auto& entry : fs::directory_iterator(sourcePath, ec)) {
+            if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+    } else {
+        files.push_back(sourcePath);
     }
-    Reader reader(sourcePath.string());
-    const std::vector<StageSource> sources = reader.Read(in);
 
     std::map<int, Stage> stages;
-    for (const auto& source : sources) {
-        if (stages.count(source.number) != 0) {
-            reader.Fault(source.line, "stage " + std::to_string(source.number) + " is defined twice");
-            continue;
+    bool sourcesOk = true;
+    size_t sourceCount = 0;
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        if (!in) {
+            std::fprintf(stderr, "make_stages: cannot read %s\n", file.string().c_str());
+            return 1;
         }
-        if (auto stage = Build(source, reader)) stages.emplace(source.number, std::move(*stage));
+        Reader reader(file.string());
+        const std::vector<StageSource> sources = reader.Read(in);
+        sourceCount += sources.size();
+        for (const auto& source : sources) {
+            if (stages.count(source.number) != 0) {
+                reader.Fault(source.line, "stage " + std::to_string(source.number) + " is defined twice");
+                continue;
+            }
+            if (auto stage = Build(source, reader)) stages.emplace(source.number, std::move(*stage));
+        }
+        sourcesOk = reader.Ok() && sourcesOk;
     }
-    if (sources.empty()) reader.Fault(1, "no stages");
-    if (!reader.Ok()) {
+    if (sourceCount == 0) {
+        std::fprintf(stderr, "make_stages: no stages in %s\n", sourcePath.string().c_str());
+        sourcesOk = false;
+    }
+    if (!sourcesOk) {
         std::fprintf(stderr, "make_stages: nothing written\n");
         return 1;
     }
