@@ -69,7 +69,7 @@ public:
     bool Packageitem6buychk = false;
     bool Packageitem7buychk = false;
     bool Packageitem8buychk = false;
-    std::int32_t HotTimeDay = 0;                      // "HotTimeDay"
+    std::int32_t HotTimeDay = 0;                      // "HotTimeDay": UTC date of the last hot-time check, yyyymmdd
     bool HotTimeHour1 = false;                        // "HotTimeHour1" .. 3
     bool HotTimeHour2 = false;
     bool HotTimeHour3 = false;

@@ -41,6 +41,10 @@ std::optional<Bytes> AesCbcDecrypt(ByteView key, ByteView iv, ByteView cipher);
 // or 32 bytes; vector of 32 bytes.
 std::optional<Bytes> Rijndael256CbcEncrypt(ByteView key, ByteView iv, ByteView plain);
 std::optional<Bytes> Rijndael256CbcDecrypt(ByteView key, ByteView iv, ByteView cipher);
+// The same cipher without padding, for formats that pad on their own: the data's length
+// must be a multiple of 32 (zero gives an empty result).
+std::optional<Bytes> Rijndael256CbcEncryptBlocks(ByteView key, ByteView iv, ByteView plain);
+std::optional<Bytes> Rijndael256CbcDecryptBlocks(ByteView key, ByteView iv, ByteView cipher);
 
 // PBKDF2 with HMAC-SHA1: `length` bytes derived from a pass phrase and a salt.
 std::optional<Bytes> Pbkdf2HmacSha1(ByteView passPhrase, ByteView salt, int iterations, std::size_t length);

@@ -62,4 +62,25 @@ std::optional<Bytes> Rijndael256CbcDecrypt(ByteView key, ByteView iv, ByteView c
     return data;
 }
 
+namespace {
+std::optional<Bytes> RunBlocks(ByteView key, ByteView iv, ByteView data, bool encrypt) {
+    if (!ValidKey(key.size()) || iv.size() != kBlock || data.size() % kBlock != 0 ||
+        data.size() > static_cast<std::size_t>(INT_MAX)) {
+        return std::nullopt;
+    }
+    Bytes out(data.begin(), data.end());
+    if (out.empty()) return out;
+    if (!RunCbc(key, iv, out, encrypt)) return std::nullopt;
+    return out;
+}
+}  // namespace
+
+std::optional<Bytes> Rijndael256CbcEncryptBlocks(ByteView key, ByteView iv, ByteView plain) {
+    return RunBlocks(key, iv, plain, true);
+}
+
+std::optional<Bytes> Rijndael256CbcDecryptBlocks(ByteView key, ByteView iv, ByteView cipher) {
+    return RunBlocks(key, iv, cipher, false);
+}
+
 }  // namespace engine::crypto

@@ -169,3 +169,18 @@ TEST(CryptoRijndael, BadInputsAreReported) {
     auto full = *Rijndael256CbcEncrypt(key, iv, plainFull);
     EXPECT_FALSE(Rijndael256CbcDecrypt(key, iv, ByteView(full).first(32)).has_value());
 }
+
+TEST(CryptoRijndael, BlocksWithoutPaddingMatchTextbook) {
+    const Bytes key(32, 9), iv(32, 4);
+    Bytes plain(64);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 5 + 3);
+    // CBC is a prefix code: the padded text's first two blocks are the unpadded cipher.
+    Bytes padded = TextbookCbc(key, iv, plain, 32);
+    auto cipher = Rijndael256CbcEncryptBlocks(key, iv, plain);
+    ASSERT_TRUE(cipher.has_value());
+    EXPECT_EQ(*cipher, Bytes(padded.begin(), padded.begin() + 64));
+    EXPECT_EQ(Rijndael256CbcDecryptBlocks(key, iv, *cipher), plain);
+    EXPECT_EQ(Rijndael256CbcEncryptBlocks(key, iv, Bytes{}), Bytes{});
+    EXPECT_FALSE(Rijndael256CbcEncryptBlocks(key, iv, Bytes(31, 0)).has_value());
+    EXPECT_FALSE(Rijndael256CbcDecryptBlocks(key, iv, Bytes(33, 0)).has_value());
+}
