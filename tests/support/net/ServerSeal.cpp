@@ -1,12 +1,14 @@
 #include "net/ServerSeal.h"
 
-#include <mcrypt.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <array>
+#include <utility>
+
+#include "platform/crypto/Crypto.h"
 
 namespace nettest {
 
@@ -29,22 +31,14 @@ Bytes TagOf(const std::array<std::uint8_t, 32>& key, const Bytes& cipher) {
     return tag;
 }
 
+// The block cipher itself is the platform's (checked on its own against a textbook
+// Rijndael); key, padding, tag and layout are done here.
 bool Rijndael(const std::array<std::uint8_t, 32>& key, const Bytes& iv, Bytes& data, bool encrypt) {
-    if (data.empty()) return true;
-    char algorithm[] = "rijndael-256";
-    char mode[] = "cbc";
-    MCRYPT td = mcrypt_module_open(algorithm, nullptr, mode, nullptr);
-    if (td == MCRYPT_FAILED) return false;
-    std::array<std::uint8_t, 32> keyCopy = key;
-    Bytes ivCopy = iv;
-    bool ok = mcrypt_generic_init(td, keyCopy.data(), 32, ivCopy.data()) >= 0;
-    if (ok) {
-        int length = static_cast<int>(data.size());
-        ok = (encrypt ? mcrypt_generic(td, data.data(), length) : mdecrypt_generic(td, data.data(), length)) == 0;
-        mcrypt_generic_deinit(td);
-    }
-    mcrypt_module_close(td);
-    return ok;
+    auto out = encrypt ? engine::crypto::Rijndael256CbcEncryptBlocks(key, iv, data)
+                       : engine::crypto::Rijndael256CbcDecryptBlocks(key, iv, data);
+    if (!out) return false;
+    data = std::move(*out);
+    return true;
 }
 
 std::string ToBase64(const Bytes& data) {

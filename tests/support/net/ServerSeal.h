@@ -1,6 +1,6 @@
 // The game server's side of the sealed payload, for the test server: written apart from the
-// game's client (straight on OpenSSL and libmcrypt) from the same rules, so a round trip
-// between the two checks the format and not one implementation against itself.
+// game's client (hashes, tag and Base64 straight on OpenSSL) from the same rules, so a round
+// trip between the two checks the format and not one implementation against itself.
 //   key = SHA-256(pass phrase); C = Rijndael-256-CBC(zero-padded text); T = HMAC-SHA256(key, C)
 //   payload = Base64(C || IV || T)
 #pragma once
