@@ -51,6 +51,11 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     int layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
+    // A tag marks objects of one kind for code that meets them (a trigger asking what it
+    // touched); "Untagged" unless set. Clones keep their template's tag.
+    const std::string& tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return m_Tag == tag; }
 
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }
@@ -99,6 +104,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     std::string m_Name;
+    std::string m_Tag = "Untagged";
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     int m_Layer = 0;

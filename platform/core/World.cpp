@@ -369,6 +369,7 @@ GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
     auto* dst = new GameObject(src->m_Name);
     ++W().objects;
     dst->m_Layer = src->m_Layer;
+    dst->m_Tag = src->m_Tag;
     dst->m_ActiveSelf = src->m_ActiveSelf;
     dst->m_ActiveInHierarchy = false;
     dst->m_Transform.localPosition = src->m_Transform.localPosition;

@@ -10,6 +10,7 @@
 // same as Camera::WorldToScreenPoint and pointer positions). The SDL canvas flips y.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 namespace engine {
 
 struct Sprite;
+class Texture2D;
 
 enum class BlendMode { Alpha = 0, Additive = 1 };
-enum class DrawKind { Clear = 0, Sprite = 1, Mesh = 2, Line = 3, Text = 4 };
+// Image: a quad textured with a picture made by code (DrawItem::image), such as a movie frame.
+enum class DrawKind { Clear = 0, Sprite = 1, Mesh = 2, Line = 3, Text = 4, Image = 5 };
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
 struct DrawVertex {
@@ -33,6 +36,8 @@ struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     std::string object;              // the drawn GameObject's name
     const Sprite* sprite = nullptr;  // null: untextured (plain colour)
+    // Image items: the picture, kept alive by the list; UVs run 0..1 from its top-left.
+    std::shared_ptr<const Texture2D> image;
     int camera = 0;                  // index of the camera in this frame's drawing order
     int sortingOrder = 0;
     float z = 0.0f;                  // world z of the renderer

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture2D.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ void SdlCanvas::DropTextures() {
         if (entry.outline) SDL_DestroyTexture(entry.outline);
     }
     m_Texts.clear();
+    for (auto& [id, entry] : m_Images) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    m_Images.clear();
 }
 
 SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite) {
@@ -87,6 +92,35 @@ SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite) {
     }
     m_Pages[key] = tex;
     return tex;
+}
+
+SDL_Texture* SdlCanvas::ImageTexture(const Texture2D* image) {
+    if (!image) return nullptr;
+    const int format = image->format() == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    ImageEntry& entry = m_Images[image->id()];
+    entry.lastUsed = m_Frame;
+    if (entry.texture && (entry.w != image->width() || entry.h != image->height() || entry.format != format)) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(m_Renderer, static_cast<Uint32>(format), SDL_TEXTUREACCESS_STREAMING,
+                                          image->width(), image->height());
+        if (!entry.texture) {
+            Log::Error(std::string("SdlCanvas: cannot create a picture texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        entry.w = image->width();
+        entry.h = image->height();
+        entry.format = format;
+        entry.version = image->version() + 1;  // forces the first upload
+    }
+    if (entry.version != image->version()) {
+        SDL_UpdateTexture(entry.texture, nullptr, image->pixels().data(), image->stride());
+        entry.version = image->version();
+    }
+    return entry.texture;
 }
 
 void SdlCanvas::Flush() {
@@ -184,7 +218,7 @@ void SdlCanvas::Draw(const DrawList& list) {
                 break;
             default: {
                 if (item.vertexCount == 0) break;
-                SDL_Texture* tex = PageTexture(item.sprite);
+                SDL_Texture* tex = item.image ? ImageTexture(item.image.get()) : PageTexture(item.sprite);
                 int blend = static_cast<int>(ToSdl(item.blend));
                 if (tex != m_BatchTexture || blend != m_BatchBlend) {
                     Flush();
@@ -214,7 +248,15 @@ void SdlCanvas::Draw(const DrawList& list) {
     }
     Flush();
 
-    // Drop texts not drawn for a while.
+    // Drop pictures and texts not drawn for a while.
+    for (auto it = m_Images.begin(); it != m_Images.end();) {
+        if (m_Frame - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_Images.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_Texts.begin(); it != m_Texts.end();) {
         if (m_Frame - it->second.lastUsed > kTextKeepFrames) {
             if (it->second.fill) SDL_DestroyTexture(it->second.fill);

@@ -5,7 +5,9 @@
 // PNGs are loaded with SDL_image and copied onto one page surface at the rectangles the
 // sprite atlas packed, so UVs in the draw list match. Consecutive items with the same
 // texture and blend mode are drawn in one call. Rendered texts are cached by content and
-// size and dropped when unused for a few seconds.
+// size and dropped when unused for a few seconds. Pictures made by code (Texture2D, such as
+// movie frames) become streaming textures, uploaded again when their version changes and
+// dropped like texts when no longer drawn.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -47,8 +49,15 @@ private:
         std::int64_t lastUsed = 0;
     };
     using TextKey = std::tuple<std::string, int, int, bool>;  // text, pixels, outline, bold
+    struct ImageEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int w = 0, h = 0, format = 0;
+        std::int64_t lastUsed = 0;
+    };
 
     SDL_Texture* PageTexture(const Sprite* sprite);
+    SDL_Texture* ImageTexture(const Texture2D* image);
     TextEntry* Text(const DrawItem& item);
     void Flush();
     void DrawText(const DrawItem& item, int screenHeight);
@@ -57,6 +66,7 @@ private:
     std::map<std::pair<std::string, int>, SDL_Texture*> m_Pages;
     int m_Generation = -1;
     std::map<TextKey, TextEntry> m_Texts;
+    std::map<std::uint64_t, ImageEntry> m_Images;  // by Texture2D id
     std::int64_t m_Frame = 0;
     int m_DrawCalls = 0;
     bool m_Snap = false;

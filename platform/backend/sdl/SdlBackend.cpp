@@ -4,9 +4,11 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlDeviceHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
+#include "platform/device/DisplaySettings.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Fonts.h"
@@ -27,8 +29,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_Options(options) {
         Log::Error(std::string("SdlBackend: SDL did not start: ") + SDL_GetError());
     }
     Engine::Init();
+    DisplaySettings::SetTargetFrameRate(m_Options.framesPerSecond);
     if (m_Window.Open(m_Options.window)) {
         m_Input = std::make_unique<SdlInput>(&m_Window);
+        m_Device = std::make_unique<SdlDeviceHooks>(m_Window);
         RenderSystem::SetOutput([this](const DrawList& list) { m_Window.Present(list); });
     }
     if (m_Options.audio) {
@@ -57,12 +61,14 @@ SdlBackend::~SdlBackend() {
     if (m_Audio) AudioSystem::SetOutput(nullptr);
     m_Audio = nullptr;
     m_Input.reset();
+    m_Device.reset();
     Fonts::Shutdown();
     m_Window.Close();
     if (m_StartedSdl) SDL_Quit();
 }
 
 void SdlBackend::Frame() {
+    if (m_Device) m_Device->ApplyDisplaySettings();
     if (m_Input) m_Input->PumpEvents();
     std::uint64_t freq = SDL_GetPerformanceFrequency();
     std::uint64_t now = SDL_GetPerformanceCounter();
@@ -73,7 +79,7 @@ void SdlBackend::Frame() {
     Engine::RunFrame(delta);
     if (m_Options.offscreen) return;
     // Keep to the frame rate (vsync may already have waited).
-    std::uint64_t frameTicks = freq / static_cast<std::uint64_t>(m_Options.framesPerSecond);
+    std::uint64_t frameTicks = freq / static_cast<std::uint64_t>(DisplaySettings::targetFrameRate());
     std::uint64_t spent = SDL_GetPerformanceCounter() - now;
     if (spent < frameTicks) {
         std::uint64_t waitMs = (frameTicks - spent) * 1000 / freq;

@@ -11,6 +11,10 @@
 //   engine::SceneManager::LoadSceneNow("Threematch");
 //   backend.Run();                            // until the window is closed
 //
+// Device hooks (SdlDeviceHooks.h): screenshots from game code read the window back, addresses
+// open with SDL_OpenURL, and display settings (vsync, frame rate, full screen) changed by
+// game code apply from the next frame.
+//
 // Offscreen (screenshots, tests, machines without a display): options.offscreen selects
 // SDL's offscreen video driver and the software renderer, a fixed 1/60 s step and no sound;
 // SaveScreenshot writes what the last frame drew as a PNG of the window's size.
@@ -25,6 +29,7 @@
 namespace engine {
 
 class SdlAudioOutput;
+class SdlDeviceHooks;
 class SdlInput;
 
 struct SdlBackendOptions {
@@ -60,6 +65,7 @@ private:
     SdlBackendOptions m_Options;
     Window m_Window;
     std::unique_ptr<SdlInput> m_Input;
+    std::unique_ptr<SdlDeviceHooks> m_Device;
     SdlAudioOutput* m_Audio = nullptr;  // owned by AudioSystem while set
     std::uint64_t m_LastCounter = 0;
     int m_PauseListener = 0;

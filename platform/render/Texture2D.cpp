@@ -1,0 +1,118 @@
+#include "platform/render/Texture2D.h"
+
+#include <png.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> g_NextId{1};
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+png_uint_32 PngFormat(TextureFormat f) { return f == TextureFormat::RGBA32 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB; }
+
+bool SideOk(long long side) { return side >= 1 && side <= Texture2D::kMaxSide; }
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : m_Width(width), m_Height(height), m_Format(format), m_Id(g_NextId++) {
+    if (!SideOk(width) || !SideOk(height)) {
+        Log::Error("Texture2D: size " + std::to_string(width) + " x " + std::to_string(height) +
+                   " is out of range; using 1 x 1");
+        m_Width = 1;
+        m_Height = 1;
+    }
+    m_Pixels.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) *
+                        static_cast<std::size_t>(bytesPerPixel()),
+                    0);
+}
+
+Texture2D::Texture2D(const Texture2D& other)
+    : m_Width(other.m_Width),
+      m_Height(other.m_Height),
+      m_Format(other.m_Format),
+      m_Pixels(other.m_Pixels),
+      m_Id(g_NextId++) {}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    m_Width = other.m_Width;
+    m_Height = other.m_Height;
+    m_Format = other.m_Format;
+    m_Pixels = other.m_Pixels;
+    m_Id = g_NextId++;
+    m_Version = 0;
+    return *this;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::clear();
+    const std::uint8_t* p = m_Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride()) +
+                            static_cast<std::size_t>(x) * static_cast<std::size_t>(bytesPerPixel());
+    return Color::FromBytes(p[0], p[1], p[2], m_Format == TextureFormat::RGBA32 ? p[3] : 255);
+}
+
+void Texture2D::Fill(const Color& color) {
+    const std::uint8_t px[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const std::size_t n = static_cast<std::size_t>(bytesPerPixel());
+    for (std::size_t i = 0; i + n <= m_Pixels.size(); i += n) std::memcpy(&m_Pixels[i], px, n);
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_Width);
+    image.height = static_cast<png_uint_32>(m_Height);
+    image.format = PngFormat(m_Format);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, m_Pixels.data(), stride(), nullptr)) {
+        Log::Error(std::string("Texture2D: PNG encoding failed: ") + image.message);
+        png_image_free(&image);
+        return {};
+    }
+    std::vector<std::uint8_t> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, m_Pixels.data(), stride(), nullptr)) {
+        Log::Error(std::string("Texture2D: PNG encoding failed: ") + image.message);
+        png_image_free(&image);
+        return {};
+    }
+    out.resize(size);
+    return out;
+}
+
+std::optional<Texture2D> Texture2D::LoadPNG(const std::vector<std::uint8_t>& bytes, TextureFormat format) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        Log::Error(std::string("Texture2D: not a readable PNG") + (bytes.empty() ? "" : std::string(": ") + image.message));
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    if (!SideOk(image.width) || !SideOk(image.height)) {
+        Log::Error("Texture2D: PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                   " is too large");
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PngFormat(format);
+    Texture2D tex(static_cast<int>(image.width), static_cast<int>(image.height), format);
+    if (!png_image_finish_read(&image, nullptr, tex.m_Pixels.data(), tex.stride(), nullptr)) {
+        Log::Error(std::string("Texture2D: PNG decoding failed: ") + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return tex;
+}
+
+}  // namespace engine
