@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <atomic>
+#include <csetjmp>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -67,26 +69,63 @@ void Texture2D::Fill(const Color& color) {
     for (std::size_t i = 0; i + n <= m_Pixels.size(); i += n) std::memcpy(&m_Pixels[i], px, n);
 }
 
+namespace {
+
+struct PngSink {
+    std::vector<std::uint8_t>* out;
+    char error[200];
+};
+
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    sink->out->insert(sink->out->end(), data, data + length);
+}
+
+void PngFlush(png_structp) {}
+
+void PngError(png_structp png, png_const_charp message) {
+    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+    std::snprintf(sink->error, sizeof sink->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// Plain C-style so that the jump back from libpng's error handler skips no destructor.
+bool WritePng(PngSink* sink, const std::uint8_t* pixels, int width, int height, int stride, bool alpha) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, PngError, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, sink, PngWrite, PngFlush);
+    // Screenshots are written while the game waits: fast compression, one cheap filter.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride)));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(m_Width);
-    image.height = static_cast<png_uint_32>(m_Height);
-    image.format = PngFormat(m_Format);
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, m_Pixels.data(), stride(), nullptr)) {
-        Log::Error(std::string("Texture2D: PNG encoding failed: ") + image.message);
-        png_image_free(&image);
+    std::vector<std::uint8_t> out;
+    out.reserve(m_Pixels.size() / 4);
+    PngSink sink{&out, {}};
+    if (!WritePng(&sink, m_Pixels.data(), m_Width, m_Height, stride(), m_Format == TextureFormat::RGBA32)) {
+        Log::Error(std::string("Texture2D: PNG encoding failed: ") + sink.error);
         return {};
     }
-    std::vector<std::uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, m_Pixels.data(), stride(), nullptr)) {
-        Log::Error(std::string("Texture2D: PNG encoding failed: ") + image.message);
-        png_image_free(&image);
-        return {};
-    }
-    out.resize(size);
     return out;
 }
 

@@ -86,7 +86,6 @@ private:
     std::int64_t m_LastAt = 0;
     std::int64_t m_FrameMicros = 0;
     std::int64_t m_StartMicros = 0;
-    int m_StartFrame = 0;
     int m_FramesShown = 0;
     int m_FramesDecoded = 0;
     bool m_Playing = false;
