@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -35,15 +34,6 @@ std::string NewUuid() {
     const std::string hex = crypto::ToHex(b);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
            hex.substr(20, 12);
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-    return buffer;
 }
 
 std::string Trimmed(std::string s) {
@@ -79,15 +69,14 @@ std::string DeviceId::Get() {
         if (in.good() || in.eof()) {
             if (IsWellFormed(text)) return text;
         }
-        std::filesystem::path aside = file;
-        aside += ".damaged-" + UtcStamp();
-        std::filesystem::rename(file, aside, ec);
-        if (ec) {
-            Log::Error("device id: " + file.string() + " does not hold an id and cannot be moved aside (" +
-                       ec.message() + "); a new id is used for this run");
+        std::string error;
+        const std::optional<std::filesystem::path> aside = AtomicFile::MoveAside(file, error);
+        if (!aside) {
+            Log::Error("device id: " + file.string() + " does not hold an id and cannot be moved aside (" + error +
+                       "); a new id is used for this run");
             return Unsaved()[file] = NewUuid();
         }
-        Log::Error("device id: " + file.string() + " does not hold an id; kept aside as " + aside.string() +
+        Log::Error("device id: " + file.string() + " does not hold an id; kept aside as " + aside->string() +
                    ", a new id is made");
     }
     const std::string id = NewUuid();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace engine {
 
@@ -44,6 +45,22 @@ bool WriteAndSync(const std::filesystem::path& path, std::span<const std::uint8_
     return true;
 }
 
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+    return buffer;
+}
+
 }  // namespace
 
 bool AtomicFile::Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -66,12 +83,26 @@ bool AtomicFile::Replace(const std::filesystem::path& file, std::span<const std:
         return false;
     }
     // The rename itself becomes durable with the folder.
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(folder);
     return true;
+}
+
+std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& file, std::string& error) {
+    std::filesystem::path base = file;
+    base += ".damaged-" + UtcStamp();
+    std::filesystem::path copy = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(copy, ec); ++n) {
+        copy = base;
+        copy += "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, copy, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    SyncFolder(file.parent_path());
+    return copy;
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& file, const std::string& text, std::string& error) {
