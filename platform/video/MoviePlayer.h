@@ -17,7 +17,8 @@
 // Ending: after the last frame has had its time, or at a touch when skipByTouch is set (a
 // touch in a frame after Play), the screen is taken down and onFinished(skipped) is called.
 // A movie that cannot be found or decoded is logged and ends at once: onFinished(false)
-// runs in the next frame, never inside Play. Stop ends it without calling onFinished.
+// runs from the player's next Update, never inside Play. Stop, or switching the player off,
+// ends it without calling onFinished.
 #pragma once
 #include <cstdint>
 #include <filesystem>
