@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -33,7 +34,8 @@ struct ClipTable {
             if (!fs::is_directory(folder, ec)) continue;
             std::vector<fs::path> files;
             for (const auto& entry : fs::directory_iterator(folder, ec)) {
-                if (entry.is_regular_file() && entry.path().extension() == ".wav") files.push_back(entry.path());
+                if (!entry.is_regular_file()) continue;
+                if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") files.push_back(entry.path());
             }
             std::sort(files.begin(), files.end());
             for (const fs::path& file : files) {
@@ -41,8 +43,10 @@ struct ClipTable {
                 if (name.empty() || name[0] == '.' || clips.count(name)) continue;
                 AudioClip clip;
                 clip.name = name;
-                if (!AudioClips::ReadWavInfo(file, clip)) {
-                    Log::Error("AudioClips: not a readable WAV: " + file.string());
+                bool ogg = file.extension() == ".ogg";
+                if (!(ogg ? AudioClips::ReadOggInfo(file, clip) : AudioClips::ReadWavInfo(file, clip))) {
+                    Log::Error(std::string("AudioClips: not a readable ") + (ogg ? "Ogg Vorbis" : "WAV") +
+                               " file: " + file.string());
                     continue;
                 }
                 clips[name] = clip;
@@ -67,6 +71,17 @@ std::uint32_t Le32(const unsigned char* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint64_t Le64(const unsigned char* p) {
+    return static_cast<std::uint64_t>(Le32(p)) | (static_cast<std::uint64_t>(Le32(p + 4)) << 32);
+}
+
+// An Ogg page header: "OggS", version 0, type, granule position (8), serial (4), sequence (4),
+// checksum (4), segment count, then that many segment sizes.
+constexpr size_t kOggHeader = 27;
+bool IsOggPage(const unsigned char* p, size_t available) {
+    return available >= kOggHeader && p[0] == 'O' && p[1] == 'g' && p[2] == 'g' && p[3] == 'S' && p[4] == 0 &&
+           available >= kOggHeader + p[26];
+}
 
 }  // namespace
 
@@ -155,6 +170,48 @@ bool AudioClips::ReadWavInfo(const fs::path& file, AudioClip& clip) {
         if (!in) return false;
     }
     return false;
+}
+
+bool AudioClips::ReadOggInfo(const fs::path& file, AudioClip& clip) {
+    std::ifstream in(file, std::ios::binary);
+    // The first page holds the Vorbis identification packet: type 1, "vorbis", version,
+    // channels, sample rate.
+    unsigned char head[kOggHeader + 255 + 16];
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    size_t got = static_cast<size_t>(in.gcount());
+    if (!IsOggPage(head, got)) return false;
+    const unsigned char* packet = head + kOggHeader + head[26];
+    if (packet + 16 > head + got || packet[0] != 1 || std::string(reinterpret_cast<const char*>(packet) + 1, 6) != "vorbis") {
+        return false;
+    }
+    std::uint32_t serial = Le32(head + 14);
+    int channels = packet[11];
+    std::uint32_t rate = Le32(packet + 12);
+    if (channels == 0 || rate == 0) return false;
+
+    // The stream's length in frames is the granule position of its last page.
+    in.clear();
+    in.seekg(0, std::ios::end);
+    std::int64_t size = static_cast<std::int64_t>(in.tellg());
+    std::int64_t tailStart = std::max<std::int64_t>(0, size - 65536);
+    std::vector<unsigned char> tail(static_cast<size_t>(size - tailStart));
+    in.seekg(tailStart);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()))) return false;
+    std::optional<std::uint64_t> frames;
+    for (size_t i = tail.size() >= kOggHeader ? tail.size() - kOggHeader + 1 : 0; i-- > 0;) {
+        const unsigned char* p = tail.data() + i;
+        if (!IsOggPage(p, tail.size() - i) || Le32(p + 14) != serial) continue;
+        std::uint64_t granule = Le64(p + 6);
+        if (granule == ~0ull) continue;  // a page on which no packet ends
+        frames = granule;
+        break;
+    }
+    if (!frames || *frames == 0) return false;
+    clip.file = file;
+    clip.sampleRate = static_cast<int>(rate);
+    clip.channels = channels;
+    clip.lengthMicros = static_cast<std::int64_t>((*frames * 1000000ull + rate - 1) / rate);
+    return true;
 }
 
 }  // namespace engine

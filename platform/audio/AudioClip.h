@@ -1,10 +1,12 @@
 // Audio clips: every sound the game plays is a clip addressed by name ("drop", "combo1").
 //
-// Clips are WAV files <name>.wav in Sound/ of the packaged data folder (Resources::Root())
-// and then of the build's generated data folder, where the build synthesises the board's
-// clips; a name found in both comes from the packaged one. A clip's length is read from
-// its WAV header, so how long a clip plays is known without opening an audio device: an
-// audio source's "is playing" runs the same headless and with sound.
+// Clips are sound files <name>.wav or <name>.ogg (Ogg Vorbis, used for the music) in Sound/
+// of the packaged data folder (Resources::Root()) and then of the build's generated data
+// folder, where the build synthesises the clips and renders the music; a name found in both
+// comes from the packaged one. A clip's length is read from its file's headers (the WAV
+// header, or the last Ogg page's sample position), so how long a clip plays is known without
+// opening an audio device: an audio source's "is playing" runs the same headless and with
+// sound.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +41,8 @@ public:
 
     // Reads a WAV (RIFF PCM) header; false when the file is not a readable WAV.
     static bool ReadWavInfo(const std::filesystem::path& file, AudioClip& clip);
+    // Reads an Ogg Vorbis file's rate, channels and length; false when it is not one.
+    static bool ReadOggInfo(const std::filesystem::path& file, AudioClip& clip);
     // For tests and tools: a clip known by length only (no file behind it).
     static void AddVirtual(const std::string& name, float seconds);
 };
