@@ -275,7 +275,13 @@ Song ParseSong(const std::string& file) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // A comment starts with "#" at the start of the line or after a space ("f#5" is a pitch).
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+                line.erase(i);
+                break;
+            }
+        }
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         const std::string& head = w[0];
