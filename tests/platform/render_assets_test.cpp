@@ -1,7 +1,9 @@
-// The board's art and sounds: every documented sprite and clip name exists, the sprites
-// have their sizes and the atlas pages hold them without overlap.
+// The game's art and sounds: every documented sprite, clip and music name exists, the
+// sprites have their sizes, the atlas pages hold them without overlap, effect clips are short
+// and music tracks long enough to loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/audio/AudioClip.h"
@@ -42,9 +44,12 @@ TEST(RenderAssets, EverySpriteOfEveryAtlasFamilyExists) {
 }
 
 TEST(RenderAssets, EveryDocumentedClipExistsWithALength) {
+    std::vector<std::string> music = render_test::ReadmeNames("Sound/README.music");
+    std::set<std::string> tracks(music.begin(), music.end());
     std::vector<std::string> names = render_test::ReadmeNames("Sound/README", true);
     ASSERT_GE(names.size(), 50u);
     for (const std::string& n : names) {
+        if (tracks.count(n)) continue;  // music: checked below
         const AudioClip* c = AudioClips::Find(n);
         ASSERT_NE(c, nullptr) << n;
         EXPECT_GT(c->lengthMicros, 50000) << n;
@@ -52,6 +57,21 @@ TEST(RenderAssets, EveryDocumentedClipExistsWithALength) {
     }
     for (const char* n : {"drop", "blockchange", "popup", "4m", "5m", "6m", "combo1", "combo2", "combo3", "combo4"}) {
         EXPECT_TRUE(AudioClips::Exists(n)) << n;
+    }
+}
+
+TEST(RenderAssets, EveryMusicTrackExistsAndIsLongEnoughToLoop) {
+    std::vector<std::string> names = render_test::ReadmeNames("Sound/README.music");
+    for (const char* n : {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    }
+    for (const std::string& n : names) {
+        const AudioClip* c = AudioClips::Find(n);
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_GE(c->lengthMicros, 30000000) << n;
+        EXPECT_LE(c->lengthMicros, 90000000) << n;
+        EXPECT_EQ(c->sampleRate, 44100) << n;
+        EXPECT_EQ(c->channels, 2) << n;
     }
 }
 
