@@ -29,6 +29,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBlock = 64;  // the synthesiser's internal block: events take effect on its grid
 constexpr int kDrumChannel = 9;
+constexpr double kDrumRing = 8;  // beats a drum stroke may ring
 
 struct Failure {
     std::string what;
@@ -224,7 +225,7 @@ void ParseVoiceLine(const std::string& file, int line, const Song& song, const V
         std::string what = token.substr(0, colon);
         std::string rest = token.substr(colon + 1);
         int velocity = 92;
-        double gate = voice.drums ? 0.5 : 0.92;
+        double gate = 0.92;
         while (!rest.empty() && (rest.back() == '!' || rest.back() == '_' || rest.back() == '\'' || rest.back() == '~')) {
             char m = rest.back();
             rest.pop_back();
@@ -415,7 +416,11 @@ void Render(const std::string& soundfont, const Song& song, const std::string& o
         kBlock, static_cast<std::int64_t>(std::llround(totalBeats * framesPerBeat0 / kBlock)) * kBlock);
     const double framesPerBeat = static_cast<double>(loop) / totalBeats;
 
-    std::vector<Event> events;
+    struct Sounding {
+        std::int64_t on, off;
+        int channel, key, velocity;
+    };
+    std::vector<Sounding> sounding;
     for (int pass = 0; pass < 3; ++pass) {
         double at = 0;
         for (const std::string& p : song.order) {
@@ -429,13 +434,29 @@ void Render(const std::string& soundfont, const Song& song, const std::string& o
                         return pass * loop + f / kBlock * kBlock;
                     };
                     std::int64_t on = frameOf(n.start);
-                    std::int64_t off = std::max(on + kBlock, frameOf(n.start + n.length));
-                    events.push_back({on, 1, v.channel, n.key, n.velocity});
-                    events.push_back({off, 0, v.channel, n.key, 0});
+                    // Drums ring out as struck; the next stroke of the same drum ends them.
+                    double held = v.drums ? kDrumRing : n.length;
+                    sounding.push_back({on, std::max(on + kBlock, frameOf(n.start + held)), v.channel, n.key, n.velocity});
                 }
             }
             at += part.bars * song.beats;
         }
+    }
+    // A key sounds once per channel: a note ends no later than the next start of its key.
+    std::sort(sounding.begin(), sounding.end(), [](const Sounding& a, const Sounding& b) {
+        if (a.channel != b.channel) return a.channel < b.channel;
+        if (a.key != b.key) return a.key < b.key;
+        return a.on < b.on;
+    });
+    std::vector<Event> events;
+    for (size_t i = 0; i < sounding.size(); ++i) {
+        const Sounding& s = sounding[i];
+        std::int64_t off = s.off;
+        if (i + 1 < sounding.size() && sounding[i + 1].channel == s.channel && sounding[i + 1].key == s.key) {
+            off = std::min(off, sounding[i + 1].on);
+        }
+        events.push_back({s.on, 1, s.channel, s.key, s.velocity});
+        events.push_back({std::max(off, s.on), 0, s.channel, s.key, 0});
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.frame != b.frame ? a.frame < b.frame : a.order < b.order;

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "services/FirebaseManager.h"
+#include "shell/SoundManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;
@@ -266,6 +267,8 @@ TEST_F(StageTest, BoardIsCentredOnItsUsedRowsAndColumns) {
 
 TEST_F(StageTest, NewPlayClearsWhatThePreviousPlayLeft) {
     MatchManager* m = scene->match;
+    // Music off: the new play's music cross-fade would be tweens of its own.
+    SoundManager::Instance()->isBGM = false;
     Start(PictureStage(kFullBoard));
     m->SetMatchState(MatchState::Playing);
     // The previous play is mid-move: frozen, cells queued and marked, a reshuffle running,
