@@ -148,24 +148,21 @@ std::optional<double> ParseDuration(const std::string& s) {
     return total;
 }
 
-int ParseInt(const std::string& file, int line, const std::string& s, int lo, int hi) {
-    try {
-        size_t used = 0;
-        int v = std::stoi(s, &used);
-        if (used == s.size() && v >= lo && v <= hi) return v;
-    } catch (const std::exception&) {
-    }
-    Fail(file, line, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got \"" + s + "\"");
-}
-
-double ParseNumber(const std::string& file, int line, const std::string& s, double lo, double hi) {
+// A number from lo to hi (a whole one when whole is set), or the tool stops with the line.
+double ParseNumber(const std::string& file, int line, const std::string& s, double lo, double hi, bool whole = false) {
     try {
         size_t used = 0;
         double v = std::stod(s, &used);
-        if (used == s.size() && v >= lo && v <= hi) return v;
+        if (used == s.size() && v >= lo && v <= hi && (!whole || std::fabs(v - std::round(v)) < 1e-9)) return v;
     } catch (const std::exception&) {
     }
-    Fail(file, line, "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got \"" + s + "\"");
+    std::ostringstream msg;
+    msg << "expected a " << (whole ? "whole number" : "number") << " from " << lo << " to " << hi << ", got \"" << s << "\"";
+    Fail(file, line, msg.str());
+}
+
+int ParseInt(const std::string& file, int line, const std::string& s, int lo, int hi) {
+    return static_cast<int>(ParseNumber(file, line, s, lo, hi, true));
 }
 
 std::vector<std::string> Words(const std::string& line) {
