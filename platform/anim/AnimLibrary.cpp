@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 #include "platform/json/JsonDocument.h"
 
 namespace engine {
@@ -21,6 +22,17 @@ struct Cache {
 Cache& C() {
     static auto* c = new Cache();
     return *c;
+}
+
+// Files are read again after a scene teardown, so an edited or fixed file is picked up.
+const int kAnimLibraryReset = StaticResets::Register("AnimLibrary", [] { AnimLibrary::Clear(); });
+
+// A clip's name: its file's name without folder and extension.
+std::string StemOf(const std::string& path) {
+    std::string s = path;
+    if (const std::size_t slash = s.find_last_of('/'); slash != std::string::npos) s = s.substr(slash + 1);
+    if (const std::size_t dot = s.rfind('.'); dot != std::string::npos && dot > 0) s = s.substr(0, dot);
+    return s;
 }
 
 std::optional<JsonValue> LoadDocument(const std::string& path, std::string& source) {
@@ -284,8 +296,7 @@ std::shared_ptr<const AnimationClip> AnimLibrary::Clip(const std::string& path) 
     std::string source;
     std::optional<JsonValue> doc = LoadDocument(path, source);
     std::shared_ptr<AnimationClip> clip = doc ? ReadClip(*doc, source) : std::make_shared<AnimationClip>();
-    const std::size_t slash = path.find_last_of('/');
-    clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
+    clip->name = StemOf(path);
     cache[path] = clip;
     return clip;
 }
@@ -308,7 +319,9 @@ std::shared_ptr<const AnimationClip> AnimLibrary::ParseClip(const std::string& t
         Log::Error(error);
         return std::make_shared<const AnimationClip>();
     }
-    return ReadClip(*doc, source);
+    std::shared_ptr<AnimationClip> clip = ReadClip(*doc, source);
+    clip->name = StemOf(source);
+    return clip;
 }
 
 void AnimLibrary::Clear() {

@@ -10,7 +10,8 @@
 //               {"path": "Title", "property": "color", "keys": [[0, "#ffffff"], [0.2, [1, 0.8, 0.2, 1]]]}],
 //    "events": [{"time": 0.4, "method": "Popup_pop"}, {"time": 0.1, "method": "PlayStar", "int": 2}]}
 // "length" defaults to the last key's or event's time; properties are listed in
-// AnimationClip.h; an event's argument is "int", "float" or "string".
+// AnimationClip.h; an event's argument is "int", "float" or "string". A clip is named after
+// its file ("popup_open" for Anim/Clips/popup_open.json).
 //
 // A controller file:
 //   {"parameters": {"TO_BOTTOM": false, "COMEBACK_GAME": false},

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimLibrary.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/StaticResets.h"
 #include "platform/input/Collider2D.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/layout/UIComponents.h"
@@ -60,6 +61,8 @@ std::shared_ptr<const Json> Load(const std::string& path, std::string& source, s
     cache[path] = Loaded{source, shared};
     return shared;
 }
+
+const int kLayoutReset = StaticResets::Register("UILayout", [] { UILayout::ClearCache(); });
 
 std::string StemOf(const std::string& path) {
     std::string s = path;

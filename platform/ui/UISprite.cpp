@@ -28,7 +28,12 @@ void UISprite::OnDraw(UIDrawContext& ctx) const {
     const Sprite* s = sprite();
     if (s == nullptr || width() <= 0 || height() <= 0) return;
     const Rect r = localRect();
-    const Color c = color();
+    Color c = color();
+    if (isGray) {
+        // The tint goes grey with the texels.
+        const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = Color(l, l, l, c.a);
+    }
     m_Verts.clear();
     if (type == UISpriteType::Filled) {
         const float f = fillAmount();
