@@ -91,6 +91,30 @@ TEST_F(UiDrawTest, FilledSpriteDrawsThePartOfItsFillAmount) {
     EXPECT_FALSE(gauge->isVisible());
 }
 
+TEST_F(UiDrawTest, SlicedSpriteKeepsItsBordersAtAnySize) {
+    UISprite* panelSprite = Sprite("Panel", root, "ui_panel", 400, 300);
+    panelSprite->type = UISpriteType::Sliced;
+    struct Case {
+        int w, h;
+        float corner;  // width of the bottom-left quad on screen
+        int quads;
+    };
+    // Too small for its borders: they shrink and the middle slices vanish.
+    for (Case c : {Case{400, 300, 60.0f, 9}, Case{640, 160, 60.0f, 9}, Case{90, 90, 45.0f, 4}}) {
+        SCOPED_TRACE(c.w);
+        panelSprite->SetDimensions(c.w, c.h);
+        const DrawList& list = Frame();
+        const DrawItem* item = list.FirstOfObject("Panel");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->vertexCount, c.quads * 4);
+        EXPECT_NEAR(item->screenRect.width, static_cast<float>(c.w), 0.01f);
+        // The first quad is the bottom-left corner (emitted top-left, top-right, ...).
+        const Vector2 a = list.vertices[static_cast<std::size_t>(item->firstVertex)].position;
+        const Vector2 b = list.vertices[static_cast<std::size_t>(item->firstVertex + 1)].position;
+        EXPECT_NEAR(b.x - a.x, c.corner, 0.01f);
+    }
+}
+
 TEST_F(UiDrawTest, GreyWinsOverBright) {
     UISprite* s = Sprite("Button", root, "item_01", 100, 100);
     s->Bright(true);
