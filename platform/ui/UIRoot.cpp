@@ -50,8 +50,12 @@ float UIRoot::unitScale() const {
 }
 
 void UIRoot::UpdateScale() {
+    // The scale in the world, whatever the parent's (a root inside another root).
     const float s = unitScale();
-    transform()->localScale = Vector3(s, s, s);
+    const Transform* parent = transform()->parent();
+    const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
+    transform()->localScale = Vector3(above.x != 0.0f ? s / above.x : s, above.y != 0.0f ? s / above.y : s,
+                                      above.z != 0.0f ? s / above.z : s);
     if (const Camera* cam = camera()) {
         const Vector3 eye = cam->transform()->position();
         const Vector3 at = transform()->position();
