@@ -10,6 +10,7 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/layout/UIComponents.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -55,7 +56,7 @@ struct Screen300 {
             label->fontSize = 18;
             label->outlineColor = Color::black();
             label->outlineWidth = 2;
-            label->SetText("x" + std::to_string(i));
+            label->SetText(std::to_string(i) + "x");
             label->SetDepth(2);
             label->transform()->localPosition = Vector3(0, -28, 0);
         }
@@ -75,7 +76,7 @@ struct Screen300 {
             back->SetDimensions(600, 36);
             auto* text = GameObject::Create("Text", row)->AddComponent<UILabel>();
             text->fontSize = 20;
-            text->SetText("Stage " + std::to_string(i + 1));
+            text->SetText(std::to_string(i + 1) + ". Stage");
             text->SetDepth(1);
         }
         gauge = GameObject::Create("Gauge", root)->AddComponent<UISprite>();
@@ -155,7 +156,7 @@ BENCHMARK(BM_UiScreen300SoftwareFrame)->Unit(benchmark::kMillisecond);
 
 // A result-like popup: frame, ribbon and title, three stars with tweens, score lines, three
 // buttons with handlers: parsed and built each time.
-const char* kPopup = R"({"name": "Popup", "panel": {"depth": 10}, "children": [
+const char* kPopup = R"({"name": "Popup", "panel": {"depth": 10}, "components": ["PopupReceiver"], "children": [
   {"name": "Dim", "sprite": {"name": "ui_dim", "size": [720, 1280], "color": "#00000099"}, "blocker": true},
   {"name": "Frame", "sprite": {"name": "ui_panel", "type": "Sliced", "size": [600, 760], "depth": 1}, "children": [
     {"name": "Ribbon", "pos": [0, 360], "sprite": {"name": "ui_ribbon", "type": "Sliced", "size": [460, 90], "depth": 2},
@@ -186,7 +187,8 @@ class PopupReceiver : public engine::Component {
 public:
     void Noop() {}
 };
-const bool kPopupReceiver = engine::Methods::Register("Noop", &PopupReceiver::Noop);
+const bool kPopupReceiver = engine::Methods::Register("Noop", &PopupReceiver::Noop) &&
+                            engine::UIComponents::Register<PopupReceiver>("PopupReceiver");
 
 void BM_UiPopupFromLayout(benchmark::State& state) {
     engine::HeadlessBackend backend;
@@ -196,12 +198,10 @@ void BM_UiPopupFromLayout(benchmark::State& state) {
     engine::GameObject* root = engine::GameObject::Create("UI Root");
     root->AddComponent<engine::UIRoot>();
     root->AddComponent<engine::UIPanel>();
-    root->AddComponent<PopupReceiver>();
     double total = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::GameObject* host = engine::GameObject::Create("Host", root);
-        host->AddComponent<PopupReceiver>();
         engine::UILayout::InstantiateText(kPopup, "UI/ResultLike.json", host);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
