@@ -48,8 +48,8 @@ void AnimationSystem::Tick(float dt) {
     // A copy: events may show, hide, add or destroy players.
     const std::vector<Component*> players = P().list;
     for (Component* c : players) {
-        const auto& list = P().list;
-        if (std::find(list.begin(), list.end(), c) == list.end()) continue;  // disabled meanwhile
+        // Disabled meanwhile (destroyed objects stay in memory until the frame ends).
+        if (!c->isActiveAndEnabled()) continue;
         if (auto* a = dynamic_cast<Animator*>(c)) {
             a->Tick(dt);
         } else if (auto* b = dynamic_cast<Animation*>(c)) {

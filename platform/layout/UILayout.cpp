@@ -1,5 +1,7 @@
 #include "platform/layout/UILayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -36,6 +38,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kMaxIncludes = 8;
+constexpr int kMaxWidgetSize = 100000;
+constexpr int kMaxFontSize = 1000;
 
 int g_LastErrors = 0;
 
@@ -303,7 +307,9 @@ private:
 
     bool Number(const Json& j, const char* key, float& out) {
         if (!j.contains(key)) return false;
-        if (!j[key].is_number()) return Bad(std::string("\"") + key + "\" is a number"), false;
+        if (!j[key].is_number() || !std::isfinite(j[key].get<float>())) {
+            return Bad(std::string("\"") + key + "\" is a number"), false;
+        }
         out = j[key].get<float>();
         return true;
     }
@@ -331,14 +337,15 @@ private:
     bool Vec(const Json& j, const char* key, Vector3& out, bool uniform = false) {
         if (!j.contains(key)) return false;
         const Json& v = j[key];
-        if (uniform && v.is_number()) {
+        auto finite = [](const Json& x) { return x.is_number() && std::isfinite(x.get<float>()); };
+        if (uniform && finite(v)) {
             const float s = v.get<float>();
             out = Vector3(s, s, out.z == 0.0f ? 1.0f : out.z);
             if (out.z != s) out.z = 1.0f;
             return true;
         }
-        if (!v.is_array() || v.size() < 2 || v.size() > 3 || !v[0].is_number() || !v[1].is_number() ||
-            (v.size() == 3 && !v[2].is_number())) {
+        if (!v.is_array() || v.size() < 2 || v.size() > 3 || !finite(v[0]) || !finite(v[1]) ||
+            (v.size() == 3 && !finite(v[2]))) {
             return Bad(std::string("\"") + key + "\" is [x, y] or [x, y, z]"), false;
         }
         out.x = v[0].get<float>();
@@ -432,7 +439,14 @@ private:
     void WidgetCommon(const Json& j, UIWidget* w) {
         if (!j.is_object()) return Bad("a widget's settings are an object");
         Vector2 size(static_cast<float>(w->width()), static_cast<float>(w->height()));
-        if (Vec2(j, "size", size)) w->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (Vec2(j, "size", size)) {
+            const float most = static_cast<float>(kMaxWidgetSize);
+            if (size.x < 0.0f || size.y < 0.0f || size.x > most || size.y > most) {
+                Bad("\"size\" is 0 to " + std::to_string(kMaxWidgetSize) + " pixels");
+                size = Vector2(Mathf::Clamp(size.x, 0.0f, most), Mathf::Clamp(size.y, 0.0f, most));
+            }
+            w->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+        }
         UIPivot pivot = w->pivot();
         if (Enum(j, "pivot", kPivots, pivot)) w->SetPivot(pivot);
         int depth = w->depth();
@@ -478,7 +492,10 @@ private:
             Bad("\"label\" is an object");
             return l;
         }
-        Int(j, "fontSize", l->fontSize);
+        if (Int(j, "fontSize", l->fontSize) && (l->fontSize < 0 || l->fontSize > kMaxFontSize)) {
+            Bad("\"fontSize\" is 0 to " + std::to_string(kMaxFontSize));
+            l->fontSize = std::clamp(l->fontSize, 0, kMaxFontSize);
+        }
         Text(j, "font", l->font);
         if (ColorOf(j, "outline", l->outlineColor) && !j.contains("outlineWidth")) l->outlineWidth = 2.0f;
         Number(j, "outlineWidth", l->outlineWidth);

@@ -1,5 +1,6 @@
 #include "platform/ui/UILabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/EnabledList.h"
@@ -75,13 +76,13 @@ float UILabel::finalFontSize() const {
 
 float UILabel::MeasureWidth(const std::string& s, float px) const {
     if (s.empty()) return 0.0f;
-    const Vector2 size = Fonts::Measure(s, px, bold, font.empty() ? std::string() : Fonts::Resolve(font));
+    const Vector2 size = Fonts::Measure(s, px, bold, m_FontFile);
     if (size.y <= 0.0f) return px * 0.5f * static_cast<float>(CodePoints(s));
     return size.x;
 }
 
 float UILabel::LineHeight(float px) const {
-    const Vector2 size = Fonts::Measure("Ag", px, bold, font.empty() ? std::string() : Fonts::Resolve(font));
+    const Vector2 size = Fonts::Measure("Ag", px, bold, m_FontFile);
     return size.y > 0.0f ? size.y : px * 1.25f;
 }
 
@@ -89,6 +90,7 @@ void UILabel::Process() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     std::string key = LayoutKey();
     if (key == m_Key) return;
+    m_FontFile = font.empty() ? std::string() : Fonts::Resolve(font);
 
     const float maxWidth = wrap ? static_cast<float>(width()) : 1e9f;
     auto layout = [&](float px) {
@@ -143,7 +145,8 @@ void UILabel::Process() const {
         m_Printed = Vector2(widest, n > 0 ? n * m_LineHeight + (n - 1) * static_cast<float>(spacingY) : 0.0f);
     };
 
-    float px = static_cast<float>(std::max(fontSize, 0));
+    // Sizes past any screen's are taken as the largest.
+    float px = static_cast<float>(std::clamp(fontSize, 0, 1000));
     layout(px);
     if (overflow == UILabelOverflow::ShrinkContent) {
         for (int step = 0; step < 64 && px > 4.0f; ++step) {
@@ -204,7 +207,7 @@ void UILabel::OnDraw(UIDrawContext& ctx) const {
     line.outlineColor = outlineColor;
     line.outlineWidth = outlineColor.a > 0.0f ? outlineWidth : 0.0f;
     line.bold = bold;
-    line.fontFile = font.empty() ? std::string() : Fonts::Resolve(font);
+    line.fontFile = m_FontFile;
     for (std::size_t i = 0; i < m_Lines.size(); ++i) {
         line.text = m_Lines[i];
         line.width = m_LineWidths[i];

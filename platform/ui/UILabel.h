@@ -81,6 +81,7 @@ private:
     mutable float m_FinalSize = 0.0f;
     mutable Vector2 m_Printed;
     mutable std::string m_Key;
+    mutable std::string m_FontFile;  // the font resolved to a file
 };
 
 }  // namespace engine

@@ -153,9 +153,11 @@ TEST_F(LayoutTest, MalformedFilesGiveOneErrorLineWithThePositionAndAnEmptyObject
     // Fields of the wrong kind are reported and skipped, never thrown.
     Log::Capture log;
     UILayout::InstantiateText(R"({"pos": "here", "children": [{"name": "X", "scale": [1], "rot": true,
-        "label": {"fontSize": 1e300, "textId": "ten"}, "tweens": [{"type": "Wobble"}], "animator": {}}]})",
+        "label": {"fontSize": 1e300, "textId": "ten"}, "tweens": [{"type": "Wobble"}], "animator": {}},
+        {"name": "Huge", "widget": {"size": [1e30, 5]}}, {"name": "Big", "label": {"fontSize": 5000, "text": "x"}}]})",
                               "UI/Kinds.json", root);
-    EXPECT_EQ(log.Count(LogLevel::Error), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 9);
+    backend->Step();  // and it still draws
     // A file that is not there.
     log.Clear();
     GameObject* missing = UILayout::Instantiate("UI/NoSuchLayout", root);
