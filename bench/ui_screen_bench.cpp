@@ -103,8 +103,9 @@ void Report(benchmark::State& state, double totalMs) {
     state.counters["of_budget"] = ms / kFrameBudgetMs;
 }
 
-void BM_UiScreen300LayoutAndDrawList(benchmark::State& state) {
-    engine::HeadlessBackend backend;
+// Frames of the 300-widget screen: laid out and built into a draw list, and drawn into
+// the window when there is one.
+void RunScreenFrames(benchmark::State& state, engine::Window* window) {
     Screen300 screen;
     engine::DrawList list;
     int frame = 0;
@@ -114,12 +115,18 @@ void BM_UiScreen300LayoutAndDrawList(benchmark::State& state) {
         screen.Move(frame++);
         engine::UISystem::LayoutNow();
         engine::RenderSystem::Build(list);
+        if (window != nullptr) window->Present(list);
         benchmark::DoNotOptimize(list.items.data());
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["widgets"] = 300;
+    state.counters["widgets"] = 302;
     state.counters["items"] = static_cast<double>(list.items.size());
     Report(state, total);
+}
+
+void BM_UiScreen300LayoutAndDrawList(benchmark::State& state) {
+    engine::HeadlessBackend backend;
+    RunScreenFrames(state, nullptr);
 }
 BENCHMARK(BM_UiScreen300LayoutAndDrawList)->Unit(benchmark::kMillisecond);
 
@@ -134,22 +141,7 @@ void BM_UiScreen300SoftwareFrame(benchmark::State& state) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    {
-        Screen300 screen;
-        engine::DrawList list;
-        int frame = 0;
-        double total = 0.0;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            screen.Move(frame++);
-            engine::UISystem::LayoutNow();
-            engine::RenderSystem::Build(list);
-            window.Present(list);
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        }
-        state.counters["widgets"] = 300;
-        Report(state, total);
-    }
+    RunScreenFrames(state, &window);
     window.Close();
 }
 BENCHMARK(BM_UiScreen300SoftwareFrame)->Unit(benchmark::kMillisecond);

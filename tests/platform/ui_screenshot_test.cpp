@@ -18,18 +18,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    Uint32 v = 0;
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    std::memcpy(&v, p, s->format->BytesPerPixel);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-    return {r, g, b};
-}
+using render_test::PixelAt;
+using render_test::Rgba;
 
 class UiScreenshotTest : public render_test::WindowFixture {
 protected:
@@ -77,14 +67,14 @@ TEST_F(UiScreenshotTest, GreySpritesAreGreyAndClippedTextStaysInside) {
     SDL_Surface* shot = Shot();
     ASSERT_NE(shot, nullptr);
     // PNG rows run top-down: the heart's centre is at screen (160, 940), row 340.
-    const Rgb grey = PixelAt(shot, 160, 340);
+    const Rgba grey = PixelAt(shot, 160, 340);
     EXPECT_NEAR(grey.r, grey.g, 3);
     EXPECT_NEAR(grey.g, grey.b, 3);
     EXPECT_GT(grey.r, 60);
     if (Fonts::Available()) {
         int inside = 0, outside = 0;
         for (int x = 0; x < 720; ++x) {
-            const Rgb p = PixelAt(shot, x, 640);
+            const Rgba p = PixelAt(shot, x, 640);
             const bool yellow = p.r > 150 && p.g > 150 && p.b < 120;
             if (!yellow) continue;
             (x >= 310 && x <= 410 ? inside : outside) += 1;
