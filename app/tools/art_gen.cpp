@@ -16,6 +16,7 @@
 namespace art {
 // One function per atlas family, each in its own source file under app/tools/art/.
 void DrawBoardAtlas(Writer& w);
+void DrawUiAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -27,6 +28,7 @@ struct AtlasFamily {
 
 const AtlasFamily kAtlases[] = {
     {"Board", art::DrawBoardAtlas},
+    {"UI", art::DrawUiAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {
@@ -45,7 +47,17 @@ bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {
         for (size_t i = 0; i < w.names.size(); ++i) {
             meta << (i ? ",\n    \"" : "\n    \"") << w.names[i] << "\"";
         }
-        meta << "\n  ]\n}\n";
+        meta << "\n  ]";
+        if (!w.borders.empty()) {
+            meta << ",\n  \"borders\": {";
+            for (size_t i = 0; i < w.borders.size(); ++i) {
+                const auto& [name, b] = w.borders[i];
+                meta << (i ? ",\n    \"" : "\n    \"") << name << "\": [" << b[0] << ", " << b[1] << ", " << b[2]
+                     << ", " << b[3] << "]";
+            }
+            meta << "\n  }";
+        }
+        meta << "\n}\n";
         if (!meta) w.ok = false;
     }
     // Remove sprites an earlier version drew and this one no longer does.

@@ -104,6 +104,9 @@ protected:
     virtual void OnPointerDrag(const PointerEvent& e) {}
     virtual void OnPointerEnter(const PointerEvent& e) {}
     virtual void OnPointerExit(const PointerEvent& e) {}
+    // The pointer was released over this object after a press that began on another one
+    // (e.pressed).
+    virtual void OnPointerDrop(const PointerEvent& e) {}
 
 private:
     friend class GameObject;

@@ -97,6 +97,10 @@ void Route(const InputEvent& e, bool consumed) {
                 InputEvents::Send(pressed, PointerHook::Up, ev);
                 if (pressed == over) InputEvents::Send(pressed, PointerHook::Click, ev);
             }
+            if (pressed != nullptr && over != nullptr && over != pressed) {
+                ev.pressed = pressed;
+                InputEvents::Send(over, PointerHook::Drop, ev);
+            }
             break;
         }
         default: break;
@@ -157,6 +161,7 @@ void InputEvents::Send(GameObject* obj, PointerHook hook, const PointerEvent& e)
             case PointerHook::Drag: c->OnPointerDrag(e); break;
             case PointerHook::Enter: c->OnPointerEnter(e); break;
             case PointerHook::Exit: c->OnPointerExit(e); break;
+            case PointerHook::Drop: c->OnPointerDrop(e); break;
         }
     }
 }

@@ -10,7 +10,8 @@
 //   move:  OnPointerExit/OnPointerEnter when the hovered object changes, then
 //          OnPointerDrag on the object where the press began, while pressed
 //   up:    OnPointerUp on the object where the press began (wherever the pointer is),
-//          then OnPointerClick on it when the pointer is still over it
+//          then OnPointerClick on it when the pointer is still over it, or else
+//          OnPointerDrop on the object under the release (e.pressed: what was dragged)
 // Listeners see every event first; one that returns true consumes it (no routing).
 // Pause/resume calls OnApplicationPause(true/false) on every enabled component of active
 // objects, in registration order; a repeated pause (or resume) is ignored.
@@ -44,7 +45,7 @@ struct PointerEvent {
     GameObject* over = nullptr;      // what the pointer is over now (null when nothing)
 };
 
-enum class PointerHook { Down, Up, Click, Drag, Enter, Exit };
+enum class PointerHook { Down, Up, Click, Drag, Enter, Exit, Drop };
 
 class InputEvents {
 public:

@@ -124,4 +124,10 @@ std::string Methods::ToString(const MethodArg& a, const std::string& method) {
     return {};
 }
 
+GameObject* Methods::ToObject(const MethodArg& a, const std::string& method) {
+    if (GameObject* const* o = std::get_if<GameObject*>(&a)) return *o;
+    if (!std::holds_alternative<std::monostate>(a)) WrongArg(method);
+    return nullptr;
+}
+
 }  // namespace engine

@@ -6,10 +6,10 @@
 //   static const bool kBoardMethods = engine::Methods::Register("Restore", &Board::Restore)
 //                                  && engine::Methods::Register("SetValue", &Board::SetValue);
 //
-// Handlers take no argument, or one int, float, bool or std::string (const&) argument. A
-// call passes a MethodArg; numbers convert between int, float and bool, an argument of
-// another kind (or none) passes the parameter type's default and logs a warning when an
-// argument was given. A name registered on a base class is found for every subclass (the
+// Handlers take no argument, or one int, float, bool, std::string (const&) or GameObject*
+// argument (a button handler that receives the pressed object). A call passes a MethodArg;
+// numbers convert between int, float and bool, an argument of another kind (or none)
+// passes the parameter type's default and logs a warning when an argument was given. A name registered on a base class is found for every subclass (the
 // member function is called as written, so virtual functions dispatch as usual); a name
 // registered on the object's own class wins over one of a base class.
 #pragma once
@@ -24,8 +24,9 @@
 namespace engine {
 
 class Component;
+class GameObject;
 
-using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
+using MethodArg = std::variant<std::monostate, int, float, bool, std::string, GameObject*>;
 
 class Methods {
 public:
@@ -52,6 +53,10 @@ public:
     static bool Register(const std::string& name, void (T::*fn)(const std::string&)) {
         return Add<T>(name, [fn, name](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(ToString(a, name)); });
     }
+    template <class T>
+    static bool Register(const std::string& name, void (T::*fn)(GameObject*)) {
+        return Add<T>(name, [fn, name](Component* c, const MethodArg& a) { (static_cast<T*>(c)->*fn)(ToObject(a, name)); });
+    }
     // Any callable taking (T&) or (T&, const MethodArg&).
     template <class T, class F>
     static bool RegisterFunction(const std::string& name, F fn) {
@@ -72,6 +77,7 @@ public:
     static float ToFloat(const MethodArg& a, const std::string& method);
     static bool ToBool(const MethodArg& a, const std::string& method);
     static std::string ToString(const MethodArg& a, const std::string& method);
+    static GameObject* ToObject(const MethodArg& a, const std::string& method);
 
 private:
     template <class T>

@@ -25,6 +25,8 @@ enum class BlendMode { Alpha = 0, Additive = 1 };
 // Image: a quad textured with a picture made by code (DrawItem::image), such as a movie frame.
 enum class DrawKind { Clear = 0, Sprite = 1, Mesh = 2, Line = 3, Text = 4, Image = 5 };
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+// How a sprite's texels are drawn: as they are, grey (luminance), or brightened.
+enum class SpriteEffect { None = 0, Grey = 1, Bright = 2 };
 
 struct DrawVertex {
     Vector2 position;  // screen pixels
@@ -42,7 +44,12 @@ struct DrawItem {
     int sortingOrder = 0;
     float z = 0.0f;                  // world z of the renderer
     BlendMode blend = BlendMode::Alpha;
+    SpriteEffect effect = SpriteEffect::None;
     Color color = Color::white();    // the renderer's tint (vertices carry the same)
+    // When set, nothing of the item is drawn outside clipRect (screen pixels). Geometry
+    // that a UI panel clips itself never needs it; text does.
+    bool clipped = false;
+    Rect clipRect;
     Rect screenRect;                 // bounds of the vertices in screen pixels
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
@@ -52,6 +59,7 @@ struct DrawItem {
     Color outlineColor = Color::clear();
     float outlinePixels = 0.0f;
     bool bold = false;
+    std::string font;                // a font file (Fonts::Resolve); empty: the Noto face for the text
     TextAlign align = TextAlign::Center;
     Vector2 anchor;                  // screen pixels; the text's vertical centre
 

@@ -19,6 +19,7 @@ struct FontState {
     bool initTried = false;
     bool initOk = false;
     std::map<std::tuple<int, int, bool>, TTF_Font*> open;
+    std::map<std::pair<std::string, int>, TTF_Font*> openFiles;
     std::set<std::string> reported;
 };
 
@@ -134,9 +135,54 @@ TTF_Font* Fonts::Open(FontFace face, int pixels, bool bold) {
     return font;
 }
 
-Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold) {
+std::string Fonts::Resolve(const std::string& resourcePath) {
+    if (resourcePath.empty()) return {};
+    if (auto file = Resources::Resolve(resourcePath)) return file->string();
+    FontState& s = State();
+    const fs::path name = fs::path(resourcePath).filename();
+    // Only a plain file name may be looked up in the system folders.
+    if (!name.empty() && resourcePath.find("..") == std::string::npos) {
+        for (const char* folder : kSystemFolders) {
+            std::error_code ec;
+            fs::path p = fs::path(folder) / name;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
+    }
+    if (s.reported.insert("path:" + resourcePath).second) {
+        Log::Error("Fonts: no font file for \"" + resourcePath + "\"; using the Noto face");
+    }
+    return {};
+}
+
+TTF_Font* Fonts::OpenFile(const std::string& file, int pixels) {
+    if (file.empty() || pixels <= 0 || !EnsureTtf()) return nullptr;
+    pixels = std::min(pixels, 512);
+    FontState& s = State();
+    auto key = std::make_pair(file, pixels);
+    auto it = s.openFiles.find(key);
+    if (it != s.openFiles.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (!font) {
+        if (s.reported.insert(file).second) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
+    } else {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    s.openFiles[key] = font;
+    return font;
+}
+
+std::string Fonts::FamilyName(const std::string& resourcePath) {
+    TTF_Font* font = OpenFile(Resolve(resourcePath), 16);
+    if (!font) return {};
+    const char* family = TTF_FontFaceFamilyName(font);
+    return family ? family : "";
+}
+
+Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const std::string& fontFile) {
     if (utf8.empty()) return {};
-    TTF_Font* font = Open(FaceFor(utf8), static_cast<int>(std::lround(pixels)), bold);
+    const int px = static_cast<int>(std::lround(pixels));
+    TTF_Font* font = fontFile.empty() ? nullptr : OpenFile(fontFile, px);
+    if (!font) font = Open(FaceFor(utf8), px, bold);
     if (!font) return {};
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {};
@@ -151,6 +197,10 @@ void Fonts::Shutdown() {
         if (font) TTF_CloseFont(font);
     }
     s.open.clear();
+    for (auto& [key, font] : s.openFiles) {
+        if (font) TTF_CloseFont(font);
+    }
+    s.openFiles.clear();
     if (s.initOk && TTF_WasInit()) TTF_Quit();
     s.initTried = s.initOk = false;
 }

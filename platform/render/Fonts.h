@@ -6,6 +6,10 @@
 // data/Font/ with the same file name wins over the system one, so a package can carry its
 // own copy. Without any font file text is measured as zero and not drawn (logged once).
 //
+// A label may also name its own font by resource path ("Font/NotoSerif-Bold.ttf"): the file
+// under the data folder, else a system Noto font of the same file name. Paths that leave
+// the data folder are refused, as for every resource.
+//
 // SDL_ttf needs no window, so measuring works headless as well.
 #pragma once
 #include <map>
@@ -28,8 +32,16 @@ public:
     static std::string FileOf(FontFace face, bool bold = false);
     // An open font of that face and pixel size, or null. Owned by the library.
     static TTF_Font* Open(FontFace face, int pixels, bool bold = false);
-    // Width and height in pixels of one line of text; zero without fonts.
-    static Vector2 Measure(const std::string& utf8, float pixels, bool bold = false);
+    // Width and height in pixels of one line of text; zero without fonts. A font file (from
+    // Resolve) is used instead of the Noto face when given.
+    static Vector2 Measure(const std::string& utf8, float pixels, bool bold = false, const std::string& fontFile = {});
+
+    // The file of a font resource path, empty (logged once) when there is none.
+    static std::string Resolve(const std::string& resourcePath);
+    // An open font of that file and pixel size, or null. Owned by the library.
+    static TTF_Font* OpenFile(const std::string& file, int pixels);
+    // The family name the font file declares ("Noto Serif"), empty when it cannot be read.
+    static std::string FamilyName(const std::string& resourcePath);
     // Closes every font and SDL_ttf (tests, shutdown).
     static void Shutdown();
     static bool Available();

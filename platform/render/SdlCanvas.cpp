@@ -24,6 +24,28 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 constexpr std::int64_t kTextKeepFrames = 300;
 
+// Grey: the texel's luminance; bright: lifted halfway towards white. Alpha is kept.
+void ApplyEffect(SDL_Surface* surf, SpriteEffect effect) {
+    if (effect == SpriteEffect::None || SDL_LockSurface(surf) != 0) return;
+    for (int y = 0; y < surf->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < surf->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], surf->format, &r, &g, &b, &a);
+            if (effect == SpriteEffect::Grey) {
+                const Uint8 l = static_cast<Uint8>(std::lround(0.299 * r + 0.587 * g + 0.114 * b));
+                r = g = b = l;
+            } else {
+                r = static_cast<Uint8>(r + (255 - r) / 2);
+                g = static_cast<Uint8>(g + (255 - g) / 2);
+                b = static_cast<Uint8>(b + (255 - b) / 2);
+            }
+            row[x] = SDL_MapRGBA(surf->format, r, g, b, a);
+        }
+    }
+    SDL_UnlockSurface(surf);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {}
@@ -49,13 +71,13 @@ void SdlCanvas::DropTextures() {
     m_Images.clear();
 }
 
-SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite) {
+SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite, SpriteEffect effect) {
     if (!sprite) return nullptr;
     if (m_Generation != SpriteAtlas::Generation()) {
         DropTextures();
         m_Generation = SpriteAtlas::Generation();
     }
-    auto key = std::make_pair(sprite->atlas, sprite->page);
+    auto key = std::make_tuple(sprite->atlas, sprite->page, static_cast<int>(effect));
     auto it = m_Pages.find(key);
     if (it != m_Pages.end()) return it->second;
 
@@ -81,6 +103,7 @@ SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite) {
                 SDL_BlitSurface(img, nullptr, surf, &dst);
                 SDL_FreeSurface(img);
             }
+            ApplyEffect(surf, effect);
             tex = SDL_CreateTextureFromSurface(m_Renderer, surf);
             SDL_FreeSurface(surf);
             if (tex) {
@@ -137,13 +160,14 @@ void SdlCanvas::Flush() {
 SdlCanvas::TextEntry* SdlCanvas::Text(const DrawItem& item) {
     int px = static_cast<int>(std::lround(item.fontPixels));
     int outline = item.outlineColor.a > 0.0f ? static_cast<int>(std::lround(item.outlinePixels)) : 0;
-    TextKey key{item.text, px, outline, item.bold};
+    TextKey key{item.text, px, outline, item.bold, item.font};
     auto it = m_Texts.find(key);
     if (it != m_Texts.end()) {
         it->second.lastUsed = m_Frame;
         return &it->second;
     }
-    TTF_Font* font = Fonts::Open(Fonts::FaceFor(item.text), px, item.bold);
+    TTF_Font* font = item.font.empty() ? nullptr : Fonts::OpenFile(item.font, px);
+    if (!font) font = Fonts::Open(Fonts::FaceFor(item.text), px, item.bold);
     if (!font) return nullptr;
     TextEntry entry;
     entry.lastUsed = m_Frame;
@@ -192,9 +216,29 @@ void SdlCanvas::DrawText(const DrawItem& item, int screenHeight) {
     blit(t->fill, item.color, 0.0f, 0.0f, t->w, t->h);
 }
 
+void SdlCanvas::SetClip(const DrawItem& item, int screenHeight) {
+    if (item.clipped == m_Clipping && (!item.clipped || item.clipRect == m_Clip)) return;
+    Flush();
+    m_Clipping = item.clipped;
+    m_Clip = item.clipRect;
+    if (!m_Clipping) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    // Screen y grows upwards; SDL's downwards. An empty clip still clips everything.
+    const int x0 = static_cast<int>(std::floor(m_Clip.xMin())), x1 = static_cast<int>(std::ceil(m_Clip.xMax()));
+    const int y0 = static_cast<int>(std::floor(screenHeight - m_Clip.yMax()));
+    const int y1 = static_cast<int>(std::ceil(screenHeight - m_Clip.yMin()));
+    SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    if (x1 <= x0 || y1 <= y0) r = SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
 void SdlCanvas::Draw(const DrawList& list) {
     ++m_Frame;
     m_DrawCalls = 0;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_Clipping = false;
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
     const float h = static_cast<float>(list.screenHeight);
@@ -202,9 +246,14 @@ void SdlCanvas::Draw(const DrawList& list) {
     m_BatchBlend = -1;
 
     for (const DrawItem& item : list.items) {
+        if (item.kind != DrawKind::Clear) SetClip(item, list.screenHeight);
         switch (item.kind) {
             case DrawKind::Clear: {
                 Flush();
+                if (m_Clipping) {
+                    SDL_RenderSetClipRect(m_Renderer, nullptr);
+                    m_Clipping = false;
+                }
                 SDL_Color c = ToSdl(item.color);
                 SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, 255);
@@ -218,7 +267,7 @@ void SdlCanvas::Draw(const DrawList& list) {
                 break;
             default: {
                 if (item.vertexCount == 0) break;
-                SDL_Texture* tex = item.image ? ImageTexture(item.image.get()) : PageTexture(item.sprite);
+                SDL_Texture* tex = item.image ? ImageTexture(item.image.get()) : PageTexture(item.sprite, item.effect);
                 int blend = static_cast<int>(ToSdl(item.blend));
                 if (tex != m_BatchTexture || blend != m_BatchBlend) {
                     Flush();
@@ -247,6 +296,10 @@ void SdlCanvas::Draw(const DrawList& list) {
         }
     }
     Flush();
+    if (m_Clipping) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        m_Clipping = false;
+    }
 
     // Drop pictures and texts not drawn for a while.
     for (auto it = m_Images.begin(); it != m_Images.end();) {

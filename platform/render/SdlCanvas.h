@@ -3,11 +3,12 @@
 //
 // Atlas pages become textures the first time one of their sprites is drawn: the page's
 // PNGs are loaded with SDL_image and copied onto one page surface at the rectangles the
-// sprite atlas packed, so UVs in the draw list match. Consecutive items with the same
-// texture and blend mode are drawn in one call. Rendered texts are cached by content and
-// size and dropped when unused for a few seconds. Pictures made by code (Texture2D, such as
-// movie frames) become streaming textures, uploaded again when their version changes and
-// dropped like texts when no longer drawn.
+// sprite atlas packed, so UVs in the draw list match. A grey or bright item uses a copy of
+// its page made once from the page's pixels (luminance, or lifted towards white).
+// Consecutive items with the same texture, blend mode and clip are drawn in one call.
+// Rendered texts are cached by content and size and dropped when unused for a few seconds.
+// Pictures made by code (Texture2D, such as movie frames) become streaming textures,
+// uploaded again when their version changes and dropped like texts when no longer drawn.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -48,7 +49,7 @@ private:
         int w = 0, h = 0, outlinePx = 0;
         std::int64_t lastUsed = 0;
     };
-    using TextKey = std::tuple<std::string, int, int, bool>;  // text, pixels, outline, bold
+    using TextKey = std::tuple<std::string, int, int, bool, std::string>;  // text, pixels, outline, bold, font
     struct ImageEntry {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
@@ -56,14 +57,15 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    SDL_Texture* PageTexture(const Sprite* sprite);
+    SDL_Texture* PageTexture(const Sprite* sprite, SpriteEffect effect = SpriteEffect::None);
     SDL_Texture* ImageTexture(const Texture2D* image);
+    void SetClip(const DrawItem& item, int screenHeight);
     TextEntry* Text(const DrawItem& item);
     void Flush();
     void DrawText(const DrawItem& item, int screenHeight);
 
     SDL_Renderer* m_Renderer;
-    std::map<std::pair<std::string, int>, SDL_Texture*> m_Pages;
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> m_Pages;  // atlas, page, effect
     int m_Generation = -1;
     std::map<TextKey, TextEntry> m_Texts;
     std::map<std::uint64_t, ImageEntry> m_Images;  // by Texture2D id
@@ -76,6 +78,8 @@ private:
     std::vector<int> m_Indices;
     SDL_Texture* m_BatchTexture = nullptr;
     int m_BatchBlend = -1;
+    bool m_Clipping = false;
+    Rect m_Clip;
 };
 
 }  // namespace engine

@@ -67,19 +67,43 @@ public:
         atlases["builtin"] = std::move(atlas);
     }
 
+    // [left, bottom, right, top] in pixels, each within the sprite; anything else is
+    // reported and the sprite stretches whole.
+    static void ReadBorders(const nlohmann::json& b, Sprite& sprite, const fs::path& meta) {
+        bool ok = b.is_array() && b.size() == 4;
+        int v[4] = {0, 0, 0, 0};
+        for (std::size_t i = 0; ok && i < 4; ++i) {
+            ok = b[i].is_number_integer() && b[i].get<int>() >= 0;
+            if (ok) v[i] = b[i].get<int>();
+        }
+        ok = ok && v[0] + v[2] <= sprite.width && v[1] + v[3] <= sprite.height;
+        if (!ok) {
+            Log::Error("SpriteAtlas: " + meta.string() + ": bad borders of \"" + sprite.name + "\"");
+            return;
+        }
+        sprite.borderLeft = v[0];
+        sprite.borderBottom = v[1];
+        sprite.borderRight = v[2];
+        sprite.borderTop = v[3];
+    }
+
     void LoadAtlasFolder(const fs::path& dir) {
         std::string atlasName = dir.filename().string();
         float ppu = 100.0f;
         fs::path meta = dir / "atlas.json";
         std::error_code ec;
+        nlohmann::json borders;
         if (fs::exists(meta, ec)) {
             std::ifstream in(meta, std::ios::binary);
             nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
             if (j.is_discarded() || !j.is_object()) {
                 Log::Error("SpriteAtlas: damaged " + meta.string() + "; using 100 pixels per unit");
-            } else if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() &&
-                       j["pixelsPerUnit"].get<float>() > 0) {
-                ppu = j["pixelsPerUnit"].get<float>();
+            } else {
+                if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() &&
+                    j["pixelsPerUnit"].get<float>() > 0) {
+                    ppu = j["pixelsPerUnit"].get<float>();
+                }
+                if (j.contains("borders") && j["borders"].is_object()) borders = j["borders"];
             }
         }
         auto& slot = atlases[atlasName];
@@ -107,6 +131,7 @@ public:
             sprite->width = w;
             sprite->height = h;
             sprite->pixelsPerUnit = ppu;
+            if (borders.contains(name)) ReadBorders(borders[name], *sprite, meta);
             byName[name] = sprite.get();
             slot->m_Sprites.push_back(std::move(sprite));
         }

@@ -1,7 +1,8 @@
 // Sprite atlases: every picture the game draws is a sprite addressed by name ("item_01").
 //
 // An atlas is a folder Art/<Atlas>/ holding one PNG per sprite and an atlas.json with the
-// atlas's pixels per unit ({"pixelsPerUnit": 200}). Folders are searched in the packaged
+// atlas's pixels per unit ({"pixelsPerUnit": 200}) and, for sprites drawn stretched by the
+// UI toolkit, their nine-slice borders in pixels ({"borders": {"ui_panel": [l, b, r, t]}}). Folders are searched in the packaged
 // data folder (Resources::Root()) and then in the build's generated data folder, where
 // the art generator writes the board's sprites; a sprite found in both comes from the
 // packaged one. Sprite sizes are read from the PNG headers, so the catalogue, the
@@ -28,6 +29,9 @@ struct Sprite {
     int width = 0, height = 0;
     float pixelsPerUnit = 100.0f;
     float pivotX = 0.5f, pivotY = 0.5f;  // 0..1 from the left and from the bottom
+    // Nine-slice borders in pixels: the edges that keep their size when the sprite is drawn
+    // larger or smaller (all 0: the sprite stretches whole).
+    int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
 
     // Size in world units.
     float WorldWidth() const { return width / pixelsPerUnit; }

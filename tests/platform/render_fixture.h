@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,20 @@
 #include "platform/render/Window.h"
 
 namespace render_test {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// A pixel of a surface read back from a PNG (rows top-down).
+inline Rgba PixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 v = 0;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&v, p, s->format->BytesPerPixel);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -16,18 +16,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-Rgba PixelAt(SDL_Surface* s, int x, int y) {
-    Uint32 v = 0;
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    std::memcpy(&v, p, s->format->BytesPerPixel);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-    return {r, g, b, a};
-}
+using render_test::PixelAt;
+using render_test::Rgba;
 
 void ExpectNear(Rgba got, Rgba want, int tol, const char* where) {
     EXPECT_NEAR(got.r, want.r, tol) << where;

@@ -5,12 +5,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -343,7 +345,13 @@ inline void PaintFuseBomb(cairo_t* cr, Rgb base, Rgb light, Rgb dark, double s) 
 struct Writer {
     std::filesystem::path dir;
     std::vector<std::string> names;
+    // Nine-slice borders (left, bottom, right, top in pixels) of sprites the UI stretches.
+    std::vector<std::pair<std::string, std::array<int, 4>>> borders;
     bool ok = true;
+
+    void Borders(const std::string& name, int left, int bottom, int right, int top) {
+        borders.push_back({name, {left, bottom, right, top}});
+    }
 
     void Sprite(const std::string& name, int w, int h, const std::function<void(cairo_t*)>& draw) {
         cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

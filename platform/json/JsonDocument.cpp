@@ -1,0 +1,111 @@
+#include "platform/json/JsonDocument.h"
+
+#include <filesystem>
+
+#include "platform/core/Resources.h"
+
+namespace engine::json {
+
+std::string Position(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+namespace {
+// The offset where the nesting first goes deeper than the limit, or npos.
+std::size_t TooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return i;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+}  // namespace
+
+std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::string& source, std::string& error) {
+    if (const std::size_t deep = TooDeep(text); deep != std::string::npos) {
+        error = source + ":" + Position(text, deep) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte counts from 1 and points just past the fault.
+        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+        std::string what = e.what();
+        if (const std::size_t colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
+        error = source + ":" + Position(text, at) + ": " + what;
+    } catch (const std::exception& e) {
+        error = source + ": " + e.what();
+    }
+    return std::nullopt;
+}
+
+bool ReadColor(const nlohmann::json& j, Color& out) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+        unsigned long bits = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const char c = s[i];
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return false;
+            bits = (bits << 4) | static_cast<unsigned long>(d);
+        }
+        if (s.size() == 7) bits = (bits << 8) | 0xFFu;
+        out = Color::FromBytes(static_cast<int>((bits >> 24) & 0xFF), static_cast<int>((bits >> 16) & 0xFF),
+                               static_cast<int>((bits >> 8) & 0xFF), static_cast<int>(bits & 0xFF));
+        return true;
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return false;
+            v[i] = j[i].get<float>();
+        }
+        out = Color(v[0], v[1], v[2], v[3]);
+        return true;
+    }
+    return false;
+}
+
+std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std::string& source, std::string& error) {
+    source = resourcePath;
+    std::optional<std::filesystem::path> file = Resources::Resolve(resourcePath);
+    if (!file) {
+        error = resourcePath + ": no such file";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const std::filesystem::path rel = std::filesystem::relative(*file, Resources::Root(), ec);
+    if (!ec && !rel.empty()) source = rel.generic_string();
+    std::optional<std::string> text = Resources::LoadText(resourcePath);
+    if (!text) {
+        error = source + ": cannot be read";
+        return std::nullopt;
+    }
+    return ParseDocument(*text, source, error);
+}
+
+}  // namespace engine::json

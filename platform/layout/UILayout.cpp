@@ -1,0 +1,856 @@
+#include "platform/layout/UILayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/anim/AnimLibrary.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/StaticResets.h"
+#include "platform/input/Collider2D.h"
+#include "platform/json/JsonDocument.h"
+#include "platform/layout/UIComponents.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/ui/EventDelegate.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UIBlocker.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventTrigger.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIMask.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UIToggle.h"
+#include "platform/ui/UITweens.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxIncludes = 8;
+constexpr int kMaxWidgetSize = 100000;
+constexpr int kMaxFontSize = 1000;
+
+int g_LastErrors = 0;
+
+struct Loaded {
+    std::string source;
+    std::shared_ptr<const Json> doc;
+};
+
+std::map<std::string, Loaded>& Cache() {
+    static auto* c = new std::map<std::string, Loaded>();
+    return *c;
+}
+
+std::shared_ptr<const Json> Load(const std::string& path, std::string& source, std::string& error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) {
+        source = it->second.source;
+        return it->second.doc;
+    }
+    std::optional<Json> doc = json::LoadDocument(path, source, error);
+    if (!doc) return nullptr;
+    auto shared = std::make_shared<const Json>(std::move(*doc));
+    cache[path] = Loaded{source, shared};
+    return shared;
+}
+
+const int kLayoutReset = StaticResets::Register("UILayout", [] { UILayout::ClearCache(); });
+
+std::string StemOf(const std::string& path) {
+    std::string s = path;
+    if (const std::size_t slash = s.find_last_of('/'); slash != std::string::npos) s = s.substr(slash + 1);
+    if (const std::size_t dot = s.rfind('.'); dot != std::string::npos && dot > 0) s = s.substr(0, dot);
+    return s.empty() ? "Layout" : s;
+}
+
+template <class E, std::size_t N>
+bool EnumOf(const std::string& name, const std::pair<const char*, E> (&table)[N], E& out) {
+    for (const auto& [n, v] : table) {
+        if (name == n) {
+            out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::pair<const char*, UIPivot> kPivots[] = {
+    {"TopLeft", UIPivot::TopLeft}, {"Top", UIPivot::Top}, {"TopRight", UIPivot::TopRight},
+    {"Left", UIPivot::Left}, {"Center", UIPivot::Center}, {"Right", UIPivot::Right},
+    {"BottomLeft", UIPivot::BottomLeft}, {"Bottom", UIPivot::Bottom}, {"BottomRight", UIPivot::BottomRight},
+};
+const std::pair<const char*, UIAnchorSide> kSides[] = {
+    {"BottomLeft", UIAnchorSide::BottomLeft}, {"Left", UIAnchorSide::Left}, {"TopLeft", UIAnchorSide::TopLeft},
+    {"Top", UIAnchorSide::Top}, {"TopRight", UIAnchorSide::TopRight}, {"Right", UIAnchorSide::Right},
+    {"BottomRight", UIAnchorSide::BottomRight}, {"Bottom", UIAnchorSide::Bottom}, {"Center", UIAnchorSide::Center},
+};
+const std::pair<const char*, UISpriteType> kSpriteTypes[] = {
+    {"Simple", UISpriteType::Simple}, {"Sliced", UISpriteType::Sliced}, {"Filled", UISpriteType::Filled}};
+const std::pair<const char*, UIFillDirection> kFills[] = {
+    {"Horizontal", UIFillDirection::Horizontal}, {"Vertical", UIFillDirection::Vertical}};
+const std::pair<const char*, TextAlign> kAligns[] = {
+    {"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}};
+const std::pair<const char*, UILabelOverflow> kOverflows[] = {
+    {"ResizeFreely", UILabelOverflow::ResizeFreely}, {"ResizeHeight", UILabelOverflow::ResizeHeight},
+    {"ShrinkContent", UILabelOverflow::ShrinkContent}, {"ClampContent", UILabelOverflow::ClampContent}};
+const std::pair<const char*, UIGridArrangement> kArrangements[] = {
+    {"Horizontal", UIGridArrangement::Horizontal}, {"Vertical", UIGridArrangement::Vertical}};
+const std::pair<const char*, UITweenStyle> kStyles[] = {
+    {"Once", UITweenStyle::Once}, {"Loop", UITweenStyle::Loop}, {"PingPong", UITweenStyle::PingPong}};
+
+// A handler list waiting for the whole tree: the receiver is looked up by path at the end.
+struct PendingHandler {
+    std::vector<EventDelegate>* list;
+    std::string widget;
+    std::string source;
+    std::string receiver;
+    std::string method;
+    bool sender = true;
+    MethodArg arg;
+};
+
+struct PendingRef {
+    Ref<UIToggle> toggle;
+    Ref<UITweener> tween;
+    std::string widget;
+    std::string source;
+    std::string path;
+};
+
+class Builder {
+public:
+    GameObject* root = nullptr;
+    int errors = 0;
+
+    void Error(const std::string& source, const std::string& widget, const std::string& what) {
+        Log::Error(source + ": widget \"" + (widget.empty() ? root->name() : widget) + "\": " + what);
+        ++errors;
+    }
+
+    // One node onto an object made for it (or the root). `path` is the object's path below
+    // the root ("" for the root itself).
+    void Node(const Json& j, GameObject* go, const std::string& path, const std::string& source, int includes) {
+        if (!j.is_object()) {
+            Error(source, path, "a widget is written as an object");
+            return;
+        }
+        m_Source = source;
+        m_Path = path;
+        if (j.contains("include")) {
+            const Json& inc = j["include"];
+            if (!inc.is_string()) {
+                Error(source, path, "\"include\" names a layout");
+            } else if (includes >= kMaxIncludes) {
+                Error(source, path, "layouts include each other more than " + std::to_string(kMaxIncludes) + " deep");
+            } else {
+                std::string incSource, error;
+                std::shared_ptr<const Json> doc = Load(inc.get<std::string>(), incSource, error);
+                if (!doc) {
+                    Error(source, path, "cannot include: " + error);
+                } else {
+                    Node(*doc, go, path, incSource, includes + 1);
+                }
+                m_Source = source;
+                m_Path = path;
+            }
+        }
+
+        Place(j, go);
+        if (j.contains("layer")) {
+            int layer = 0;
+            if (Int(j, "layer", layer) && layer >= 0 && layer < 32) go->SetLayer(layer);
+        }
+        if (j.contains("root")) Root(j["root"], go);
+        if (j.contains("panel")) Panel(j["panel"], go);
+        if (j.contains("anchor")) Anchor(j["anchor"], go);
+
+        int kinds = 0;
+        for (const char* k : {"widget", "sprite", "label", "mask"}) kinds += j.contains(k) ? 1 : 0;
+        if (kinds > 1) Error(source, path, "a widget is one of widget, sprite, label or mask; the first is used");
+        UIWidget* widget = nullptr;
+        if (j.contains("sprite")) {
+            widget = Sprite(j["sprite"], go);
+        } else if (j.contains("label")) {
+            widget = Label(j["label"], go);
+        } else if (j.contains("mask")) {
+            auto* mask = Existing<UIMaskOverlay>(go);
+            WidgetCommon(j["mask"], mask);
+            widget = mask;
+        } else if (j.contains("widget")) {
+            auto* plain = Existing<UIWidget>(go);
+            WidgetCommon(j["widget"], plain);
+            widget = plain;
+        }
+        if (j.contains("maskWindow")) MaskWindow(j["maskWindow"], go);
+
+        bool wantsCollider = false;
+        if (j.contains("collider")) Bool(j, "collider", wantsCollider);
+        if (j.contains("button") || j.contains("toggle") || j.contains("events")) wantsCollider = true;
+        if (j.contains("blocker")) {
+            bool blocker = false;
+            if (Bool(j, "blocker", blocker) && blocker) {
+                Existing<UIBlocker>(go);
+                wantsCollider = true;
+            }
+        }
+        if (wantsCollider) {
+            Existing<BoxCollider2D>(go);
+            if (widget != nullptr) widget->ResizeCollider();
+        }
+        if (j.contains("button")) Button(j["button"], go);
+        if (j.contains("toggle")) Toggle(j["toggle"], go);
+        if (j.contains("events")) Events(j["events"], go);
+        if (j.contains("grid")) Grid(j["grid"], go);
+        if (j.contains("tweens")) Tweens(j["tweens"], go);
+        if (j.contains("animator")) AnimatorOf(j["animator"], go);
+        if (j.contains("animation")) AnimationOf(j["animation"], go);
+        if (j.contains("components")) Components(j["components"], go);
+
+        if (j.contains("children")) {
+            const Json& children = j["children"];
+            if (!children.is_array()) {
+                Error(source, path, "\"children\" is a list");
+            } else {
+                for (std::size_t i = 0; i < children.size(); ++i) {
+                    const Json& c = children[i];
+                    std::string name = "Child" + std::to_string(i);
+                    if (c.is_object() && c.contains("name") && c["name"].is_string()) {
+                        name = c["name"].get<std::string>();
+                    } else {
+                        Error(source, path, "children[" + std::to_string(i) + "] has no \"name\"");
+                    }
+                    GameObject* child = GameObject::Create(name, go);
+                    child->SetActive(false);  // configured whole before it wakes
+                    child->SetLayer(go->layer());
+                    const std::string childPath = path.empty() ? name : path + "/" + name;
+                    Node(c, child, childPath, source, includes);
+                    m_Source = source;
+                    m_Path = path;
+                    bool active = true;
+                    if (c.is_object() && c.contains("active")) Bool(c, "active", active);
+                    child->SetActive(active);
+                }
+            }
+        }
+    }
+
+    // Handlers, toggle marks and tween receivers, once the tree and its components exist.
+    void Resolve() {
+        for (PendingHandler& h : m_Handlers) {
+            GameObject* receiver = ObjectAt(h.receiver);
+            if (receiver == nullptr) {
+                Error(h.source, h.widget, "no receiver \"" + h.receiver + "\" for handler \"" + h.method + "\"");
+                continue;
+            }
+            EventDelegate d(receiver, h.method, h.sender);
+            d.arg = h.arg;
+            if (!d.IsValid()) {
+                Error(h.source, h.widget, "unknown handler \"" + h.method + "\" (no component of \"" + receiver->name() +
+                                              "\" has it)");
+                continue;
+            }
+            h.list->push_back(std::move(d));
+        }
+        for (PendingRef& r : m_Refs) {
+            GameObject* at = ObjectAt(r.path);
+            if (at == nullptr) {
+                Error(r.source, r.widget, "no object \"" + r.path + "\"");
+                continue;
+            }
+            if (r.toggle) {
+                auto* w = at->GetComponent<UIWidget>();
+                if (w == nullptr) {
+                    Error(r.source, r.widget, "\"" + r.path + "\" is not a widget");
+                    continue;
+                }
+                r.toggle->activeSprite = w;
+                w->SetAlpha(r.toggle->value() ? 1.0f : 0.0f);
+            } else if (r.tween) {
+                r.tween->eventReceiver = at;
+            }
+        }
+    }
+
+private:
+    std::string m_Source;
+    std::string m_Path;
+    std::vector<PendingHandler> m_Handlers;
+    std::vector<PendingRef> m_Refs;
+
+    void Bad(const std::string& what) { Error(m_Source, m_Path, what); }
+
+    GameObject* ObjectAt(const std::string& p) const {
+        if (p.empty() || p == ".") return root;
+        Transform* t = root->transform()->Find(p);
+        return t ? t->gameObject() : nullptr;
+    }
+
+    template <class T>
+    T* Existing(GameObject* go) {
+        if (T* c = go->GetComponent<T>()) return c;
+        return go->AddComponent<T>();
+    }
+
+    // ---- field readers: false (logged) when present and of the wrong kind ----
+
+    bool Number(const Json& j, const char* key, float& out) {
+        if (!j.contains(key)) return false;
+        if (!j[key].is_number() || !std::isfinite(j[key].get<float>())) {
+            return Bad(std::string("\"") + key + "\" is a number"), false;
+        }
+        out = j[key].get<float>();
+        return true;
+    }
+    bool Int(const Json& j, const char* key, int& out) {
+        if (!j.contains(key)) return false;
+        if (!j[key].is_number_integer()) return Bad(std::string("\"") + key + "\" is a whole number"), false;
+        const auto v = j[key].get<std::int64_t>();
+        if (v < -1000000000 || v > 1000000000) return Bad(std::string("\"") + key + "\" is out of range"), false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    bool Bool(const Json& j, const char* key, bool& out) {
+        if (!j.contains(key)) return false;
+        if (!j[key].is_boolean()) return Bad(std::string("\"") + key + "\" is true or false"), false;
+        out = j[key].get<bool>();
+        return true;
+    }
+    bool Text(const Json& j, const char* key, std::string& out) {
+        if (!j.contains(key)) return false;
+        if (!j[key].is_string()) return Bad(std::string("\"") + key + "\" is a text"), false;
+        out = j[key].get<std::string>();
+        return true;
+    }
+    // [x, y] or [x, y, z]; a single number for every axis when `uniform`.
+    bool Vec(const Json& j, const char* key, Vector3& out, bool uniform = false) {
+        if (!j.contains(key)) return false;
+        const Json& v = j[key];
+        auto finite = [](const Json& x) { return x.is_number() && std::isfinite(x.get<float>()); };
+        if (uniform && finite(v)) {
+            const float s = v.get<float>();
+            out = Vector3(s, s, out.z == 0.0f ? 1.0f : out.z);
+            if (out.z != s) out.z = 1.0f;
+            return true;
+        }
+        if (!v.is_array() || v.size() < 2 || v.size() > 3 || !finite(v[0]) || !finite(v[1]) ||
+            (v.size() == 3 && !finite(v[2]))) {
+            return Bad(std::string("\"") + key + "\" is [x, y] or [x, y, z]"), false;
+        }
+        out.x = v[0].get<float>();
+        out.y = v[1].get<float>();
+        if (v.size() == 3) out.z = v[2].get<float>();
+        return true;
+    }
+    bool Vec2(const Json& j, const char* key, Vector2& out) {
+        Vector3 v(out.x, out.y, 0.0f);
+        if (!Vec(j, key, v)) return false;
+        out = Vector2(v.x, v.y);
+        return true;
+    }
+    bool ColorOf(const Json& j, const char* key, Color& out) {
+        if (!j.contains(key)) return false;
+        if (!json::ReadColor(j[key], out)) {
+            return Bad(std::string("\"") + key + "\" is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"), false;
+        }
+        return true;
+    }
+    template <class E, std::size_t N>
+    bool Enum(const Json& j, const char* key, const std::pair<const char*, E> (&table)[N], E& out) {
+        std::string name;
+        if (!Text(j, key, name)) return false;
+        if (!EnumOf(name, table, out)) return Bad(std::string("unknown ") + key + " \"" + name + "\""), false;
+        return true;
+    }
+
+    // ---- parts ----
+
+    void Place(const Json& j, GameObject* go) {
+        Transform* t = go->transform();
+        Vec(j, "pos", t->localPosition);
+        Vector3 scale = t->localScale;
+        if (Vec(j, "scale", scale, true)) t->localScale = scale;
+        float rot = 0.0f;
+        if (Number(j, "rot", rot)) t->localEulerAngles = Vector3(0.0f, 0.0f, rot);
+    }
+
+    void Root(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"root\" is an object");
+        auto* r = Existing<UIRoot>(go);
+        Int(j, "manualWidth", r->manualWidth);
+        Int(j, "manualHeight", r->manualHeight);
+        Number(j, "adaptiveSize", r->adaptiveSize);
+        if (j.contains("fitHeightAspects")) {
+            const Json& a = j["fitHeightAspects"];
+            bool ok = a.is_array();
+            std::vector<float> list;
+            for (std::size_t i = 0; ok && i < a.size(); ++i) {
+                ok = a[i].is_number();
+                if (ok) list.push_back(a[i].get<float>());
+            }
+            if (ok) {
+                r->fitHeightAspects = list;
+            } else {
+                Bad("\"fitHeightAspects\" is a list of numbers");
+            }
+        }
+        r->UpdateScale();
+    }
+
+    void Panel(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"panel\" is an object");
+        auto* p = Existing<UIPanel>(go);
+        int depth = p->depth();
+        if (Int(j, "depth", depth)) p->SetDepth(depth);
+        Number(j, "alpha", p->alpha);
+        if (j.contains("clip")) {
+            const Json& c = j["clip"];
+            if (c.is_array() && c.size() == 4 && c[0].is_number() && c[1].is_number() && c[2].is_number() &&
+                c[3].is_number()) {
+                p->clipping = UIClipping::SoftClip;
+                p->SetClipRegion({c[0].get<float>(), c[1].get<float>()}, {c[2].get<float>(), c[3].get<float>()});
+            } else {
+                Bad("\"clip\" is [centre x, centre y, width, height]");
+            }
+        }
+        Vec2(j, "softness", p->clipSoftness);
+    }
+
+    void Anchor(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"anchor\" is an object");
+        auto* a = Existing<UIAnchor>(go);
+        Enum(j, "side", kSides, a->side);
+        Vec2(j, "relativeOffset", a->relativeOffset);
+        Vec2(j, "pixelOffset", a->pixelOffset);
+        Bool(j, "runOnlyOnce", a->runOnlyOnce);
+    }
+
+    void WidgetCommon(const Json& j, UIWidget* w) {
+        if (!j.is_object()) return Bad("a widget's settings are an object");
+        Vector2 size(static_cast<float>(w->width()), static_cast<float>(w->height()));
+        if (Vec2(j, "size", size)) {
+            const float most = static_cast<float>(kMaxWidgetSize);
+            if (size.x < 0.0f || size.y < 0.0f || size.x > most || size.y > most) {
+                Bad("\"size\" is 0 to " + std::to_string(kMaxWidgetSize) + " pixels");
+                size = Vector2(Mathf::Clamp(size.x, 0.0f, most), Mathf::Clamp(size.y, 0.0f, most));
+            }
+            w->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));
+        }
+        UIPivot pivot = w->pivot();
+        if (Enum(j, "pivot", kPivots, pivot)) w->SetPivot(pivot);
+        int depth = w->depth();
+        if (Int(j, "depth", depth)) w->SetDepth(depth);
+        Color c = w->color();
+        if (ColorOf(j, "color", c)) w->SetColor(c);
+        float alpha = w->alpha();
+        if (Number(j, "alpha", alpha)) w->SetAlpha(alpha);
+        Bool(j, "autoResizeCollider", w->autoResizeBoxCollider);
+    }
+
+    UIWidget* Sprite(const Json& j, GameObject* go) {
+        auto* s = Existing<UISprite>(go);
+        if (!j.is_object()) {
+            Bad("\"sprite\" is an object");
+            return s;
+        }
+        std::string name;
+        if (Text(j, "name", name)) {
+            if (SpriteAtlas::Exists(name)) {
+                s->SetSpriteName(name);
+            } else {
+                Bad("no sprite \"" + name + "\" in the atlases");
+            }
+        }
+        Enum(j, "type", kSpriteTypes, s->type);
+        Enum(j, "fillDirection", kFills, s->fillDirection);
+        Bool(j, "invert", s->invert);
+        float fill = s->fillAmount();
+        if (Number(j, "fill", fill)) s->SetFillAmount(fill);
+        Bool(j, "gray", s->isGray);
+        Bool(j, "bright", s->isBright);
+        bool pixelPerfect = !j.contains("size");
+        Bool(j, "pixelPerfect", pixelPerfect);
+        if (pixelPerfect) s->MakePixelPerfect();
+        WidgetCommon(j, s);
+        return s;
+    }
+
+    UIWidget* Label(const Json& j, GameObject* go) {
+        auto* l = Existing<UILabel>(go);
+        if (!j.is_object()) {
+            Bad("\"label\" is an object");
+            return l;
+        }
+        if (Int(j, "fontSize", l->fontSize) && (l->fontSize < 0 || l->fontSize > kMaxFontSize)) {
+            Bad("\"fontSize\" is 0 to " + std::to_string(kMaxFontSize));
+            l->fontSize = std::clamp(l->fontSize, 0, kMaxFontSize);
+        }
+        Text(j, "font", l->font);
+        if (ColorOf(j, "outline", l->outlineColor) && !j.contains("outlineWidth")) l->outlineWidth = 2.0f;
+        Number(j, "outlineWidth", l->outlineWidth);
+        Bool(j, "bold", l->bold);
+        Int(j, "spacingY", l->spacingY);
+        Enum(j, "overflow", kOverflows, l->overflow);
+        WidgetCommon(j, l);
+        // Text follows the pivot's side unless the file says otherwise.
+        const Vector2 p = l->pivotOffset();
+        l->alignment = p.x < 0.25f ? TextAlign::Left : p.x > 0.75f ? TextAlign::Right : TextAlign::Center;
+        Enum(j, "align", kAligns, l->alignment);
+        std::string text;
+        if (Text(j, "text", text)) l->SetText(text);
+        int id = -1;
+        if (Int(j, "textId", id)) l->SetTextId(id);
+        return l;
+    }
+
+    void MaskWindow(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"maskWindow\" is an object");
+        auto* w = Existing<UIMaskWindow>(go);
+        Vec2(j, "size", w->size);
+        bool built = true;
+        Bool(j, "built", built);
+        if (built) w->Build();
+    }
+
+    // A handler list: "Method", {"method": ..., "target": path, "sender": bool, "arg": value}, or a list of them.
+    void Handlers(const Json& j, const char* key, std::vector<EventDelegate>& list) {
+        if (!j.contains(key)) return;
+        const Json& h = j[key];
+        std::vector<const Json*> items;
+        if (h.is_array()) {
+            for (const Json& e : h) items.push_back(&e);
+        } else {
+            items.push_back(&h);
+        }
+        for (const Json* e : items) {
+            PendingHandler p{&list, m_Path, m_Source, "", "", true, {}};
+            if (e->is_string()) {
+                p.method = e->get<std::string>();
+            } else if (e->is_object() && e->contains("method") && (*e)["method"].is_string()) {
+                p.method = (*e)["method"].get<std::string>();
+                if (e->contains("target") && (*e)["target"].is_string()) p.receiver = (*e)["target"].get<std::string>();
+                if (e->contains("sender") && (*e)["sender"].is_boolean()) p.sender = (*e)["sender"].get<bool>();
+                if (e->contains("arg")) {
+                    const Json& a = (*e)["arg"];
+                    p.sender = false;
+                    if (a.is_number_integer()) p.arg = a.get<int>();
+                    else if (a.is_number()) p.arg = a.get<float>();
+                    else if (a.is_boolean()) p.arg = a.get<bool>();
+                    else if (a.is_string()) p.arg = a.get<std::string>();
+                }
+            } else {
+                Bad(std::string("a \"") + key + "\" handler is a method name or {\"method\": ...}");
+                continue;
+            }
+            m_Handlers.push_back(std::move(p));
+        }
+    }
+
+    void Button(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"button\" is an object");
+        auto* b = Existing<UIButton>(go);
+        Handlers(j, "onClick", b->onClick);
+        Handlers(j, "onPress", b->onPress);
+        Handlers(j, "onRelease", b->onRelease);
+        bool enabled = true;
+        if (Bool(j, "enabled", enabled)) b->SetIsEnabled(enabled);
+        bool area = true;
+        if (Bool(j, "clickArea", area)) b->SetClickArea(area);
+    }
+
+    void Toggle(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"toggle\" is an object");
+        auto* t = Existing<UIToggle>(go);
+        Int(j, "group", t->group);
+        Bool(j, "optionCanBeNone", t->optionCanBeNone);
+        bool value = false;
+        if (Bool(j, "value", value)) t->Set(value, false);
+        Handlers(j, "onChange", t->onChange);
+        std::string mark;
+        if (Text(j, "activeSprite", mark)) {
+            const std::string full = m_Path.empty() ? mark : m_Path + "/" + mark;
+            m_Refs.push_back({t, nullptr, m_Path, m_Source, full});
+        }
+    }
+
+    void Events(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"events\" is an object");
+        auto* e = Existing<UIEventTrigger>(go);
+        Handlers(j, "onPress", e->onPress);
+        Handlers(j, "onRelease", e->onRelease);
+        Handlers(j, "onClick", e->onClick);
+        Handlers(j, "onDrop", e->onDrop);
+    }
+
+    void Grid(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"grid\" is an object");
+        auto* g = Existing<UIGrid>(go);
+        Enum(j, "arrangement", kArrangements, g->arrangement);
+        Number(j, "cellWidth", g->cellWidth);
+        Number(j, "cellHeight", g->cellHeight);
+        Int(j, "maxPerLine", g->maxPerLine);
+        Bool(j, "hideInactive", g->hideInactive);
+        Bool(j, "sorted", g->sorted);
+        Enum(j, "pivot", kPivots, g->pivot);
+        g->repositionNow = true;
+    }
+
+    void Tweens(const Json& list, GameObject* go) {
+        if (!list.is_array()) return Bad("\"tweens\" is a list");
+        for (const Json& j : list) {
+            std::string type;
+            if (!j.is_object() || !Text(j, "type", type)) {
+                Bad("a tween needs a \"type\": Position, Scale, Rotation or Alpha");
+                continue;
+            }
+            UITweener* t = nullptr;
+            if (type == "Position") {
+                auto* p = go->AddComponent<TweenPosition>();
+                p->from = p->to = go->transform()->localPosition;
+                Vec(j, "from", p->from);
+                Vec(j, "to", p->to);
+                Bool(j, "worldSpace", p->worldSpace);
+                t = p;
+            } else if (type == "Scale") {
+                auto* s = go->AddComponent<TweenScale>();
+                Vec(j, "from", s->from, true);
+                Vec(j, "to", s->to, true);
+                t = s;
+            } else if (type == "Rotation") {
+                auto* r = go->AddComponent<TweenRotation>();
+                float from = 0.0f, to = 0.0f;
+                if (j.contains("from") && j["from"].is_number()) {
+                    Number(j, "from", from);
+                    r->from = Vector3(0.0f, 0.0f, from);
+                } else {
+                    Vec(j, "from", r->from);
+                }
+                if (j.contains("to") && j["to"].is_number()) {
+                    Number(j, "to", to);
+                    r->to = Vector3(0.0f, 0.0f, to);
+                } else {
+                    Vec(j, "to", r->to);
+                }
+                t = r;
+            } else if (type == "Alpha") {
+                auto* a = go->AddComponent<TweenAlpha>();
+                Number(j, "from", a->from);
+                Number(j, "to", a->to);
+                t = a;
+            } else {
+                Bad("unknown tween type \"" + type + "\"");
+                continue;
+            }
+            Number(j, "duration", t->duration);
+            Number(j, "delay", t->delay);
+            Enum(j, "style", kStyles, t->style);
+            std::string ease;
+            if (Text(j, "ease", ease)) {
+                if (std::optional<Ease> e = ParseEase(ease)) {
+                    t->ease = *e;
+                } else {
+                    Bad("unknown ease \"" + ease + "\"");
+                }
+            }
+            if (j.contains("curve")) {
+                const Json& c = j["curve"];
+                bool ok = c.is_array() && c.size() >= 2;
+                for (std::size_t i = 0; ok && i < c.size(); ++i) {
+                    ok = c[i].is_array() && c[i].size() == 2 && c[i][0].is_number() && c[i][1].is_number();
+                    if (ok) t->curve.AddKey(c[i][0].get<float>(), c[i][1].get<float>());
+                }
+                if (!ok) {
+                    t->curve = AnimationCurve();
+                    Bad("\"curve\" is a list of [time, value]");
+                }
+            }
+            Int(j, "group", t->tweenGroup);
+            Bool(j, "ignoreTimeScale", t->ignoreTimeScale);
+            Handlers(j, "onFinished", t->onFinished);
+            Text(j, "callWhenFinished", t->callWhenFinished);
+            std::string receiver;
+            if (Text(j, "eventReceiver", receiver)) m_Refs.push_back({nullptr, t, m_Path, m_Source, receiver});
+            else if (!t->callWhenFinished.empty()) m_Refs.push_back({nullptr, t, m_Path, m_Source, ""});
+            bool playOnEnable = true;
+            Bool(j, "playOnEnable", playOnEnable);
+            t->ResetToBeginning();
+            t->SetEnabled(playOnEnable);
+        }
+    }
+
+    void AnimatorOf(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"animator\" is an object");
+        std::string controller;
+        if (!Text(j, "controller", controller)) return Bad("an animator needs a \"controller\"");
+        auto* a = Existing<Animator>(go);
+        a->SetController(AnimLibrary::Controller(controller));
+        Number(j, "speed", a->speed);
+        bool enabled = true;
+        if (Bool(j, "enabled", enabled)) a->SetEnabled(enabled);
+    }
+
+    void AnimationOf(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"animation\" is an object");
+        auto* a = Existing<Animation>(go);
+        if (j.contains("clips")) {
+            if (!j["clips"].is_array()) {
+                Bad("\"clips\" is a list of clip files");
+            } else {
+                for (const Json& c : j["clips"]) {
+                    if (c.is_string()) {
+                        a->AddClip(AnimLibrary::Clip(c.get<std::string>()));
+                    } else {
+                        Bad("\"clips\" is a list of clip files");
+                    }
+                }
+            }
+        }
+        Text(j, "default", a->clip);
+        Bool(j, "playAutomatically", a->playAutomatically);
+    }
+
+    void Components(const Json& j, GameObject* go) {
+        if (!j.is_array()) return Bad("\"components\" is a list of type names");
+        for (const Json& c : j) {
+            if (!c.is_string()) {
+                Bad("\"components\" is a list of type names");
+                continue;
+            }
+            if (UIComponents::Create(c.get<std::string>(), go) == nullptr) {
+                Bad("unknown component \"" + c.get<std::string>() + "\"");
+            }
+        }
+    }
+};
+
+bool Build(const Json& doc, const std::string& source, GameObject* root) {
+    Builder b;
+    b.root = root;
+    b.Node(doc, root, "", source, 0);
+    b.Resolve();
+    g_LastErrors = b.errors;
+    if (root->activeInHierarchy()) UISystem::LayoutNow();
+    return true;
+}
+
+GameObject* MakeRoot(const Json* doc, const std::string& fallbackName, GameObject* parent) {
+    std::string name = fallbackName;
+    if (doc != nullptr && doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()) {
+        name = (*doc)["name"].get<std::string>();
+    }
+    GameObject* root = GameObject::Create(name, parent);
+    if (parent != nullptr) root->SetLayer(parent->layer());
+    root->SetActive(false);
+    return root;
+}
+
+void Activate(const Json& doc, GameObject* root) {
+    bool active = true;
+    if (doc.is_object() && doc.contains("active") && doc["active"].is_boolean()) active = doc["active"].get<bool>();
+    root->SetActive(active);
+}
+
+}  // namespace
+
+GameObject* UILayout::Instantiate(const std::string& path, GameObject* parent) {
+    std::string source, error;
+    std::shared_ptr<const Json> doc = Load(path, source, error);
+    if (!doc) {
+        Log::Error(error);
+        g_LastErrors = 1;
+        GameObject* empty = MakeRoot(nullptr, StemOf(path), parent);
+        empty->SetActive(true);
+        return empty;
+    }
+    GameObject* root = MakeRoot(doc.get(), StemOf(path), parent);
+    Build(*doc, source, root);
+    Activate(*doc, root);
+    if (root->activeInHierarchy()) UISystem::LayoutNow();
+    return root;
+}
+
+bool UILayout::Apply(const std::string& path, GameObject* root) {
+    if (root == nullptr) return false;
+    std::string source, error;
+    std::shared_ptr<const Json> doc = Load(path, source, error);
+    if (!doc) {
+        Log::Error(error);
+        g_LastErrors = 1;
+        return false;
+    }
+    return Build(*doc, source, root);
+}
+
+GameObject* UILayout::InstantiateText(const std::string& text, const std::string& source, GameObject* parent) {
+    std::string error;
+    std::optional<Json> doc = json::ParseDocument(text, source, error);
+    if (!doc) {
+        Log::Error(error);
+        g_LastErrors = 1;
+        GameObject* empty = MakeRoot(nullptr, StemOf(source), parent);
+        empty->SetActive(true);
+        return empty;
+    }
+    GameObject* root = MakeRoot(&*doc, StemOf(source), parent);
+    Build(*doc, source, root);
+    Activate(*doc, root);
+    if (root->activeInHierarchy()) UISystem::LayoutNow();
+    return root;
+}
+
+bool UILayout::ApplyText(const std::string& text, const std::string& source, GameObject* root) {
+    if (root == nullptr) return false;
+    std::string error;
+    std::optional<Json> doc = json::ParseDocument(text, source, error);
+    if (!doc) {
+        Log::Error(error);
+        g_LastErrors = 1;
+        return false;
+    }
+    return Build(*doc, source, root);
+}
+
+GameObject* UILayout::FindObject(GameObject* root, const std::string& path) {
+    if (root == nullptr) return nullptr;
+    if (path.empty()) return root;
+    Transform* t = root->transform()->Find(path);
+    if (t == nullptr) {
+        Log::Error("layout " + root->name() + ": no object \"" + path + "\"");
+        return nullptr;
+    }
+    return t->gameObject();
+}
+
+bool UILayout::Bind(GameObject* root, const std::string& path, Component* receiver, const std::string& method) {
+    GameObject* go = FindObject(root, path);
+    if (go == nullptr) return false;
+    auto* button = go->GetComponent<UIButton>();
+    if (button == nullptr) {
+        Log::Error("layout " + root->name() + ": \"" + path + "\" is not a button");
+        return false;
+    }
+    EventDelegate d(receiver, method, true);
+    if (!d.IsValid()) {
+        Log::Error("layout " + root->name() + ": unknown handler \"" + method + "\" for \"" + path + "\"");
+        return false;
+    }
+    button->onClick.push_back(std::move(d));
+    return true;
+}
+
+int UILayout::LastErrorCount() { return g_LastErrors; }
+
+void UILayout::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// UIAnchor: pins its object (and so the group below it) to a side or corner of the screen
+// of the camera that draws it, plus a relative offset (fractions of the screen's width and
+// height: (0, -0.02) is 2 % of the height below a top edge) and an offset in virtual
+// pixels. The place is refreshed in the UI's layout pass every frame (UISystem.h), or once
+// when runOnlyOnce is set; z is left as it is.
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class Camera;
+
+enum class UIAnchorSide { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
+
+class UIAnchor : public Component {
+public:
+    UIAnchorSide side = UIAnchorSide::Center;
+    Vector2 relativeOffset;
+    Vector2 pixelOffset;
+    bool runOnlyOnce = false;
+    // The camera to pin to; without one, the camera that draws the object's layer.
+    Ref<Camera> uiCamera;
+
+    void Reposition();
+    static std::vector<UIAnchor*> all();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool m_Done = false;
+};
+
+}  // namespace engine

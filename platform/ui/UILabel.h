@@ -1,0 +1,87 @@
+// UILabel: text of the UI toolkit. Integer font size in virtual pixels, a colour with alpha,
+// an optional outline (outlineColor, outlineWidth in pixels), alignment, and line breaks:
+// "\n" always breaks; with ResizeHeight, ShrinkContent or ClampContent the text also wraps
+// at the widget's width (between words, or between characters for words wider than the
+// line). The font is Noto by script unless the label names its own by resource path.
+//
+//   auto* l = go->AddComponent<engine::UILabel>();
+//   l->fontSize = 40;
+//   l->outlineColor = engine::Color::FromBytes(0, 80, 180);
+//   l->outlineWidth = 3;
+//   l->SetText("12");
+//   l->SetTextId(1050);        // the localised text 1050, now and after a language change
+//
+// Overflow: ResizeFreely (the default) sizes the widget to the text; ResizeHeight keeps the
+// width and takes the height of the wrapped lines; ShrinkContent keeps both and draws the
+// text smaller when it does not fit; ClampContent keeps both and drops the lines that do
+// not fit. Vertically the block of lines is centred in the widget, or put at its top or
+// bottom edge for top and bottom pivots.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIWidget.h"
+
+namespace engine {
+
+enum class UILabelOverflow { ResizeFreely = 0, ResizeHeight = 1, ShrinkContent = 2, ClampContent = 3 };
+
+class UILabel : public UIWidget {
+public:
+    int fontSize = 30;
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.0f;
+    bool bold = false;
+    TextAlign alignment = TextAlign::Center;
+    UILabelOverflow overflow = UILabelOverflow::ResizeFreely;
+    int spacingY = 0;
+    // A font by resource path ("Font/NotoSerif-Bold.ttf"); empty: the Noto face of the text.
+    std::string font;
+    // The localised text's id, -1 for none.
+    int textId = -1;
+
+    const std::string& text() const { return m_Text; }
+    void SetText(const std::string& text);
+    // Takes the localised text of that id now and on every enable and language change.
+    void SetTextId(int id);
+    // Sets the text from textId (when it has one and the provider knows it).
+    void ApplyTextId();
+
+    // The family name of the label's font, empty for the default face.
+    std::string fontFamily() const;
+
+    // The lines as laid out, their common height, and the size of the whole block (pixels).
+    const std::vector<std::string>& lines() const;
+    Vector2 printedSize() const;
+    // The font size the lines are drawn at (smaller than fontSize when shrunk to fit).
+    float finalFontSize() const;
+
+    void SetDimensions(int width, int height) override;
+    void MakePixelPerfect() override;
+    void OnDraw(UIDrawContext& ctx) const override;
+
+    // Enabled labels on active objects, in creation order.
+    static std::vector<UILabel*> all();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Process() const;
+    std::string LayoutKey() const;
+    float MeasureWidth(const std::string& s, float px) const;
+    float LineHeight(float px) const;
+
+    std::string m_Text;
+    // Layout cache, rebuilt when a setting it depends on changes.
+    mutable std::vector<std::string> m_Lines;
+    mutable std::vector<float> m_LineWidths;
+    mutable float m_LineHeight = 0.0f;
+    mutable float m_FinalSize = 0.0f;
+    mutable Vector2 m_Printed;
+    mutable std::string m_Key;
+    mutable std::string m_FontFile;  // the font resolved to a file
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "platform/ui/UIRoot.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EnabledList.h"
+#include "platform/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+EnabledList<UIRoot>& Enabled() {
+    static auto* list = new EnabledList<UIRoot>();
+    return *list;
+}
+}  // namespace
+
+Camera* UIRoot::camera() const { return UISystem::CameraFor(gameObject()); }
+
+float UIRoot::Aspect() const {
+    const Camera* cam = camera();
+    const float w = cam ? cam->pixelWidth() : static_cast<float>(manualWidth);
+    const float h = cam ? cam->pixelHeight() : static_cast<float>(manualHeight);
+    return h > 0.0f ? w / h : 1.0f;
+}
+
+bool UIRoot::fitsHeight() const {
+    const float aspect = Aspect();
+    for (float a : fitHeightAspects) {
+        if (std::fabs(aspect - a) <= aspectTolerance) return true;
+    }
+    return false;
+}
+
+float UIRoot::activeHeight() const {
+    if (adaptiveSize > 0.0f) return 2.0f / adaptiveSize;
+    if (fitsHeight()) return static_cast<float>(manualHeight);
+    const float aspect = Aspect();
+    return aspect > 0.0f ? static_cast<float>(manualWidth) / aspect : static_cast<float>(manualHeight);
+}
+
+float UIRoot::activeWidth() const { return activeHeight() * Aspect(); }
+
+float UIRoot::unitScale() const {
+    const Camera* cam = camera();
+    const float worldHeight = cam ? 2.0f * cam->orthographicSize : 12.8f;
+    const float h = activeHeight();
+    return h > 0.0f ? worldHeight / h : 0.01f;
+}
+
+void UIRoot::UpdateScale() {
+    // The scale in the world, whatever the parent's (a root inside another root).
+    const float s = unitScale();
+    const Transform* parent = transform()->parent();
+    const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
+    transform()->localScale = Vector3(above.x != 0.0f ? s / above.x : s, above.y != 0.0f ? s / above.y : s,
+                                      above.z != 0.0f ? s / above.z : s);
+    if (const Camera* cam = camera()) {
+        const Vector3 eye = cam->transform()->position();
+        const Vector3 at = transform()->position();
+        transform()->SetPosition(Vector3(eye.x, eye.y, at.z));
+    }
+}
+
+UIRoot* UIRoot::Of(const GameObject* go) { return go ? go->GetComponentInParent<UIRoot>(true) : nullptr; }
+
+void UIRoot::OnEnable() {
+    UISystem::Install();
+    Enabled().Add(this);
+    UpdateScale();
+}
+
+void UIRoot::OnDisable() { Enabled().Remove(this); }
+
+std::vector<UIRoot*> UIRoot::all() { return Enabled().InCreationOrder(); }
+
+}  // namespace engine

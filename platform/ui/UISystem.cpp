@@ -1,0 +1,57 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UIBlocker.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
+
+namespace engine {
+
+namespace {
+bool g_Installed = false;
+}
+
+void UISystem::Install() {
+    if (g_Installed) return;
+    g_Installed = true;
+    Engine::AddPhaseHook(FramePhase::LateUpdate, [] { LayoutNow(); });
+    PointerRouter::SetRankHook([](const Collider2D& c) { return Rank(c); });
+}
+
+void UISystem::LayoutNow() {
+    for (UIRoot* root : UIRoot::all()) root->UpdateScale();
+    for (UIAnchor* anchor : UIAnchor::all()) anchor->Reposition();
+    for (UIGrid* grid : UIGrid::all()) {
+        if (grid->repositionNow) grid->Reposition();
+    }
+    for (UIWidget* w : UIWidget::all()) w->ResizeCollider();
+}
+
+HitRank UISystem::Rank(const Collider2D& collider) {
+    HitRank rank;
+    const GameObject* go = collider.gameObject();
+    const UIWidget* w = go->GetComponent<UIWidget>();
+    if (w == nullptr) return rank;
+    rank.ui = true;
+    rank.widgetDepth = w->depth();
+    if (const UIPanel* p = w->panel()) rank.panelDepth = p->depth();
+    rank.blocker = go->GetComponent<UIBlocker>() != nullptr;
+    return rank;
+}
+
+Camera* UISystem::CameraFor(const GameObject* go) {
+    if (go == nullptr) return nullptr;
+    Camera* best = nullptr;
+    for (Camera* cam : Camera::allCameras()) {
+        if (cam->SeesLayer(go->layer())) best = cam;  // by increasing depth: the last wins
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "platform/ui/UIWidget.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Collider2D.h"
+#include "platform/render/EnabledList.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+EnabledList<UIWidget>& Enabled() {
+    static auto* list = new EnabledList<UIWidget>();
+    return *list;
+}
+}  // namespace
+
+Vector2 PivotOffset(UIPivot pivot) {
+    switch (pivot) {
+        case UIPivot::TopLeft: return {0.0f, 1.0f};
+        case UIPivot::Top: return {0.5f, 1.0f};
+        case UIPivot::TopRight: return {1.0f, 1.0f};
+        case UIPivot::Left: return {0.0f, 0.5f};
+        case UIPivot::Center: return {0.5f, 0.5f};
+        case UIPivot::Right: return {1.0f, 0.5f};
+        case UIPivot::BottomLeft: return {0.0f, 0.0f};
+        case UIPivot::Bottom: return {0.5f, 0.0f};
+        case UIPivot::BottomRight: return {1.0f, 0.0f};
+    }
+    return {0.5f, 0.5f};
+}
+
+void UIWidget::SetDimensions(int width, int height) {
+    m_Width = width < 0 ? 0 : width;
+    m_Height = height < 0 ? 0 : height;
+}
+
+float UIWidget::finalAlpha() const {
+    float a = m_Color.a;
+    const GameObject* go = gameObject();
+    if (const UIPanel* own = go->GetComponent<UIPanel>()) a *= own->alpha;
+    for (const GameObject* up = go->parent(); up != nullptr; up = up->parent()) {
+        if (const UIWidget* w = up->GetComponent<UIWidget>(); w != nullptr && w->enabled()) a *= w->m_Color.a;
+        if (const UIPanel* p = up->GetComponent<UIPanel>()) a *= p->alpha;
+    }
+    return a;
+}
+
+bool UIWidget::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    return m_ReachedScreen && m_DrawnFrame >= Time::frameCount() - 1;
+}
+
+void UIWidget::MarkDrawn(bool reachedScreen) const {
+    const std::int64_t frame = Time::frameCount();
+    // Several cameras may draw one panel: seen by any counts.
+    if (m_DrawnFrame == frame) {
+        m_ReachedScreen = m_ReachedScreen || reachedScreen;
+    } else {
+        m_DrawnFrame = frame;
+        m_ReachedScreen = reachedScreen;
+    }
+}
+
+UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(true); }
+
+Rect UIWidget::localRect() const {
+    const Vector2 p = pivotOffset();
+    const float w = static_cast<float>(m_Width), h = static_cast<float>(m_Height);
+    return Rect(-p.x * w, -p.y * h, w, h);
+}
+
+void UIWidget::GetWorldCorners(Vector3 corners[4]) const {
+    const Rect r = localRect();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    corners[0] = m.MultiplyPoint(Vector3(r.xMin(), r.yMin(), 0.0f));
+    corners[1] = m.MultiplyPoint(Vector3(r.xMax(), r.yMin(), 0.0f));
+    corners[2] = m.MultiplyPoint(Vector3(r.xMax(), r.yMax(), 0.0f));
+    corners[3] = m.MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0.0f));
+}
+
+void UIWidget::ResizeCollider() {
+    if (!autoResizeBoxCollider) return;
+    auto* box = GetComponent<BoxCollider2D>();
+    if (box == nullptr) return;
+    const Rect r = localRect();
+    box->size = r.size();
+    box->offset = r.center();
+}
+
+void UIWidget::OnEnable() {
+    UISystem::Install();
+    Enabled().Add(this);
+}
+
+void UIWidget::OnDisable() { Enabled().Remove(this); }
+
+std::vector<UIWidget*> UIWidget::all() { return Enabled().InCreationOrder(); }
+
+}  // namespace engine

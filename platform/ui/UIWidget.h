@@ -1,0 +1,99 @@
+// UIWidget: the base of everything the UI toolkit draws (sprites, labels, the mask
+// overlay) and of plain container rectangles. A widget has a size in virtual pixels (the UI
+// root's units), a pivot (the point of the rectangle that sits on its transform), a drawing
+// depth inside its panel, and a colour with alpha; colour and alpha tweens (platform/tween,
+// the widget tweens) work on it through color()/SetColor().
+//
+//   auto* w = go->AddComponent<engine::UIWidget>();
+//   w->SetDimensions(200, 80);
+//   w->SetPivot(engine::UIPivot::TopLeft);
+//   w->SetDepth(3);
+//   w->SetAlpha(0.5f);
+//
+// Rules:
+// - The final alpha is the widget's own alpha times that of every widget and panel above
+//   it, so fading a container fades what it holds.
+// - A widget is drawn by the nearest UIPanel above it (none: not drawn), after the widgets
+//   of lower depth of that panel; equal depths keep the hierarchy's order.
+// - isVisible() tells whether the widget reached the screen in the last frame drawn: active,
+//   with some alpha, and not wholly outside its panel's clip or the screen.
+// - A widget's BoxCollider2D (the toolkit's click area) follows the widget's rectangle in
+//   the UI's layout pass unless autoResizeBoxCollider is off.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/UIGeometry.h"
+
+namespace engine {
+
+class UIPanel;
+
+enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// The pivot as a fraction of the rectangle, from its bottom-left corner.
+Vector2 PivotOffset(UIPivot pivot);
+
+class UIWidget : public Component {
+public:
+    bool autoResizeBoxCollider = true;
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    // Sizes below zero count as zero.
+    virtual void SetDimensions(int width, int height);
+    void SetWidth(int width) { SetDimensions(width, m_Height); }
+    void SetHeight(int height) { SetDimensions(m_Width, height); }
+
+    UIPivot pivot() const { return m_Pivot; }
+    void SetPivot(UIPivot pivot) { m_Pivot = pivot; }
+    Vector2 pivotOffset() const { return PivotOffset(m_Pivot); }
+
+    int depth() const { return m_Depth; }
+    void SetDepth(int depth) { m_Depth = depth; }
+
+    Color color() const { return m_Color; }
+    void SetColor(const Color& color) { m_Color = color; }
+    float alpha() const { return m_Color.a; }
+    void SetAlpha(float alpha) { m_Color.a = Mathf::Clamp01(alpha); }
+    float finalAlpha() const;
+
+    bool isVisible() const;
+    // The panel that draws this widget: the nearest one on this object or above it.
+    UIPanel* panel() const;
+
+    // The rectangle in the widget's own space.
+    Rect localRect() const;
+    // World corners, counter-clockwise from the bottom-left.
+    void GetWorldCorners(Vector3 corners[4]) const;
+
+    // Sizes the widget to its content's natural pixel size (sprites, labels).
+    virtual void MakePixelPerfect() {}
+    // Fits the object's BoxCollider2D (if any) to the rectangle.
+    void ResizeCollider();
+
+    // What the widget draws; called by its panel.
+    virtual void OnDraw(UIDrawContext& ctx) const {}
+    // Called by the panel each frame it draws the widget.
+    void MarkDrawn(bool reachedScreen) const;
+
+    // Enabled widgets on active objects, in creation order.
+    static std::vector<UIWidget*> all();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int m_Width = 100;
+    int m_Height = 100;
+    UIPivot m_Pivot = UIPivot::Center;
+    int m_Depth = 0;
+    Color m_Color = Color::white();
+    mutable std::int64_t m_DrawnFrame = -1;
+    mutable bool m_ReachedScreen = false;
+};
+
+}  // namespace engine

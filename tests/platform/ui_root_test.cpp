@@ -1,0 +1,84 @@
+// The UI root's fit rules and the anchors at phone, large phone and wide window sizes.
+#include <gtest/gtest.h>
+
+#include "platform/ui/UIAnchor.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UiRootTest : public ui_test::UiFixture {
+protected:
+    GameObject* Anchored(const std::string& name, UIAnchorSide side, Vector2 pixelOffset, Vector2 relative = {}) {
+        GameObject* go = Node(name, root);
+        auto* a = go->AddComponent<UIAnchor>();
+        a->side = side;
+        a->pixelOffset = pixelOffset;
+        a->relativeOffset = relative;
+        return go;
+    }
+};
+
+struct FitCase {
+    int w, h;
+    bool fitsHeight;
+    float activeHeight;
+    Vector2 topRight;  // screen point of an anchor 40 px in from the top-right corner
+};
+
+TEST_F(UiRootTest, FitsWidthOnPhonesAndHeightOnListedWideAspects) {
+    GameObject* corner = Anchored("Corner", UIAnchorSide::TopRight, {-40, -40});
+    const FitCase cases[] = {
+        {720, 1280, false, 1280.0f, {680, 1240}},
+        {1080, 1920, false, 1280.0f, {1020, 1860}},  // same layout, 1.5 screen pixels per virtual one
+        {1280, 960, true, 1280.0f, {1250, 930}},     // 4:3: the whole height shows, the width grows
+        {960, 1280, true, 1280.0f, {920, 1240}},     // 3:4
+        {1280, 1024, false, 576.0f, {1280 - 40 * 1280 / 720.0f, 1024 - 40 * 1280 / 720.0f}},  // 5:4 is not listed
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Screen(c.w, c.h);
+        EXPECT_EQ(uiRoot->fitsHeight(), c.fitsHeight);
+        EXPECT_NEAR(uiRoot->activeHeight(), c.activeHeight, 0.01f);
+        EXPECT_NEAR(uiRoot->activeWidth(), c.activeHeight * c.w / c.h, 0.01f);
+        const Vector2 at = ScreenOf(corner);
+        EXPECT_NEAR(at.x, c.topRight.x, 0.05f);
+        EXPECT_NEAR(at.y, c.topRight.y, 0.05f);
+    }
+}
+
+TEST_F(UiRootTest, AdaptiveSizeOverridesTheFit) {
+    uiRoot->adaptiveSize = 0.00176f;  // the tall-screen setting: 1136 virtual pixels high
+    Screen(720, 1600);
+    EXPECT_NEAR(uiRoot->activeHeight(), 2.0f / 0.00176f, 0.01f);
+    // A 100-pixel widget then takes 1600 / 1136.4 screen pixels per virtual one.
+    UISprite* s = Sprite("Box", root, "white", 100, 100);
+    Vector3 c[4];
+    s->GetWorldCorners(c);
+    const Vector3 a = uiCamera->WorldToScreenPoint(c[0]), b = uiCamera->WorldToScreenPoint(c[2]);
+    EXPECT_NEAR(b.y - a.y, 100.0f * 1600.0f / (2.0f / 0.00176f), 0.01f);
+}
+
+TEST_F(UiRootTest, AnchorsPinGroupsToEdgesWithRelativeOffsets) {
+    GameObject* top = Anchored("Top", UIAnchorSide::Top, {}, {0.0f, -0.02f});
+    GameObject* bottomLeft = Anchored("BottomLeft", UIAnchorSide::BottomLeft, {30, 20});
+    GameObject* inTop = Node("Stage", top, {-200, -50});  // a group member moves with its anchor
+    for (Vector2 size : {Vector2(720, 1280), Vector2(1080, 1920), Vector2(1280, 960)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Screen(static_cast<int>(size.x), static_cast<int>(size.y));
+        const float px = size.y / 1280.0f;  // screen pixels per virtual pixel (height fits in all three)
+        EXPECT_NEAR(ScreenOf(top).x, size.x / 2, 0.05f);
+        EXPECT_NEAR(ScreenOf(top).y, size.y * 0.98f, 0.05f);
+        EXPECT_NEAR(ScreenOf(inTop).x, size.x / 2 - 200 * px, 0.05f);
+        EXPECT_NEAR(ScreenOf(inTop).y, size.y * 0.98f - 50 * px, 0.05f);
+        EXPECT_NEAR(ScreenOf(bottomLeft).x, 30 * px, 0.05f);
+        EXPECT_NEAR(ScreenOf(bottomLeft).y, 20 * px, 0.05f);
+    }
+    // The layout pass of every frame keeps them pinned after a resize.
+    backend->SetScreenSize(720, 1280);
+    backend->Step();
+    EXPECT_NEAR(ScreenOf(top).y, 1280 * 0.98f, 0.05f);
+}
+
+}  // namespace
