@@ -99,6 +99,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 does not deduce aggregate template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 void LoadKey(GameData& data, const SaveKey& entry) {
     using Prefs = SecurityPlayerPrefs;
