@@ -11,11 +11,13 @@
 #include "pieces/Panel.h"
 #include "pieces/PanelManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "services/FirebaseManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UI_ThreeMatch.h"
+#include "storage/StageLayout.h"
 
 namespace {
 // Order numbers of the goal icons of one slot run 0 to 5.
@@ -80,44 +82,10 @@ void MissionManager::MissionSetting(const std::shared_ptr<Stage>& stage) {
     if (!CSD) return;
     std::vector<MissionInfo>& goals = CSD->missionInfo;
 
-    // Steles count from the layout when the stage names no stele goal: each stele once, on
-    // its own cell (the other cells of a stele carry the anchor's index as value).
-    bool hasStele = false;
-    for (const MissionInfo& g : goals) hasStele = hasStele || g.type == MissionType::Stele;
-    if (!hasStele) {
-        int steles = 0;
-        for (int i = 0; i < Stage::CellCount; ++i) {
-            for (const PanelData& p : CSD->panels[static_cast<std::size_t>(i)].listinfo) {
-                if (p.paneltype == PanelType::Stele && p.value == i) ++steles;
-            }
-        }
-        if (steles > 0) goals.insert(goals.begin(), MissionInfo{MissionType::Stele, MissionKind::Stele, steles});
-    }
-
-    if (CSD->isOrderNMission) {
-        for (MissionInfo& g : goals) {
-            if (g.type != MissionType::OrderN) continue;
-            switch (g.kind) {
-                case MissionKind::Bread: g.count = CheckPanelCnt(PanelType::Bread_Block); break;
-                case MissionKind::LollyCage: g.count = CheckPanelCnt(PanelType::Lolly_Cage); break;
-                case MissionKind::IceCage: g.count = CheckPanelCnt(PanelType::Ice_Cage); break;
-                case MissionKind::Cracker: g.count = CheckPanelCnt_NotDef(PanelType::Cracker); break;
-                case MissionKind::Bottle: g.count = CheckPanelCnt(PanelType::Bottle_Cage); break;
-                case MissionKind::S_Tree: g.count = CheckPanelCnt(PanelType::S_Tree); break;
-                default: break;
-            }
-        }
-    }
-    if (CSD->isOrderSMission) {
-        for (MissionInfo& g : goals) {
-            if (g.type == MissionType::OrderS && g.kind == MissionKind::TimeBomb) g.count = CheckItemCnt(ItemType::TimeBomb);
-        }
-    }
-    if (CSD->isWaferMission) {
-        for (MissionInfo& g : goals) {
-            if (g.type == MissionType::Wafer) g.count = CheckPanelCnt(PanelType::Wafer_floor);
-        }
-    }
+    // The stele goal of the layout and the counts that follow from the layout (bread, cages,
+    // crackers, bottles, trees, time bombs, wafer floors, ice cream); jam below, from the
+    // live layer kinds.
+    goals = StageLayout::StartGoals(*CSD);
     if (CSD->isFoodMission) {
         for (const MissionInfo& g : goals) {
             if (g.type == MissionType::Food) List_MsInfo_Food.push_back(g);
@@ -127,11 +95,6 @@ void MissionManager::MissionSetting(const std::shared_ptr<Stage>& stage) {
         food_SpawnCnt = 0;
         for (ItemType t : CSD->items) {
             if (IsFoodPiece(t)) CreatFoodItemApply(t);
-        }
-    }
-    if (CSD->isIceCreamMission) {
-        for (MissionInfo& g : goals) {
-            if (g.type == MissionType::IceCream) g.count = CheckIceCreamCnt();
         }
     }
     if (CSD->isJamMission) {
@@ -154,32 +117,11 @@ void MissionManager::MissionSetting(const std::shared_ptr<Stage>& stage) {
 
 // ---- layout counts ----
 
-int MissionManager::CheckPanelCnt(PanelType type) const {
-    if (!CSD) return 0;
-    int sum = 0;
-    for (const Pannels& cell : CSD->panels) {
-        for (const PanelData& p : cell.listinfo) {
-            if (p.paneltype == type && p.defence > 0) sum += p.defence;
-        }
-    }
-    return sum;
-}
+int MissionManager::CheckPanelCnt(PanelType type) const { return CSD ? StageLayout::PanelDefence(*CSD, type) : 0; }
 
-int MissionManager::CheckPanelCnt_NotDef(PanelType type) const {
-    if (!CSD) return 0;
-    int count = 0;
-    for (const Pannels& cell : CSD->panels) {
-        for (const PanelData& p : cell.listinfo) count += p.paneltype == type ? 1 : 0;
-    }
-    return count;
-}
+int MissionManager::CheckPanelCnt_NotDef(PanelType type) const { return CSD ? StageLayout::PanelCount(*CSD, type) : 0; }
 
-int MissionManager::CheckItemCnt(ItemType type) const {
-    if (!CSD) return 0;
-    int count = 0;
-    for (ItemType t : CSD->items) count += t == type ? 1 : 0;
-    return count;
-}
+int MissionManager::CheckItemCnt(ItemType type) const { return CSD ? StageLayout::ItemCount(*CSD, type) : 0; }
 
 int MissionManager::CheckIceCreamCnt() const { return CheckPanelCnt(PanelType::IceCream_Block); }
 
@@ -256,7 +198,8 @@ void MissionManager::MissionApply(engine::GameObject* target, MissionType type, 
     if (!FamilyAllowed(type)) return;
     const int slot = OpenGoal(kind);
     if (slot < 0) return;
-    List_MsInfo_PC[static_cast<std::size_t>(slot)].count -= index;
+    int& left = List_MsInfo_PC[static_cast<std::size_t>(slot)].count;
+    left = engine::Mathf::ClampToInt(static_cast<std::int64_t>(left) - index);
     MissionInfo& shown = List_MsInfo_UI[static_cast<std::size_t>(slot)];
     if (kind == MissionKind::Jam) {
         shown.count -= 1;
@@ -264,7 +207,7 @@ void MissionManager::MissionApply(engine::GameObject* target, MissionType type, 
         return;
     }
     if (kind == MissionKind::Score) {
-        shown.count -= index;
+        shown.count = engine::Mathf::ClampToInt(static_cast<std::int64_t>(shown.count) - index);
         ShowMission(slot);
         AdvanceOrder(slot);
         return;
@@ -307,8 +250,8 @@ void MissionManager::MissionPlusCount(MissionType type, MissionKind kind, int cn
     if (!FamilyAllowed(type)) return;
     for (std::size_t i = 0; i < List_MsInfo_PC.size(); ++i) {
         if (List_MsInfo_PC[i].kind != kind) continue;
-        List_MsInfo_PC[i].count += cnt;
-        List_MsInfo_UI[i].count += cnt;
+        List_MsInfo_PC[i].count = engine::Mathf::SaturatingAdd(List_MsInfo_PC[i].count, cnt);
+        List_MsInfo_UI[i].count = engine::Mathf::SaturatingAdd(List_MsInfo_UI[i].count, cnt);
         ShowMission(static_cast<int>(i));
         return;
     }

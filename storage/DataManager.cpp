@@ -372,23 +372,6 @@ std::string DataManager::UnContraction(std::string data) {
 
 // ---- Stage files ---------------------------------------------------------------------------
 
-std::string DataManager::CheckStage(const Stage& stage) {
-    const std::size_t cells = Stage::CellCount;
-    if (!stage.DropDirs.empty() && stage.DropDirs.size() != cells) {
-        return "DropDirs: has " + std::to_string(stage.DropDirs.size()) + " entries, expected 81";
-    }
-    if (stage.isUseGravity && stage.DropDirs.empty()) return "DropDirs: isUseGravity is set but DropDirs is empty";
-    for (std::size_t i = 0; i < stage.DropDirs.size(); ++i) {
-        if (stage.DropDirs[i].empty()) return "DropDirs[" + std::to_string(i) + "]: a cell has no drop direction";
-    }
-    for (std::size_t i = 0; i < stage.focus.size(); ++i) {
-        if (stage.focus[i] < 0 || stage.focus[i] >= Stage::CellCount) {
-            return "focus[" + std::to_string(i) + "]: cell " + std::to_string(stage.focus[i]) + " is not on the board";
-        }
-    }
-    return {};
-}
-
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged stages have one set*/) {
     const std::string number = std::to_string(stage);
     const std::string path = "Data/Stage/" + number;
@@ -406,6 +389,11 @@ std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged s
     // Secured-stage seam: a secured file is put back into cell order here.
     if (SecuredStageLoad && !SecuredStageLoad(stage, *record)) {
         Log::Error("LoadStage: stage " + number + " is refused by the secured-stage check; it cannot be played");
+        return std::nullopt;
+    }
+    if (const auto fault = StageCheck::Check(*record); !fault.Ok()) {
+        Log::Error("LoadStage: stage " + number + " is refused by the stage rule \"" + fault.rule + "\": " + fault.detail +
+                   "; it cannot be played");
         return std::nullopt;
     }
     return record;

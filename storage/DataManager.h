@@ -12,9 +12,11 @@
 //
 // Bad data never crashes a caller:
 // - a missing or unreadable stage file, or one whose cell arrays are not 81 long, whose
-//   flag arrays are not 9 long, whose appearColor is not 6 long, whose drop directions do
-//   not cover the board or whose focus names a cell off the board, gives no record and an
-//   error naming the stage (the caller must not start it);
+//   flag arrays are not 9 long, whose appearColor is not 6 long, or which breaks a shape
+//   rule of StageCheck (drop directions, focus cells), gives no record and an error naming
+//   the stage (the caller must not start it);
+// - LoadStage also refuses a stage that breaks a play rule of StageCheck (colours, moves,
+//   stars, goals), with an error naming the stage and the rule;
 // - a missing or malformed mystery or tree file gives a table of zeros (totals 0) and an
 //   error, so later draws can fall back to a safe default;
 // - a missing or malformed world file gives an empty world and an error.
@@ -37,6 +39,7 @@
 #include "storage/S_TreeData.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/Stage.h"
+#include "storage/StageCheck.h"
 #include "storage/WorldData.h"
 
 class DataManager {
@@ -196,11 +199,6 @@ public:
         return engine::json::Parse<T>(data, error);
     }
 
-    // A read Stage's shape beyond what its fixed-length arrays enforce: DropDirs empty or
-    // 81 entries of at least one direction (81 required with isUseGravity), focus cells on
-    // the board. Empty when it is sound, else the fault.
-    static std::string CheckStage(const Stage& stage);
-
 private:
     // Text of a record to T: a Stage is un-contracted and checked.
     template <class T>
@@ -208,8 +206,8 @@ private:
         if constexpr (std::is_same_v<T, Stage>) {
             auto stage = engine::json::Parse<Stage>(UnContraction(std::move(text)), error);
             if (!stage) return stage;
-            if (std::string fault = CheckStage(*stage); !fault.empty()) {
-                if (error) *error = fault;
+            if (const auto fault = StageCheck::Check(*stage, StageCheck::Scope::Shape); !fault.Ok()) {
+                if (error) *error = fault.Text();
                 return std::nullopt;
             }
             return stage;

@@ -8,8 +8,9 @@
 // data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
 // each stage's goal family; other entries are kept. Run it from the repository root.
 //
-// Every block is checked before anything is written: one fault anywhere writes nothing
-// and exits with 1, each fault reported as "file:line: message".
+// Every block is checked before anything is written, the built records by the stage rules
+// the game loads them with: one fault anywhere writes nothing and exits with 1, each fault
+// reported as "file:line: message".
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,6 +31,7 @@
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
 #include "storage/Stage.h"
+#include "storage/StageCheck.h"
 #include "storage/WorldData.h"
 
 namespace fs = std::filesystem;
@@ -275,23 +277,13 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
         ok = false;
     };
 
-    if (s.colours.size() < 3) fault(s.line, "needs at least 3 colours in play");
+    // Colours, moves, stars and goals are checked on the built record by the game's own
+    // stage rules (below); here only what the record cannot show.
     if (std::set<const ColourName*>(s.colours.begin(), s.colours.end()).size() != s.colours.size()) {
         fault(s.line, "a colour is named twice");
     }
-    if (!s.moves || *s.moves < 1) fault(s.line, "needs \"moves\" of 1 or more");
-    if (!s.stars) {
-        fault(s.line, "needs \"stars\"");
-    } else if (!((*s.stars)[0] > 0 && (*s.stars)[0] < (*s.stars)[1] && (*s.stars)[1] < (*s.stars)[2])) {
-        fault(s.line, "star scores must be positive and rising");
-    }
-    if (s.goals.empty() || s.goals.size() > 4) fault(s.line, "needs 1 to 4 goals");
-    for (const auto& g : s.goals) {
-        if (g.count < 1) fault(s.line, "goal counts must be 1 or more");
-        if (g.type == MissionType::OrderN && !InPlay(s, &kColours[static_cast<int>(g.kind) - 1])) {
-            fault(s.line, "a colour goal names a colour that is not in play");
-        }
-    }
+    if (!s.moves) fault(s.line, "needs \"moves\"");
+    if (!s.stars) fault(s.line, "needs \"stars\"");
     if (!s.board) {
         fault(s.line, "needs a \"board\" picture");
         return std::nullopt;
@@ -386,6 +378,7 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
         if (g.type == MissionType::OrderN) stage.isOrderNMission = true;
         if (g.type == MissionType::Score) stage.isScoreMission = true;
     }
+    if (const auto broken = StageCheck::Check(stage); !broken.Ok()) fault(s.line, broken.Text());
     if (!ok) return std::nullopt;
     return stage;
 }

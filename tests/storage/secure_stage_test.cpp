@@ -43,7 +43,14 @@ Stage DistinctStage() {
         cover.defence = i % 5;
         stage.panels[cell].listinfo = {ground, cover};
     }
+    // Playable, so the stage reader takes it.
+    stage.appearColor.fill(true);
+    stage.scoreStar1 = 1000;
+    stage.scoreStar2 = 2000;
+    stage.scoreStar3 = 3000;
     stage.limit_Move = 25;
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Bread, 0}};  // counted from the layout
     return stage;
 }
 
@@ -212,7 +219,7 @@ TEST_F(SecureStageTest, LoadStageRestoresOrRefusesSecuredFiles) {
     engine::Settings::Set("app.version", "0.0.1");
     engine::Log::Capture capture;
     EXPECT_FALSE(DataManager::LoadStage(31, 0).has_value());
-    EXPECT_TRUE(capture.Contains("cannot be played", LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("refused by the secured-stage check", LogLevel::Error));
 
     engine::Resources::SetRoot({});
     JFileMgr::SetRoot({});

@@ -62,9 +62,9 @@ TEST_F(StageFilesTest, StageWithWrongShapeIsRejected) {
         {"MysterySpawnLineY: has 10 entries, expected 9", [](auto& j) { j["MysterySpawnLineY"].push_back(true); }},
         {"appearColor: has 7 entries, expected 6", [](auto& j) { j["appearColor"].push_back(false); }},
         {"DropDirs: has 80 entries, expected 81", [](auto& j) { j["DropDirs"].erase(80); }},
-        {"DropDirs[3]: a cell has no drop direction", [](auto& j) { j["DropDirs"][3] = nlohmann::json::array(); }},
+        {"DropDirs: cell 3 has no drop direction", [](auto& j) { j["DropDirs"][3] = nlohmann::json::array(); }},
         {"isUseGravity is set but DropDirs is empty", [](auto& j) { j["DropDirs"] = nlohmann::json::array(); }},
-        {"focus[1]: cell 81 is not on the board", [](auto& j) { j["focus"][1] = 81; }},
+        {"focus: entry 1 names cell 81, which is not on the board", [](auto& j) { j["focus"][1] = 81; }},
         {"panels[50].listinfo[1].paneltype: unknown PanelType value", [](auto& j) {
              j["panels"][50]["listinfo"][1]["paneltype"] = "Belt";
          }},
