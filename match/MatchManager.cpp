@@ -187,7 +187,7 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     if (MissionManager::Instance != nullptr) {
         MissionManager::Instance->MissionApply(nullptr, MissionType::Score, MissionKind::Score, Score);
     }
-    GameScore += Score;
+    GameScore = engine::Mathf::SaturatingAdd(GameScore, Score);
     if (UI_ThreeMatch* hud = HUD()) {
         if (board != nullptr) hud->ScoreText(Score, board->GetBoardPos(), color);
         hud->ScoreUpdate(GameScore, false);

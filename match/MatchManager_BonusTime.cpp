@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "effects/EffectManager.h"
@@ -69,11 +68,6 @@ bool IsSpecialPiece(const Item* item) {
            dynamic_cast<const LineCItem*>(item) != nullptr || dynamic_cast<const BombItem*>(item) != nullptr ||
            dynamic_cast<const RainbowItem*>(item) != nullptr || dynamic_cast<const ButterFlyItem*>(item) != nullptr ||
            dynamic_cast<const BonusCrossItem*>(item) != nullptr || dynamic_cast<const BonusBombItem*>(item) != nullptr;
-}
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
 }
 
 template <class T>
@@ -211,7 +205,7 @@ engine::Co MatchManager::Co_SkipBonusTime() {
     const int moves = _ClearNowMoveCount;
     engine::Log::Info("RemainMoveCount: " + std::to_string(moves));
     const int r = moves > 0 ? engine::Random::Range(0, kSkipSteps) : 0;
-    GameScore = ClampToInt(static_cast<std::int64_t>(_ClearNowScore) + SkipBonusScore(moves, cells, r));
+    GameScore = engine::Mathf::ClampToInt(static_cast<std::int64_t>(_ClearNowScore) + SkipBonusScore(moves, cells, r));
     SetMatchState(MatchState::GameClear);
 }
 
@@ -221,7 +215,7 @@ int MatchManager::SkipBonusScore(int moves, int cells, int r) {
     const double logTerm = cells > 0 ? 10.0 * static_cast<double>(r) * std::log(static_cast<double>(cells)) : 0.0;
     const std::int64_t total = kSkipPerMove * moves + kSkipPerCell * cells + kSkipPerStep * r +
                                static_cast<std::int64_t>(std::trunc(logTerm));
-    return ClampToInt(total);
+    return engine::Mathf::ClampToInt(total);
 }
 
 // ---- analytics and the stage's record ----

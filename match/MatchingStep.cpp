@@ -1,6 +1,7 @@
 #include "match/MatchingStep.h"
 
 #include <algorithm>
+#include <string>
 
 #include "effects/EffectManager.h"
 #include "match/Board.h"
@@ -9,6 +10,7 @@
 #include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
 #include "pieces/JellyMon.h"
+#include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
@@ -88,7 +90,11 @@ MatchingStep::MatchingStep()
     (void)kMatchingStepReset;
 }
 
-void MatchingStep::Step_Init() { MatchBrust = false; }
+void MatchingStep::Step_Init() {
+    MatchBrust = false;
+    m_CascadeRounds = 0;
+    m_CascadeCut = false;
+}
 
 void MatchingStep::Step_Process() {
     if (MatchMgr->SpecialEffect) return;
@@ -98,7 +104,11 @@ void MatchingStep::Step_Process() {
 void MatchingStep::DefaultProcess() {
     CheckFood();
     Drop();
-    CheckMatchCondition(MatchMgr->m_ListBoard);
+    if (m_CascadeCut) {
+        for (Board* cell : MatchMgr->m_ListBoard) cell->m_MatchingCheck = false;
+    } else {
+        CheckMatchCondition(MatchMgr->m_ListBoard);
+    }
     CheckRing();
 
     // Settled: no ability still has hits to deliver, no cell bursts, waits on a layer hit
@@ -115,8 +125,15 @@ void MatchingStep::DefaultProcess() {
         MatchBrust = false;
         MissionManager* mission = MissionMgr != nullptr ? MissionMgr : MissionManager::Instance;
         if (mission != nullptr) mission->SequenceInit();
+        if (++m_CascadeRounds > MaxCascadeRounds && !m_CascadeCut) {
+            m_CascadeCut = true;
+            engine::Log::Error("MatchingStep: the cascade on stage " + std::to_string(MatchMgr->m_StageIndex) + " ran " +
+                               std::to_string(MaxCascadeRounds) + " rounds without the board settling; it ends here");
+        }
     }
     if (AllEnd) {
+        m_CascadeRounds = 0;
+        m_CascadeCut = false;
         MatchMgr->ComboText();
         // The special-item steps and the Mission decision run inside this call.
         MatchMgr->SetStep(StepType::TimeBomb);

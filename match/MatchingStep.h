@@ -5,6 +5,12 @@
 // is falling, the board has settled: the combo is closed and the chain of special-item steps
 // and the Mission decision runs at once, inside this frame.
 //
+// A cascade is bounded: once the runs of one unbroken cascade (frames in which runs formed
+// since the board last settled) pass MaxCascadeRounds, an error is logged and no run is
+// looked for until the board has settled; the pieces still fall into place, so the move
+// ends and play goes on. Boards with two colours cascade for ever; a full board of three
+// colours was seen to run up to about 500 rounds, four or more colours a few dozen.
+//
 // Shapes are claimed by value over the whole board, most valuable first (rainbow, bomb,
 // cross, the two line pieces, butterfly, plain run); among cells that qualify for the same
 // shape the lowest index wins. Only the tested cell's own partners count.
@@ -39,6 +45,10 @@ public:
     int var = 0;
     bool m_IsJellyMon = false;
     engine::Ref<JellyMon> m_JellyMon;
+    // Rounds of runs since the board last settled, and whether the cascade was cut short.
+    static constexpr int MaxCascadeRounds = 1000;
+    int m_CascadeRounds = 0;
+    bool m_CascadeCut = false;
 
     void Step_Init() override;
     void Step_Play() override {}

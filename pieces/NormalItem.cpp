@@ -5,12 +5,13 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "pieces/SpecialPiece.h"
+#include "platform/core/Math.h"
 
 int NormalItem::GetDestoryScore(bool combo) {
     if (!m_BrustScore) return 0;
     if (!combo) return DestoryScore;
     const MatchManager* mm = m_MatchMgr ? m_MatchMgr.get() : MatchManager::Instance;
-    return DestoryScore * (mm != nullptr ? mm->ComboCnt : 1);
+    return engine::Mathf::SaturatingMul(DestoryScore, mm != nullptr ? mm->ComboCnt : 1);
 }
 
 void NormalItem::Brust(Complete complete, ItemType type) {
