@@ -20,6 +20,7 @@
 #include "pieces/PanelTemplates.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
@@ -286,14 +287,16 @@ std::optional<std::vector<Move>> ReadMoves(const std::string& text, std::string*
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
         std::istringstream fields(line);
-        Move m;
-        std::string rest;
-        const bool complete = static_cast<bool>(fields >> m.x1 >> m.y1 >> m.x2 >> m.y2);
-        const bool extra = complete && static_cast<bool>(fields >> rest);
-        const bool onBoard = m.x1 >= 0 && m.x1 < 9 && m.y1 >= 0 && m.y1 < 9 && m.x2 >= 0 && m.x2 < 9 && m.y2 >= 0 &&
-                             m.y2 < 9;
-        const bool neighbours = std::abs(m.x1 - m.x2) + std::abs(m.y1 - m.y2) == 1;
-        if (!complete || extra || !onBoard || !neighbours) {
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;) words.push_back(word);
+        // Four cell coordinates 0-8, each checked before any arithmetic.
+        std::optional<int> c[4];
+        const bool complete = words.size() == 4;
+        for (std::size_t i = 0; complete && i < 4; ++i) c[i] = engine::ParseNumber<int>(words[i], 0, Stage::LineCount - 1);
+        const bool onBoard = complete && c[0] && c[1] && c[2] && c[3];
+        const Move m = onBoard ? Move{*c[0], *c[1], *c[2], *c[3]} : Move{};
+        const bool neighbours = onBoard && std::abs(m.x1 - m.x2) + std::abs(m.y1 - m.y2) == 1;
+        if (!neighbours) {
             if (error != nullptr) {
                 *error = "line " + std::to_string(number) + ": expected \"x1 y1 x2 y2\" naming two neighbouring cells 0-8";
             }

@@ -26,6 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
@@ -55,11 +56,9 @@ void Usage() {
 }
 
 bool ParsePositive(const char* text, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 1 || v > 1000000) return false;
-    out = static_cast<int>(v);
-    return true;
+    const auto v = engine::ParseNumber<int>(text, 1, 1000000);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 // SDL falls back to its offscreen (or dummy) video driver when no display answers: the
@@ -82,9 +81,9 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
         } else if (a == "--seed" && hasValue) {
-            char* end = nullptr;
-            o.seed = std::strtoull(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0') return false;
+            const auto seed = engine::ParseNumber<std::uint64_t>(argv[++i]);
+            if (!seed) return false;
+            o.seed = *seed;
             o.seeded = true;
         } else {
             return false;

@@ -18,6 +18,7 @@
 
 #include "app/HeadlessPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParseNumber.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ int Usage(const std::string& fault) {
     return 1;
 }
 
-bool ParseNumber(std::string_view text, long long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const std::string copy(text);
-    out = std::strtoll(copy.c_str(), &end, 10);
-    return end != nullptr && *end == '\0';
-}
 
 }  // namespace
 
@@ -50,14 +44,15 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string_view v;
-        long long n = 0;
         if (arg == "--stage") {
-            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 100000) return Usage("--stage needs a stage number");
-            options.stage = static_cast<int>(n);
+            const auto stage = value(v) ? engine::ParseNumber<int>(v, 1, 100000) : std::nullopt;
+            if (!stage) return Usage("--stage needs a stage number");
+            options.stage = *stage;
             haveStage = true;
         } else if (arg == "--seed") {
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return Usage("--seed needs a number of 0 or more");
-            options.seed = static_cast<std::uint64_t>(n);
+            const auto seed = value(v) ? engine::ParseNumber<std::uint64_t>(v) : std::nullopt;
+            if (!seed) return Usage("--seed needs a number of 0 or more");
+            options.seed = *seed;
         } else if (arg == "--moves") {
             if (!value(v)) return Usage("--moves needs a file");
             movesFile = std::string(v);

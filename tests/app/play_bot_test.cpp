@@ -90,7 +90,8 @@ TEST(HeadlessPlayer, MoveListsAndTheirFaults) {
     const auto moves = player::ReadMoves("# opening\n3 4 4 4\n\n 0 0 0 1  # down\n", &error);
     ASSERT_TRUE(moves.has_value());
     EXPECT_EQ(*moves, (std::vector<player::Move>{{3, 4, 4, 4}, {0, 0, 0, 1}}));
-    for (const char* bad : {"3 4 5 4\n", "3 4 4\n", "0 0 0 1 9\n", "8 8 9 8\n", "a b c d\n"}) {
+    for (const char* bad : {"3 4 5 4\n", "3 4 4\n", "0 0 0 1 9\n", "8 8 9 8\n", "a b c d\n",
+                            "-99999999999 0 0 0\n", "0 0 99999999999999999999 0\n", "0 0 +1 0\n", "0 0 1.0 0\n"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(player::ReadMoves(bad, &error).has_value());
         EXPECT_NE(error.find("line 1"), std::string::npos);

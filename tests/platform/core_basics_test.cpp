@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 
@@ -46,4 +49,18 @@ TEST(Resources, ReadsByPathDropsBomAndLogsMissing) {
     EXPECT_FALSE(Resources::LoadText("../etc/passwd").has_value());
     Resources::SetRoot({});
     std::filesystem::remove_all(dir);
+}
+
+TEST(ParseNumber, WholeTextInRangeOrNothing) {
+    using engine::ParseNumber;
+    EXPECT_EQ(ParseNumber<int>("42"), 42);
+    EXPECT_EQ(ParseNumber<int>("-7", -10, 10), -7);
+    EXPECT_EQ(ParseNumber<std::uint64_t>("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    for (const char* bad : {"", " 1", "1 ", "+1", "1.5", "0x10", "2147483648", "-2147483649", "99999999999999999999"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseNumber<int>(bad).has_value());
+    }
+    EXPECT_FALSE(ParseNumber<int>("11", 1, 10).has_value());
+    EXPECT_FALSE(ParseNumber<int>("0", 1, 10).has_value());
+    EXPECT_FALSE(ParseNumber<std::uint64_t>("-1").has_value());
 }
