@@ -340,6 +340,25 @@ void DataManager::ReplaceAll(std::string& text, std::string_view from, std::stri
 
 // ---- Stage contraction -------------------------------------------------------------------
 
+std::string DataManager::EscapeReserved(std::string data) {
+    static constexpr std::string_view kReserved = "><^*!";
+    if (data.find_first_of(kReserved) == std::string::npos) return data;
+    std::string out;
+    out.reserve(data.size() + 16);
+    for (char c : data) {
+        if (kReserved.find(c) == std::string_view::npos) {
+            out += c;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const auto code = static_cast<unsigned char>(c);
+        out += "\\u00";
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    }
+    return out;
+}
+
 std::string DataManager::EnumToInt(std::string data) { return ApplySteps(Steps().enumToInt, std::move(data)); }
 
 std::string DataManager::IntToEnum(std::string data) { return ApplySteps(Steps().intToEnum, std::move(data)); }
@@ -349,6 +368,7 @@ std::string DataManager::StringToKey(std::string data) { return ApplySteps(Steps
 std::string DataManager::KeyToString(std::string data) { return ApplySteps(Steps().keyToString, std::move(data)); }
 
 std::string DataManager::Contraction(std::string data) {
+    data = EscapeReserved(std::move(data));
     data = EnumToInt(std::move(data));
     data = StringToKey(std::move(data));
     for (const auto& run : kTabRuns) ReplaceAll(data, run[0], run[1]);

@@ -91,6 +91,10 @@ public:
     static std::string SecuredStageFilePath(int stage);
 
     // --- Stage contraction --------------------------------------------------------------
+    // Contraction takes the pretty JSON of a record. Its marks (> < ^ * and the hole's "!")
+    // must not stand in the content, so it first writes every one of those characters as a
+    // JSON escape (\u003E, ...); they can only stand inside strings (addData, the secured
+    // strings), which therefore read back unchanged.
     static std::string Contraction(std::string data);
     static std::string UnContraction(std::string data);
     // Position tokens of all ten lettered enumerations, in their order.
@@ -126,6 +130,8 @@ public:
         return table;
     }
 
+    // The contraction's marks in JSON text as \u escapes.
+    static std::string EscapeReserved(std::string data);
     // Replaces every occurrence of from by to, left to right.
     static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
     // quote + body + quote (the search forms and tokens of the contraction).

@@ -10,6 +10,7 @@
 #include "storage/DataManager.h"
 
 using engine::json::ToJson;
+using stagetest::StageFilesTest;
 
 namespace {
 
@@ -203,4 +204,20 @@ TEST(StageContraction, GoldenStageFile) {
     engine::Resources::SetRoot({});
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, golden);
+}
+
+// Text fields that hold the contraction's marks are written as JSON escapes and read back
+// the same; unescaped, "*" would read back as a line break and "!" as a hole's layer entry.
+TEST_F(StageFilesTest, TextHoldingTheContractionsMarksRoundTrips) {
+    const std::string texts[] = {">", "<", "^", "*", "!", "a>b<c^d*e!f", "*7>2^<", "\"!\""};
+    int stage = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Stage s = stagetest::GoldenStage();
+        s.panels[2].listinfo.push_back({PanelType::Cracker, 1, 0, text});
+        s._SecurityKey = text;
+        ASSERT_TRUE(DataManager::SaveStage(++stage, s, 0, false));
+        EXPECT_EQ(DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(stage, 0)), s);
+    }
+    EXPECT_EQ(DataManager::Contraction("\"a*b\""), "\"a\\u002Ab\"");
 }
