@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/json/JsonReader.h"
@@ -27,9 +28,11 @@ std::vector<TemplateRow<Row>> ReadTemplateRows(const std::string& resource, cons
     std::vector<TemplateRow<Row>> rows;
     auto text = engine::Resources::LoadText(resource);
     if (!text) return rows;
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    const nlohmann::json j = engine::ParseJsonText(*text, &error);
     if (!j.is_object() || !j.contains("rows") || !j["rows"].is_array()) {
-        engine::Log::Error(who + ": " + resource + " is no object with a list \"rows\"");
+        engine::Log::Error(who + ": " + resource + " is no object with a list \"rows\"" +
+                           (error.empty() ? "" : " (" + error + ")"));
         return rows;
     }
     const nlohmann::json& list = j["rows"];

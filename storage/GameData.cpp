@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "meta/StageItemManager.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
 #include "shell/GameManager.h"
@@ -202,6 +203,10 @@ std::string GameData::ToSaveJson() const { return DataManager::Serialize(*this);
 
 std::optional<GameData> GameData::FromSaveJson(std::string_view text) {
     std::optional<GameData> data(std::in_place);
+    if (const std::string fault = engine::JsonNestingFault(text); !fault.empty()) {
+        engine::Log::Error("Whole save rejected: " + fault);
+        return std::nullopt;
+    }
     try {
         auto j = nlohmann::json::parse(text.begin(), text.end());
         if (j.is_object()) {

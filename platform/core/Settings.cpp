@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -36,9 +37,11 @@ void Flatten(const nlohmann::json& j, const std::string& prefix, std::map<std::s
 }
 
 void MergeText(const std::string& text, const std::string& source) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    auto j = ParseJsonText(text, &error);
     if (j.is_discarded() || !j.is_object()) {
-        Log::Error("settings: " + source + " is not a JSON object; ignored");
+        Log::Error("settings: " + source + " is not a JSON object (" + (error.empty() ? "another value" : error) +
+                   "); ignored");
         return;
     }
     Flatten(j, "", S().values);

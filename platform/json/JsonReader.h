@@ -5,8 +5,9 @@
 // - enumerations are read from value names (or from their numbers);
 // - a fixed-length array (std::array) takes exactly its length of entries, anything else
 //   is an error; lists and maps are replaced whole.
-// A text that does not parse, or a member of the wrong kind, fails the read with a message
-// that names the member ("panels[3].listinfo[0].paneltype: unknown PanelType value ...").
+// A text that does not parse, nests deeper than MaxJsonDepth, or holds a member of the wrong
+// kind fails the read with a message that names the member ("panels[3].listinfo[0].paneltype:
+// unknown PanelType value ...").
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/JsonText.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/Fields.h"
 
@@ -154,6 +156,10 @@ void Read(const nlohmann::json& j, T& out) {
 // On failure gives none and, when asked, the reason.
 template <class T>
 std::optional<T> Parse(std::string_view text, std::string* error = nullptr) {
+    if (std::string fault = JsonNestingFault(text); !fault.empty()) {
+        if (error) *error = std::move(fault);
+        return std::nullopt;
+    }
     try {
         const auto j = nlohmann::json::parse(text.begin(), text.end());
         std::optional<T> out(std::in_place);

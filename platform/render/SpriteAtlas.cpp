@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -95,7 +97,8 @@ public:
         nlohmann::json borders;
         if (fs::exists(meta, ec)) {
             std::ifstream in(meta, std::ios::binary);
-            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            nlohmann::json j = ParseJsonText(text);
             if (j.is_discarded() || !j.is_object()) {
                 Log::Error("SpriteAtlas: damaged " + meta.string() + "; using 100 pixels per unit");
             } else {

@@ -141,6 +141,10 @@ TEST_F(GameDataTest, TextThatIsNoWholeSaveIsRejected) {
         EXPECT_FALSE(GameData::FromSaveJson(text).has_value()) << text;
         EXPECT_TRUE(log.Contains("Whole save rejected", engine::LogLevel::Error)) << text;
     }
+    engine::Log::Capture log;
+    const std::string deep = R"({"DisplayName":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(GameData::FromSaveJson(deep).has_value());
+    EXPECT_TRUE(log.Contains("nests deeper than", engine::LogLevel::Error));
 }
 
 TEST_F(GameDataTest, RestoredOutsideSaveIsStoredAsPutRight) {
