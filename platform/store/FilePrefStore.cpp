@@ -1,6 +1,7 @@
 #include "platform/store/FilePrefStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/crypto/Crypto.h"
 
 namespace engine {
@@ -214,16 +217,33 @@ void FilePrefStore::Load() {
 }
 
 void FilePrefStore::RemoveStaleTemporaries() {
-    // Left behind by a process that was killed while writing; never the store itself.
+    // Left behind by a process that was killed while writing; never the store itself, and
+    // never the temporary of a process that may be writing it now.
     const std::string prefix = m_File.filename().string() + ".tmp-";
     std::error_code ec;
     std::filesystem::directory_iterator it(m_File.parent_path().empty() ? "." : m_File.parent_path(), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!IsStaleTemporary(it->path(), std::string_view(name).substr(prefix.size()))) continue;
         std::error_code removeError;
         std::filesystem::remove(it->path(), removeError);
     }
+}
+
+bool FilePrefStore::IsStaleTemporary(const std::filesystem::path& path, std::string_view pidText) {
+    const auto pid = ParseNumber<::pid_t>(pidText, 1, std::numeric_limits<::pid_t>::max());
+    if (!pid) return false;  // not named by this store
+    // Our own process writes nothing while it opens a store.
+    if (*pid == ::getpid()) return true;
+    // The owner is gone (EPERM: it runs, under another user).
+    if (::kill(*pid, 0) != 0 && errno == ESRCH) return true;
+    // A write takes moments: an old temporary of a running pid belongs to a process that
+    // was killed long ago and whose pid has been given to another.
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) return false;
+    return std::filesystem::file_time_type::clock::now() - written > StaleTemporaryAge;
 }
 
 void FilePrefStore::KeepAside(const std::string& why) {

@@ -3,7 +3,9 @@
 // temporary file beside it, which is flushed to disk and renamed over the old one (then
 // the folder is flushed too), so the file on disk is always either the old or the new
 // content, never half of one. Temporary files are named per process ("<name>.tmp-<pid>");
-// ones left by a killed process are removed when the store is opened.
+// ones left by a killed process are removed when the store is opened: those whose process
+// no longer runs, and those older than StaleTemporaryAge (their pid went to another
+// process). Another running copy's temporary is left alone, so its write still completes.
 //
 // File format (UTF-8 text):
 //   line 1   "sweetmatch-prefs 1 " + SHA-256 of the rest of the file in hexadecimal
@@ -16,9 +18,11 @@
 // renaming it fails, the store refuses to write so the only copy stays as it is.
 // Values are never logged.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/store/PrefStore.h"
 
@@ -32,6 +36,9 @@ public:
         Damaged,  // the file was damaged and has been kept aside
         Blocked,  // the file was damaged or unreadable and could not be moved: no writes
     };
+
+    // A temporary file this old is left over whatever its pid: writes take moments.
+    static constexpr std::chrono::minutes StaleTemporaryAge{10};
 
     explicit FilePrefStore(std::filesystem::path file);
 
@@ -51,6 +58,8 @@ private:
     void Load();
     void KeepAside(const std::string& why);
     void RemoveStaleTemporaries();
+    // Whether the temporary at path, named for the process pidText, is left over.
+    static bool IsStaleTemporary(const std::filesystem::path& path, std::string_view pidText);
 
     std::filesystem::path m_File;
     LoadState m_State = LoadState::Fresh;

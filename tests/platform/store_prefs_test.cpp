@@ -1,7 +1,11 @@
 // The preference store: typed values, the file store's write-through and atomic file, damaged
 // files kept aside, the user's data folder and swapping the current store.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +45,14 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The pid of a process that has ended.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 
 std::vector<fs::path> DamagedCopies(const fs::path& folder) {
     std::vector<fs::path> copies;
@@ -108,10 +120,58 @@ TEST(FilePrefStore, EveryChangeIsOnDiskWithoutSave) {
     }
 
     // A temporary left by a killed writer is dropped on opening and never read.
-    WriteFile(file.string() + ".tmp-99999", "half a file");
+    const std::string left = file.string() + ".tmp-" + std::to_string(DeadPid());
+    WriteFile(left, "half a file");
     FilePrefStore reopened(file);
     EXPECT_EQ(reopened.State(), FilePrefStore::LoadState::Loaded);
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp-99999"));
+    EXPECT_FALSE(fs::exists(left));
+}
+
+TEST(FilePrefStore, OpeningRemovesOnlyTemporariesNoLiveProcessOwns) {
+    TempFolder dir;
+    const fs::path file = dir.Path() / "prefs.dat";
+    const pid_t writer = ::fork();  // a running copy of the game, in the middle of a write
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const std::string live = file.string() + ".tmp-" + std::to_string(writer);
+    const std::string dead = file.string() + ".tmp-" + std::to_string(DeadPid());
+    const std::string reused = file.string() + ".tmp-" + std::to_string(::getppid());  // alive, but the file is old
+    const std::string foreign = file.string() + ".tmp-backup";
+    for (const std::string& path : {live, dead, reused, foreign}) WriteFile(path, "half a file");
+    fs::last_write_time(reused, fs::file_time_type::clock::now() - FilePrefStore::StaleTemporaryAge - std::chrono::minutes(1));
+
+    FilePrefStore store(file);
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(reused));
+    EXPECT_TRUE(fs::exists(foreign));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+}
+
+// Another process opening the store while this one writes must not break the writes.
+TEST(FilePrefStore, StoreOpenedWhileAnotherProcessWritesKeepsThatWriteWhole) {
+    TempFolder dir;
+    const fs::path file = dir.Path() / "prefs.dat";
+    constexpr int kWrites = 150;
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        Log::Capture log;
+        FilePrefStore store(file);
+        for (int i = 0; i < kWrites; ++i) store.SetInt("count", i);
+        ::_exit(log.Count(LogLevel::Error) == 0 && store.Save() ? 0 : 1);
+    }
+    int status = 0;
+    do {
+        FilePrefStore reader(file);
+        EXPECT_NE(reader.State(), FilePrefStore::LoadState::Damaged);
+    } while (::waitpid(writer, &status, WNOHANG) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write of the other process failed";
+    EXPECT_EQ(FilePrefStore(file).GetInt("count"), kWrites - 1);
 }
 
 TEST(FilePrefStore, DamagedFilesAreKeptAsideAndReported) {
