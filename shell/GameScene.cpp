@@ -20,6 +20,7 @@
 #include "shell/GameContinuePop.h"
 #include "shell/GoalItem.h"
 #include "shell/MissionPop.h"
+#include "shell/NoticeLine.h"
 #include "shell/ObjectPool.h"
 #include "shell/Popup_Manager.h"
 #include "shell/SoundManager.h"
@@ -27,6 +28,7 @@
 #include "shell/TutorialManager.h"
 #include "shell/UI_ThreeMatch.h"
 #include "storage/DataManager.h"
+#include "storage/SaveNotice.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -43,6 +45,8 @@ constexpr float kScreenHeight = 12.8f;
 constexpr float kAnchorToCentre = 1.05f;
 // The gauge's own units are the toolkit's pixels; this many world units each.
 constexpr float kGaugeUnit = 0.02f;
+// The notice line's middle, just above the screen's bottom edge.
+constexpr float kNoticeLineY = -5.9f;
 
 const Color kBarColor = Color::FromBytes(46, 28, 84);
 const Color kBarEdge = Color::FromBytes(170, 140, 230);
@@ -153,6 +157,19 @@ GameScene::GameScene() {
     SetLayerRecursively(notice, UILayer);
     notice->SetActive(false);
     runner->m_Notice = notice;
+
+    // The save-failure notice: a bar across the bottom of the screen.
+    noticeLine = Child("NoticeLine", hud->gameObject(), {0.0f, kNoticeLineY, -0.2f})->AddComponent<NoticeLine>();
+    GameObject* line = Child("Line", noticeLine->gameObject(), {0.0f, 0.0f, 0.0f});
+    Sprite("Bar", line, {0.0f, 0.0f, 0.0f}, "white", Color(0.0f, 0.0f, 0.0f, 0.75f), {kScreenWidth, 0.6f, 1.0f}, 12);
+    noticeLine->m_Text = Label("Text", line, {0.0f, 0.0f, -0.1f}, "", 0.24f, Color::white(), false);
+    noticeLine->m_Text->sortingOrder = 13;
+    noticeLine->m_Line = line;
+    SetLayerRecursively(noticeLine->gameObject(), UILayer);
+    line->SetActive(false);
+    SaveNotice::Install([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text) {
+        if (shown) shown->Show(text);
+    });
 }
 
 GameScene::~GameScene() {

@@ -2,8 +2,10 @@
 // the piece and panel factories with their templates (data/Config), the effect service, the
 // sound service, the HUD laid out on the screen, the popup stack with the stand-ins the board
 // opens (goal popup 6, continue offer 4), the tutorial overlay, the goal keeper, the reward
-// balloon and the match controller with its cell template, and the runner that plays
-// stages (StageRunner). It runs the same under the headless backend and in the window.
+// balloon and the match controller with its cell template, the runner that plays stages
+// (StageRunner), and the line that tells the player their progress could not be saved
+// (NoticeLine, installed as the SaveNotice). It runs the same under the headless backend and
+// in the window.
 //
 //   engine::SdlBackend backend;     // or HeadlessBackend
 //   GameScene scene;                // everything above; GameManager::Instance is the scene's
@@ -31,6 +33,7 @@ class ItemManager;
 class MatchManager;
 class MissionManager;
 class MissionPop;
+class NoticeLine;
 class ObjectPool;
 class PanelManager;
 class Popup_Manager;
@@ -80,6 +83,7 @@ public:
     ::RewardBox* rewardBox = nullptr;
     MatchManager* match = nullptr;
     StageRunner* runner = nullptr;
+    NoticeLine* noticeLine = nullptr;
 
 private:
     void BuildCameras();

@@ -1,8 +1,12 @@
 #include "platform/store/PrefStore.h"
 
+#include "platform/core/StaticResets.h"
+
 namespace engine {
 
 namespace {
+const int kPrefStoreReset = StaticResets::Register("PrefStore", [] { PrefStore::ResetStatics(); });
+
 // The value at key when it holds a T, else the default.
 template <class T>
 T Typed(const std::map<std::string, PrefStore::Value>& values, const std::string& key, const T& defaultValue) {
@@ -56,6 +60,14 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
-void PrefStore::Changed() { m_Unsaved = !Commit(); }
+void PrefStore::Changed() {
+    (void)kPrefStoreReset;
+    m_Unsaved = !Commit();
+    if (s_WriteListener) s_WriteListener(!m_Unsaved);
+}
+
+void PrefStore::SetWriteListener(WriteListener listener) { s_WriteListener = std::move(listener); }
+
+void PrefStore::ResetStatics() { s_WriteListener = nullptr; }
 
 }  // namespace engine

@@ -5,8 +5,13 @@
 //
 // Values are typed: a key holds a text, an integer or a fraction, and a getter of another
 // type gives its default. Setting a key to the value it already holds changes nothing.
+//
+// A write that fails keeps every value in memory; the next change (or Save) writes the whole
+// content again. The write listener hears the outcome of every write of every store, so the
+// layer above can tell the player when their progress is not being saved.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -38,7 +43,14 @@ public:
     // that failed. True when nothing is left unwritten.
     bool Save();
 
+    // Whether a change failed to be written and waits for the next write.
+    bool Unsaved() const { return m_Unsaved; }
     std::vector<std::string> Keys() const;
+
+    // Called after every write with its outcome (false: it failed); one for all stores.
+    using WriteListener = std::function<void(bool written)>;
+    static void SetWriteListener(WriteListener listener);
+    static void ResetStatics();
     std::size_t Count() const { return m_Values.size(); }
     const std::map<std::string, Value>& Values() const { return m_Values; }
 
@@ -54,6 +66,7 @@ private:
 
     std::map<std::string, Value> m_Values;
     bool m_Unsaved = false;
+    static inline WriteListener s_WriteListener;
 };
 
 // Keeps its values in memory only: the store for tests and tools.

@@ -57,6 +57,7 @@ const std::vector<int> kTextIdsInUse = {
     301, 303,                                // tutorial: skip, last page
     402, 403, 503,                           // score, stage, "Stage {0}"
     601, 602, 603,                           // scene labels of the options popup
+    1000,                                    // the progress could not be saved
 };
 
 bool Blank(const std::string& text) {
