@@ -8,8 +8,9 @@
 // A cascade is bounded: once the runs of one unbroken cascade (frames in which runs formed
 // since the board last settled) pass MaxCascadeRounds, an error is logged and no run is
 // looked for until the board has settled; the pieces still fall into place, so the move
-// ends and play goes on. Boards with two colours cascade for ever; a full board of three
-// colours was seen to run up to about 500 rounds, four or more colours a few dozen.
+// ends and play goes on. Boards with four or more colours end their cascades within a few
+// dozen rounds; two colours cascade for ever and a full board of three colours for hundreds
+// of rounds (0.2 to 0.3 s each), so the bound also keeps one move within half a minute.
 //
 // Shapes are claimed by value over the whole board, most valuable first (rainbow, bomb,
 // cross, the two line pieces, butterfly, plain run); among cells that qualify for the same
@@ -46,7 +47,7 @@ public:
     bool m_IsJellyMon = false;
     engine::Ref<JellyMon> m_JellyMon;
     // Rounds of runs since the board last settled, and whether the cascade was cut short.
-    static constexpr int MaxCascadeRounds = 1000;
+    static constexpr int MaxCascadeRounds = 100;
     int m_CascadeRounds = 0;
     bool m_CascadeCut = false;
 

@@ -28,7 +28,7 @@ public:
 
     static constexpr int MinColours = 3;
     static constexpr int MaxGoals = 4;  // the goal bar's slots
-    static constexpr std::int32_t MaxMoveLimit = 999;
+    static constexpr std::int32_t MaxMoveLimit = 99;  // two digits on the HUD; bonus time stays short
     static constexpr std::int32_t MaxGoalCount = 999;
     static constexpr std::int32_t MaxScoreGoal = 9'999'999;
 

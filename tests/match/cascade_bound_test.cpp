@@ -15,8 +15,8 @@
 using namespace matchtest;
 
 namespace {
-// A thousand rounds of bursts and falls take several simulated minutes.
-constexpr float kCutSettleSeconds = 1800.0f;
+// The bound's rounds of bursts and falls take well under a simulated minute.
+constexpr float kCutSettleSeconds = 60.0f;
 
 class CascadeBoundTest : public StageTest {};
 }  // namespace
