@@ -162,7 +162,8 @@ GameScene::GameScene() {
     noticeLine = Child("NoticeLine", hud->gameObject(), {0.0f, kNoticeLineY, -0.2f})->AddComponent<NoticeLine>();
     GameObject* line = Child("Line", noticeLine->gameObject(), {0.0f, 0.0f, 0.0f});
     Sprite("Bar", line, {0.0f, 0.0f, 0.0f}, "white", Color(0.0f, 0.0f, 0.0f, 0.75f), {kScreenWidth, 0.6f, 1.0f}, 12);
-    noticeLine->m_Text = Label("Text", line, {0.0f, 0.0f, -0.1f}, "", 0.24f, Color::white(), false);
+    noticeLine->m_Text = Label("Text", line, {0.0f, 0.0f, -0.1f}, "", noticeLine->m_FontSize, Color::white(), false);
+    noticeLine->m_MaxWidth = kScreenWidth - 0.4f;
     noticeLine->m_Text->sortingOrder = 13;
     noticeLine->m_Line = line;
     SetLayerRecursively(noticeLine->gameObject(), UILayer);

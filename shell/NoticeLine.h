@@ -19,8 +19,11 @@ public:
     // The bar with its text, shown while a notice is up (laid out by the scene builder).
     engine::Ref<engine::GameObject> m_Line;
     engine::Ref<engine::TextLabel> m_Text;
+    // The text's size, made smaller for a text wider than MaxWidth (world units; 0: any).
+    float m_FontSize = 0.24f;
+    float m_MaxWidth = 0.0f;
 
-    // Shows text for ShowSeconds of real time (a newer notice replaces it).
+    // Shows text for ShowSeconds of real time (a newer notice replaces it), sized to fit.
     void Show(const std::string& text);
     bool IsShowing() const;
 
