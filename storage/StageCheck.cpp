@@ -21,9 +21,27 @@ std::string GoalName(std::size_t index, const MissionInfo& g) {
            std::string(engine::EnumName(g.kind)) + ")";
 }
 
-bool IsColourKind(MissionKind kind) { return kind >= MissionKind::Red && kind <= MissionKind::Orange; }
+bool InRange(MissionKind kind, MissionKind first, MissionKind last) { return kind >= first && kind <= last; }
 
-bool IsFoodKind(MissionKind kind) { return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger; }
+bool IsColourKind(MissionKind kind) { return InRange(kind, MissionKind::Red, MissionKind::Orange); }
+
+// The kinds a goal family counts: what its pieces and layers report.
+bool KindOfFamily(MissionType type, MissionKind kind) {
+    switch (type) {
+        case MissionType::OrderN:  // colours, donuts, spirals, covers, cages, crackers, bottles, trees
+            return InRange(kind, MissionKind::Red, MissionKind::S_Tree);
+        case MissionType::OrderS:  // special pieces, their combinations, time bombs
+            return InRange(kind, MissionKind::Line, MissionKind::TimeBomb);
+        case MissionType::Wafer: return kind == MissionKind::Wafer;
+        case MissionType::Food: return InRange(kind, MissionKind::StrawberryCake, MissionKind::Hamburger);
+        case MissionType::Bear: return kind == MissionKind::Bear;
+        case MissionType::IceCream: return kind == MissionKind::IceCream;
+        case MissionType::Jam: return kind == MissionKind::Jam;
+        case MissionType::Stele: return kind == MissionKind::Stele;
+        case MissionType::Score: return kind == MissionKind::Score;
+    }
+    return false;
+}
 
 // The stage flag that makes reports of a goal family count; null for families that always
 // count (steles, score).
@@ -127,12 +145,10 @@ std::string ColourGoalRule(const Stage& s) {
     return {};
 }
 
-std::string FoodGoalRule(const Stage& s) {
+std::string GoalKindRule(const Stage& s) {
     const auto goals = StageLayout::StartGoals(s);
     for (std::size_t i = 0; i < goals.size(); ++i) {
-        if (goals[i].type == MissionType::Food && !IsFoodKind(goals[i].kind)) {
-            return GoalName(i, goals[i]) + " names no food (StrawberryCake to Hamburger)";
-        }
+        if (!KindOfFamily(goals[i].type, goals[i].kind)) return GoalName(i, goals[i]) + " names a kind its family does not count";
     }
     return {};
 }
@@ -144,10 +160,10 @@ constexpr Rule kRules[] = {
     {"move limit", Scope::Play, MoveLimitRule},
     {"star scores", Scope::Play, StarScoresRule},
     {"goals", Scope::Play, GoalListRule},
+    {"goal kind", Scope::Play, GoalKindRule},
     {"goal family", Scope::Play, GoalFamilyRule},
     {"goal count", Scope::Play, GoalCountRule},
     {"colour goal", Scope::Play, ColourGoalRule},
-    {"food goal", Scope::Play, FoodGoalRule},
 };
 
 bool InScope(const Rule& rule, Scope scope) { return scope == Scope::Play || rule.scope == Scope::Shape; }

@@ -8,9 +8,9 @@
 // focus cells on it). Play rules hold for a stage that is to be played: at least three
 // colours in play (fewer cascade for ever), a move limit and goal counts within sane
 // bounds, star scores that rise, one to four goals (counting the stele goal a layout with
-// steles gets), each goal of a family the stage counts, a goal count the layout does not
-// already meet (bread, cages, wafer floors, ... count from the layout), colour goals for
-// colours in play and food goals for a food kind.
+// steles gets), each goal of a kind its family counts (a food goal for a food, ...) and of a
+// family the stage counts, a goal count the layout does not already meet (bread, cages,
+// wafer floors, ... count from the layout), and colour goals for colours in play.
 #pragma once
 #include <cstdint>
 #include <string>

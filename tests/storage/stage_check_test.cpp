@@ -62,11 +62,13 @@ TEST(StageCheckTest, EachBadStageBreaksItsRuleAndGoodGoalsOfEveryFamilyPass) {
          [](Stage& s) { s.missionInfo[0].kind = MissionKind::Orange; }},
         {"a goal of a family the stage does not count", "goal family",
          [](Stage& s) { s.missionInfo.push_back({MissionType::Food, MissionKind::StrawberryCake, 3}); }},
-        {"a food goal that names no food", "food goal",
+        {"a food goal that names no food", "goal kind",
          [](Stage& s) {
              s.isFoodMission = true;
              s.missionInfo.push_back({MissionType::Food, MissionKind::Red, 3});
          }},
+        {"a colour goal of the score family", "goal kind",
+         [](Stage& s) { s.missionInfo.push_back({MissionType::Score, MissionKind::Red, 3}); }},
         {"a score goal beyond the bound", "goal count",
          [](Stage& s) { s.missionInfo.push_back({MissionType::Score, MissionKind::Score, StageCheck::MaxScoreGoal + 1}); }},
 
