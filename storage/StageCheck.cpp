@@ -1,5 +1,8 @@
 #include "storage/StageCheck.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/json/EnumNames.h"
 #include "storage/StageLayout.h"
 
@@ -176,12 +179,4 @@ StageCheck::Fault StageCheck::Check(const Stage& stage, Scope scope) {
         if (std::string detail = rule.check(stage); !detail.empty()) return {std::string(rule.name), std::move(detail)};
     }
     return {};
-}
-
-std::vector<std::string_view> StageCheck::RuleNames(Scope scope) {
-    std::vector<std::string_view> names;
-    for (const Rule& rule : kRules) {
-        if (InScope(rule, scope)) names.push_back(rule.name);
-    }
-    return names;
 }

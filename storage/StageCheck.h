@@ -14,8 +14,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "storage/Stage.h"
 
@@ -43,6 +41,4 @@ public:
 
     // The first rule of the scope that the record breaks (Ok when it keeps them all).
     static Fault Check(const Stage& stage, Scope scope = Scope::Play);
-    // The names of the rules of a scope, in the order they are checked.
-    static std::vector<std::string_view> RuleNames(Scope scope);
 };
