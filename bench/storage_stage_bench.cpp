@@ -1,12 +1,15 @@
-// Stage files: reading (file, un-contraction, parse), writing (contraction, file), and the
-// same stage parsed as plain JSON by nlohmann alone, so the contraction's share shows.
+// Stage files: reading (file, un-contraction, parse, the stage rules), writing (contraction,
+// file), and the same stage parsed as plain JSON by nlohmann alone, so the contraction's
+// share shows.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Resources.h"
 #include "storage/DataManager.h"
+#include "storage/StageCheck.h"
 
 namespace {
 
@@ -93,11 +96,26 @@ void BM_StageLoad(benchmark::State& state) {
     auto& files = Files();
     for (auto _ : state) {
         auto stage = DataManager::LoadStage(1, 0);
+        if (!stage) state.SkipWithError("the stage is refused");
         benchmark::DoNotOptimize(stage);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.contracted.size()));
 }
 BENCHMARK(BM_StageLoad);
+
+// The stage rules every load runs, and the nesting scan in front of every JSON parse.
+void BM_StageCheck(benchmark::State& state) {
+    const Stage& stage = Files().stage;
+    for (auto _ : state) benchmark::DoNotOptimize(StageCheck::Check(stage));
+}
+BENCHMARK(BM_StageCheck);
+
+void BM_JsonNestingOfAStage(benchmark::State& state) {
+    const std::string& pretty = Files().pretty;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::JsonNesting(pretty));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pretty.size()));
+}
+BENCHMARK(BM_JsonNestingOfAStage);
 
 void BM_StageUnContractAndParse(benchmark::State& state) {
     auto& files = Files();
