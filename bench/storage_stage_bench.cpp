@@ -112,7 +112,7 @@ BENCHMARK(BM_StageCheck);
 
 void BM_JsonNestingOfAStage(benchmark::State& state) {
     const std::string& pretty = Files().pretty;
-    for (auto _ : state) benchmark::DoNotOptimize(engine::JsonNesting(pretty));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::JsonTooDeepAt(pretty));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pretty.size()));
 }
 BENCHMARK(BM_JsonNestingOfAStage);

@@ -2,12 +2,12 @@
 
 namespace engine {
 
-int JsonNesting(std::string_view text, int limit) {
+std::size_t JsonTooDeepAt(std::string_view text, int limit) {
     int depth = 0;
-    int deepest = 0;
     bool inString = false;
     bool escaped = false;
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -22,8 +22,7 @@ int JsonNesting(std::string_view text, int limit) {
             case '"': inString = true; break;
             case '{':
             case '[':
-                if (++depth > deepest) deepest = depth;
-                if (deepest > limit) return deepest;
+                if (++depth > limit) return i;
                 break;
             case '}':
             case ']':
@@ -32,11 +31,11 @@ int JsonNesting(std::string_view text, int limit) {
             default: break;
         }
     }
-    return deepest;
+    return std::string_view::npos;
 }
 
 std::string JsonNestingFault(std::string_view text) {
-    if (JsonNesting(text) <= MaxJsonDepth) return {};
+    if (JsonTooDeepAt(text) == std::string_view::npos) return {};
     return "the JSON text nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
 }
 

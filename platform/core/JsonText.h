@@ -4,6 +4,7 @@
 // of the code that walks, copies or prints the parsed value. Our own files nest a handful of
 // levels (a stage file five).
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace engine {
 
 inline constexpr int MaxJsonDepth = 64;
 
-// The deepest nesting of objects and arrays in text (brackets inside strings do not count);
-// counting stops at limit + 1.
-int JsonNesting(std::string_view text, int limit = MaxJsonDepth);
+// The byte offset of the bracket that opens the first object or array nested deeper than
+// limit (brackets inside strings do not count), or npos when the text nests within it.
+std::size_t JsonTooDeepAt(std::string_view text, int limit = MaxJsonDepth);
 
 // The reason text is refused for its nesting, or empty when it nests within MaxJsonDepth.
 std::string JsonNestingFault(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Resources.h"
 
 namespace engine::json {
@@ -19,32 +20,8 @@ std::string Position(const std::string& text, std::size_t byte) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-namespace {
-// The offset where the nesting first goes deeper than the limit, or npos.
-std::size_t TooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return i;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return std::string::npos;
-}
-}  // namespace
-
 std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::string& source, std::string& error) {
-    if (const std::size_t deep = TooDeep(text); deep != std::string::npos) {
+    if (const std::size_t deep = JsonTooDeepAt(text, kMaxDepth); deep != std::string::npos) {
         error = source + ":" + Position(text, deep) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep";
         return std::nullopt;
     }

@@ -12,11 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Math.h"
 
 namespace engine::json {
 
-inline constexpr int kMaxDepth = 64;
+inline constexpr int kMaxDepth = MaxJsonDepth;
 
 // The parsed document, or nullopt with error set to "source:line:column: what".
 std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::string& source, std::string& error);

@@ -25,10 +25,12 @@ struct Holder {
 };
 }  // namespace
 
-TEST(JsonDepth, BracketsInStringsDoNotCountAndCountingStopsPastTheLimit) {
-    EXPECT_EQ(engine::JsonNesting(R"({"a": [1, {"b": "[[[{{"}], "c\"[": 2})"), 3);
-    EXPECT_EQ(engine::JsonNesting(Nested(100000), 64), 65);
-    EXPECT_EQ(engine::JsonNesting("]]]{"), 1);
+TEST(JsonDepth, BracketsInStringsDoNotCountAndTheFirstTooDeepBracketIsFound) {
+    const std::string text = R"({"a": [1, {"b": "[[[{{"}], "c\"[": 2})";
+    EXPECT_EQ(engine::JsonTooDeepAt(text, 3), std::string::npos);
+    EXPECT_EQ(engine::JsonTooDeepAt(text, 2), text.find("{\"b"));
+    EXPECT_EQ(engine::JsonTooDeepAt(Nested(100000), 64), 64u);
+    EXPECT_EQ(engine::JsonTooDeepAt("]]]{", 0), 3u);
     EXPECT_TRUE(engine::JsonNestingFault(Nested(engine::MaxJsonDepth)).empty());
     EXPECT_FALSE(engine::JsonNestingFault(Nested(engine::MaxJsonDepth + 1)).empty());
 }
