@@ -72,6 +72,8 @@ public:
     void S_TreeEffect2(engine::Vector3 pos) { Record("S_TreeEffect2", pos); }
     void GlimmetTreeEffect(engine::Vector3 pos) { Record("GlimmetTreeEffect", pos); }
     void BottleEffect(engine::Vector3 pos, int index) { Record("BottleEffect", pos, ColorType::None, index); }
+    // The shine that follows a key flying to a bottle cage.
+    void BottleShine(engine::Vector3 pos, ColorType color) { Record("BottleShine", pos, color); }
     void SignEffect(engine::SpriteRenderer* renderer, float brightness, float time);
     // A pooled line-effect object under the board object; the caller plays one or more of
     // its effects on it (effects/LineEffect.cpp).

@@ -442,11 +442,18 @@ void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string&
     if (marker == nullptr) return;
     engine::Transform* t = marker->transform();
     switch (type) {
-        case PanelType::ConveyerBelt:
+        case PanelType::ConveyerBelt: {
+            auto* belt = dynamic_cast<ConveyerBeltPanel*>(marker);
+            if (belt == nullptr || !belt->m_ConveyerBeltInfo) {
+                // A segment whose data does not read is left out (its panel logged why).
+                RestoreToPool(marker->gameObject());
+                return;
+            }
             t->SetPosition(GetBoardPos() + Vector3(0.0f, 0.0f, 0.23f));
-            if (auto* belt = dynamic_cast<ConveyerBeltPanel*>(marker)) m_ListConveyerBeltPanel.emplace_back(belt);
+            m_ListConveyerBeltPanel.emplace_back(belt);
             m_IsConveyerBeltBoard = true;
             break;
+        }
         case PanelType::JellyBearStart:
             t->localPosition = GetDropPanelPostion(type, false, -0.08f, -0.08f);
             SetDropRotation(t);

@@ -24,6 +24,7 @@
 #include "meta/RewardBox.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/CakePanel.h"
+#include "pieces/ConveyerBeltPanel.h"
 #include "pieces/EmptyPanel.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
@@ -302,8 +303,34 @@ std::vector<Point> MatchManager::PanelSetting(const Stage& stage) {
 }
 
 void MatchManager::ConveyerBeltAddSetting() {
-    // A belt's start learns the cell where its belt ends once the belt segments carry their
-    // segment data (type and pair index); until then there is nothing to pair.
+    auto name = [](const Board* cell) { return "(" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) + ")"; };
+    for (const engine::Ref<ConveyerBeltPanel>& entry : Board::m_ListConveyerBeltPanel) {
+        ConveyerBeltPanel* segment = entry.get();
+        if (segment == nullptr || !segment->m_ConveyerBeltInfo || !segment->m_Board) continue;
+        const ConveyerBeltInfo& info = *segment->m_ConveyerBeltInfo;
+        if (info.Type != ConveyerBeltType::Start) {
+            // Every Mid and End takes its pieces from a segment on its in-side.
+            Board* source = ConveyerBeltPanel::Neighbour(segment->m_Board.get(), info.Dir_In);
+            if (source == nullptr || !source->m_IsConveyerBeltBoard) {
+                engine::Log::Error("MatchManager: the belt segment on " + name(segment->m_Board.get()) +
+                                   " has no segment on its in-side; it carries nothing onto its cell");
+            }
+            continue;
+        }
+        segment->EndBoard = nullptr;
+        // The last End of the same number, in list order.
+        for (const engine::Ref<ConveyerBeltPanel>& other : Board::m_ListConveyerBeltPanel) {
+            const ConveyerBeltPanel* end = other.get();
+            if (end == nullptr || !end->m_ConveyerBeltInfo || !end->m_Board) continue;
+            if (end->m_ConveyerBeltInfo->Type == ConveyerBeltType::End && end->m_ConveyerBeltInfo->WaropIndex == info.WaropIndex) {
+                segment->EndBoard = end->m_Board;
+            }
+        }
+        if (!segment->EndBoard) {
+            engine::Log::Error("MatchManager: the belt starting on " + name(segment->m_Board.get()) + " (number " +
+                               std::to_string(info.WaropIndex) + ") has no End; nothing comes onto its Start");
+        }
+    }
 }
 
 void MatchManager::GetBoardDropStartSetting() {

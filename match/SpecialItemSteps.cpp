@@ -8,13 +8,7 @@ void TimeBombStep::Step_Play() {
     MatchMgr->SetStep(StepType::IceCream);
 }
 
-void IceCreamStep::Step_Play() { MatchMgr->SetStep(StepType::ConveyerBelt); }
-
-void ConveyerBeltStep::Step_Play() { MatchMgr->SetStep(StepType::Chameleon); }
-
 void ChameleonStep::Step_Play() { MatchMgr->SetStep(StepType::MagicColor); }
-
-void MagicColorStep::Step_Play() { MatchMgr->SetStep(StepType::BearJump); }
 
 void BearJumpStep::Step_Play() { MatchMgr->SetStep(StepType::BearSpawn); }
 

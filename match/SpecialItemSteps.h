@@ -5,11 +5,15 @@
 //
 // The pieces' and obstacles' own work in these steps comes with those pieces; until then
 // each step hands on to the next one at once, inside its Step_Play, so a settled board runs
-// the whole chain to the Mission decision within one call.
+// the whole chain to the Mission decision within one call. The obstacles' steps (IceCream,
+// ConveyerBelt, MagicColor) have files of their own.
 #pragma once
 #include <vector>
 
 #include "match/BaseStep.h"
+#include "match/ConveyerBeltStep.h"
+#include "match/IceCreamStep.h"
+#include "match/MagicColorStep.h"
 #include "platform/core/Ref.h"
 
 class Board;
@@ -23,34 +27,9 @@ public:
     void Step_Process() override {}
 };
 
-class IceCreamStep : public BaseStep {
-public:
-    int IceCream_Interval = 0;
-    int IceCreamCreator_Interval = 0;
-    void Step_Init() override {}
-    void Step_Play() override;
-    void Step_Process() override {}
-};
-
-class ConveyerBeltStep : public BaseStep {
-public:
-    int MoveCnt = 0;
-    void Step_Init() override {}
-    void Step_Play() override;
-    void Step_Process() override {}
-};
-
 class ChameleonStep : public BaseStep {
 public:
     Board* board = nullptr;
-    int AnimCnt = 0;
-    void Step_Init() override {}
-    void Step_Play() override;
-    void Step_Process() override {}
-};
-
-class MagicColorStep : public BaseStep {
-public:
     int AnimCnt = 0;
     void Step_Init() override {}
     void Step_Play() override;

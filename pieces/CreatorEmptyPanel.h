@@ -1,8 +1,11 @@
-// A creator of plain pieces: it feeds new pieces into the cell below; no piece stands on it.
+// A creator of plain pieces standing above a playable cell: the cell below takes new pieces
+// from it. No piece stands on it; hits have no effect.
 //
-// Kind Creator_Empty. Its own rules build on the base; until they are written it behaves as the
-// base layer with its template's flags.
+// Kind Creator_Empty.
 #pragma once
 #include "pieces/Panel.h"
 
-class CreatorEmptyPanel : public Panel {};
+class CreatorEmptyPanel : public Panel {
+public:
+    void Brust(Board* arroundRoot, Complete complete) override;
+};

@@ -71,7 +71,9 @@ public:
     // Called once per use of a pooled object, right after it is taken from the pool.
     virtual void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo);
     // One hit; arroundRoot is the neighbouring cell whose burst caused it (null: direct).
-    virtual void Brust(Board* arroundRoot, Complete complete) {}
+    // The base answers with no counted hit, so a kind without rules of its own never leaves
+    // its cell busy.
+    virtual void Brust(Board* arroundRoot, Complete complete);
     // The appearance of a panel created during play.
     virtual void Create() {}
     // Credits one counted hit to the goals.

@@ -30,6 +30,7 @@
 #include "pieces/WaferPanel.h"
 #include "pieces/WarpInPanel.h"
 #include "pieces/WarpOutPanel.h"
+#include "pieces/panels/PanelParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Collider2D.h"
@@ -95,6 +96,9 @@ bool PanelTemplates::Load(PanelManager& manager, engine::GameObject* holder, con
         engine::GameObject* go = panel->gameObject();
         AddRenderer(go, "Sprite", panel->List_Sprite.empty() ? std::string() : panel->List_Sprite.front());
         if (auto* food = dynamic_cast<FoodArvPanel*>(panel)) food->LightSprite = AddRenderer(go, "Light", row.lightSprite);
+        // The set-up hook finds the picture's renderer before the kind's own parts exist.
+        panel->m_SpriteRender = go->transform()->Find("Sprite")->gameObject()->GetComponent<engine::SpriteRenderer>();
+        PanelParts::Build(*panel, entry.data);
         if (row.touch) {
             auto* box = go->AddComponent<engine::BoxCollider2D>();
             box->size = {MatchDefine::BoardWidth, MatchDefine::BoardHeight};

@@ -1,8 +1,13 @@
-// A wafer floor under the piece: it breaks hit by hit for the wafer goal.
+// A wafer floor under the piece: every burst on its cell takes one layer, each layer one
+// credit of the wafer goal.
 //
-// Kind Wafer_floor. Its own rules build on the base; until they are written it behaves as the
-// base layer with its template's flags.
+// Kind Wafer_floor; Defence is the layers left, shown as frame Defence.
 #pragma once
 #include "pieces/Panel.h"
 
-class WaferPanel : public Panel {};
+class WaferPanel : public Panel {
+public:
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    void Brust(Board* arroundRoot, Complete complete) override;
+    void MissionApply() override;
+};

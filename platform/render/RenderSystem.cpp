@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DepthMask.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {
@@ -90,9 +91,11 @@ void RenderSystem::Build(DrawList& out) {
             return a.id < b.id;
         });
         const Rect& vp = view.pixelRect;
+        const std::vector<DepthMask::OnScreen> masks = DepthMask::ForView(view);
         for (const Entry& e : entries) {
             size_t items = out.items.size(), verts = out.vertices.size(), idx = out.indices.size();
             e.renderer->Emit(out, view);
+            DepthMask::Apply(out, items, masks);
             // A single item wholly outside the viewport is dropped again.
             if (out.items.size() == items + 1) {
                 const Rect& r = out.items.back().screenRect;

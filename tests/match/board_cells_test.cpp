@@ -13,6 +13,7 @@
 #include "pieces/StelePanel.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/Belts.h"
 #include "support/BoardFixture.h"
 
 using namespace matchtest;
@@ -331,7 +332,8 @@ TEST_F(BoardTest, LayersFileThemselvesInTheRegistries) {
         {'k', {ItemType::None, ColorType::None, {Layer(PanelType::Cake_A)}, true}},
         {'e', {ItemType::None, ColorType::None, {Layer(PanelType::Creator_Empty)}, true}},
         {'t', {ItemType::None, ColorType::None, {Layer(PanelType::Creator_Key_TimeBomb)}, true}},
-        {'v', Piece(ItemType::Normal, ColorType::RED, {Layer(PanelType::ConveyerBelt)})},
+        {'v', Piece(ItemType::Normal, ColorType::RED,
+                     {BeltLayer(ConveyerBeltType::Mid, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})},
         {'f', Piece(ItemType::Normal, ColorType::RED, {Layer(PanelType::FoodArrive)})},
         {'u', Piece(ItemType::Normal, ColorType::RED, {Layer(PanelType::JellyBearStart)})},
     };
@@ -494,7 +496,8 @@ TEST_F(BoardTest, InitClearsTheCellForANewStage) {
 }
 
 TEST_F(BoardTest, MysteryOutcomesFollowTheTable) {
-    Build({"v ."}, {{'v', Piece(ItemType::Mystery, ColorType::RED, {Layer(PanelType::ConveyerBelt)})}});
+    Build({"v ."}, {{'v', Piece(ItemType::Mystery, ColorType::RED,
+                                {BeltLayer(ConveyerBeltType::Mid, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})}});
     MysteryData table;
     table.List_Prob[0].assign(MysteryData::ColumnCount, 1);
     table.InitTotal();

@@ -97,7 +97,8 @@ TEST_F(LineShotTest, ShotsEndAfterASpiralAndAtATreeBlock) {
     // Left: (4, 4), (3, 4), then the tree block (2, 4) takes the hit and the shot ends.
     EXPECT_EQ(HitAt(hits, 4, 4), 0);
     EXPECT_EQ(HitAt(hits, 3, 4), kLinePause);
-    EXPECT_GT(Cell(2, 4)->m_PanelBrusting_Ctn, 0);
+    ASSERT_NE(Cell(2, 4)->GetPanel(PanelType::S_Tree), nullptr);
+    EXPECT_EQ(Cell(2, 4)->GetPanel(PanelType::S_Tree)->Defence, 2);
     EXPECT_EQ(HitAt(hits, 1, 4), -1);
     EXPECT_EQ(HitAt(hits, 0, 4), -1);
     EXPECT_EQ(AbilityManager::PendingHits(), 0);

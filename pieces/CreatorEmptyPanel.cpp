@@ -1,0 +1,5 @@
+#include "pieces/CreatorEmptyPanel.h"
+
+void CreatorEmptyPanel::Brust(Board* arroundRoot, Complete complete) {
+    if (complete) complete(false, this);
+}

@@ -1,0 +1,5 @@
+#include "pieces/IceCreamCreatorPanel.h"
+
+void IceCreamCreatorPanel::Brust(Board* arroundRoot, Complete complete) {
+    if (complete) complete(false, this);
+}
