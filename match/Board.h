@@ -35,6 +35,7 @@
 class BottleCagePanel;
 class ConveyerBeltPanel;
 class FoodArvPanel;
+class GravityDisplayer;
 class Item;
 class ItemManager;
 class MatchManager;
@@ -87,6 +88,8 @@ public:
     bool isListDrop = false;
     std::vector<DROP_DIR> PossibleDrop_Dirs;
     int SeleteDropIndex = 0;
+    // The drop-direction arrow on this cell's object (it registers itself).
+    engine::Ref<GravityDisplayer> m_GravityDisplayer;
     engine::CoHandle PointJamPanelRoutine;
 
     // ---- scratch of match finding and the refill ----

@@ -31,10 +31,12 @@
 #include "storage/Stage.h"
 
 class Board;
+class Border;
 class GameManager;
 class Item;
 class ItemManager;
 class RewardBox;
+class SpawnMask;
 class UI_ThreeMatch;
 
 // An event without arguments: handlers join with Add, which returns an id for Remove.
@@ -157,6 +159,10 @@ public:
     // ---- stage start and set-up (MatchManager_StartGame.cpp) ----
     // The cells with a background layer, for the board outline.
     std::vector<Point> List_BorderPoint;
+    // The outline around the board and the masks over the places where new pieces wait
+    // (both optional: a scene without them draws neither).
+    engine::Ref<Border> m_Border;
+    engine::Ref<SpawnMask> m_SpawnMask;
     // Bounds of the set-up's searches.
     static constexpr int MaxRegenRounds = 100;
     static constexpr int MaxRecolourTries = 30;

@@ -18,9 +18,11 @@
 #include <string>
 
 #include "match/Board.h"
+#include "match/Border.h"
 #include "match/MatchDefine.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "match/SpawnMask.h"
 #include "meta/RewardBox.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/CakePanel.h"
@@ -162,7 +164,8 @@ bool MatchManager::StartGame(Stage stage) {
     List_BorderPoint = PanelSetting(*m_CSD);
     ItemSetting(m_CSD);
     BoardPosionSetting();
-    // The outline is drawn from List_BorderPoint once the outline exists.
+    if (m_Border) m_Border->SetBorderMesh(List_BorderPoint);
+    if (m_SpawnMask) m_SpawnMask->SetSpawnMasks(m_ListBoard);
     if (RewardBox) RewardBox->ReStart();
     m_MatchState = MatchState::PrepareGame;
 

@@ -5,6 +5,7 @@
 
 #include "effects/EffectManager.h"
 #include "match/Board.h"
+#include "match/BoardDisplay.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
@@ -142,6 +143,7 @@ GameScene::GameScene() {
     match->Board_Template = cellTemplate;
     match->RewardBox = rewardBox;
     pool->_FieldObj = field;
+    BoardDisplay::Build(field, cellTemplate, *match, BoardDisplay::Load());
     // The runner is made last, so its first frame comes after the controller has its cells.
     runner = GameObject::Create("StageRunner")->AddComponent<StageRunner>();
     GameObject* notice = GameObject::Create("StageNotice", hud->gameObject());

@@ -114,10 +114,10 @@ TEST_F(StageTest, DropArrowsReplayFromStage31) {
     MatchManager* m = scene->match;
     Start(PictureStage(std::vector<std::string>(9, "?????????")), 30);
     m->ShowGravity();
-    for (Board* cell : m->m_ListBoard) EXPECT_EQ(cell->gameObject()->GetComponent<GravityDisplayer>()->m_PlayCount, 0);
+    for (Board* cell : m->m_ListBoard) EXPECT_FALSE(cell->gameObject()->GetComponent<GravityDisplayer>()->IsPlaying());
     Start(PictureStage(std::vector<std::string>(9, "?????????")), 31);
     m->ShowGravity();
     for (Board* cell : m->m_ListBoard) {
-        EXPECT_EQ(cell->gameObject()->GetComponent<GravityDisplayer>()->m_PlayCount, cell->Y == 0 ? 1 : 0);
+        EXPECT_EQ(cell->gameObject()->GetComponent<GravityDisplayer>()->IsPlaying(), cell->Y == 0);
     }
 }

@@ -192,11 +192,11 @@ TEST_F(StepMachineTest, IdleWaitOffersTheHintAfterFiveSecondsAndReplaysArrowsEve
     EXPECT_FALSE(scene->match->m_HintOffer);
     backend->StepSeconds(0.2f);
     EXPECT_TRUE(scene->match->m_HintOffer);
-    const int replays = arrow->m_PlayCount;
+    EXPECT_FALSE(arrow->IsPlaying());
     backend->StepSeconds(3.0f);
-    EXPECT_EQ(arrow->m_PlayCount, replays + 1);
+    EXPECT_TRUE(arrow->IsPlaying());
     // While the arrows show the default gravity nothing replays.
     GravityDisplayer::useDefaultGravity = true;
     backend->StepSeconds(9.0f);
-    EXPECT_EQ(arrow->m_PlayCount, replays + 1);
+    EXPECT_FALSE(arrow->IsPlaying());
 }
