@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
+#include "pieces/Panel.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -124,8 +126,51 @@ MissionKind GoalKindOf(ColorType c) {
     return v >= 1 && v <= 6 ? static_cast<MissionKind>(v) : MissionKind::None;
 }
 
+// The goal an obstacle layer counts for, when it is one.
+std::optional<MissionKind> ObstacleGoalOf(PanelType type) {
+    switch (type) {
+        case PanelType::Wafer_floor: return MissionKind::Wafer;
+        case PanelType::Ice_Cage: return MissionKind::IceCage;
+        case PanelType::Lolly_Cage: return MissionKind::LollyCage;
+        case PanelType::Stele_Hide: return MissionKind::Stele;
+        case PanelType::Bread_Block: return MissionKind::Bread;
+        case PanelType::Cracker: return MissionKind::Cracker;
+        case PanelType::IceCream_Block: return MissionKind::IceCream;
+        case PanelType::S_Tree: return MissionKind::S_Tree;
+        default: return std::nullopt;
+    }
+}
+
+// The obstacle-goal layers a run breaks: the layers on its cells and the blocks next to it
+// that break from a burst beside them; jam counts the cells of a run that holds jam.
+int ObstacleGoals(const MissionManager& mission, Board* cell, const std::vector<Board*>& run) {
+    auto open = [&mission](MissionKind kind) { return mission.GetMissionLeftCnt(MissionType::OrderN, kind) > 0; };
+    std::vector<Board*> cells(run.begin(), run.end());
+    cells.push_back(cell);
+    int goals = 0;
+    bool jam = false;
+    for (const Board* bd : cells) jam = jam || bd->m_IsJamBoard;
+    std::vector<const Panel*> counted;
+    for (const Board* bd : cells) {
+        if (jam && !bd->m_IsJamBoard && open(MissionKind::Jam)) ++goals;
+        for (const engine::Ref<Panel>& layer : bd->m_ListPanel) {
+            const auto kind = layer ? ObstacleGoalOf(layer->m_PanelType) : std::nullopt;
+            if (kind && open(*kind)) ++goals;
+        }
+        for (const Board* n : {bd->Top(), bd->Bottom(), bd->Left(), bd->Right()}) {
+            if (n == nullptr || std::find(cells.begin(), cells.end(), n) != cells.end() || n->m_ListPanel.empty()) continue;
+            const Panel* top = n->m_ListPanel.back().get();
+            const auto kind = top != nullptr && top->ArountBrust ? ObstacleGoalOf(top->m_PanelType) : std::nullopt;
+            if (!kind || !open(*kind) || std::find(counted.begin(), counted.end(), top) != counted.end()) continue;
+            counted.push_back(top);
+            ++goals;
+        }
+    }
+    return goals;
+}
+
 // Chooses the swaps: greedy (a combination of special pieces first, else the swap that
-// collects the most goal pieces, then the most pieces, then makes a special piece; ties by
+// collects the most goal pieces and obstacle layers, then the most pieces, then makes a special piece; ties by
 // chance) or random among the swaps that stay.
 class Bot {
 public:
@@ -169,6 +214,7 @@ private:
         };
         int goals = isGoal(cell) ? 1 : 0;
         for (const Board* bd : run) goals += isGoal(bd) ? 1 : 0;
+        goals += ObstacleGoals(mission, cell, run);
         const int pieces = static_cast<int>(run.size()) + 1;
         return goals * 100 + pieces * 10 + (pieces >= 4 ? 5 : 0);
     }

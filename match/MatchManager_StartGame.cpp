@@ -27,6 +27,7 @@
 #include "pieces/AbilityManager.h"
 #include "pieces/CakePanel.h"
 #include "pieces/ConveyerBeltPanel.h"
+#include "pieces/panels/PanelKit.h"
 #include "pieces/EmptyPanel.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
@@ -306,7 +307,7 @@ std::vector<Point> MatchManager::PanelSetting(const Stage& stage) {
 }
 
 void MatchManager::ConveyerBeltAddSetting() {
-    auto name = [](const Board* cell) { return "(" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) + ")"; };
+    auto name = [](const Board* cell) { return PanelKit::CellName(cell); };
     for (const engine::Ref<ConveyerBeltPanel>& entry : Board::m_ListConveyerBeltPanel) {
         ConveyerBeltPanel* segment = entry.get();
         if (segment == nullptr || !segment->m_ConveyerBeltInfo || !segment->m_Board) continue;

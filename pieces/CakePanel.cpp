@@ -10,10 +10,6 @@
 #include "platform/core/Log.h"
 
 namespace {
-std::string CellName(const Board* cell) {
-    return cell != nullptr ? "(" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) + ")" : "(none)";
-}
-
 CakePanel* QuarterOn(const Board* cell, PanelType type) {
     return cell != nullptr ? dynamic_cast<CakePanel*>(cell->GetPanel(type)) : nullptr;
 }
@@ -38,7 +34,7 @@ void CakePanel::Init(Board* board, PanelType type, int def, int val, const std::
             break;
         default: break;
     }
-    if (!CakePanel_A) engine::Log::Error("CakePanel: the cake quarter on " + CellName(board) + " has no top-left quarter");
+    if (!CakePanel_A) engine::Log::Error("CakePanel: the cake quarter on " + PanelKit::CellName(board) + " has no top-left quarter");
 }
 
 std::array<CakePanel*, 4> CakePanel::Quarters() const {
@@ -68,10 +64,10 @@ void CakePanel::CheckQuarters() const {
         hits += std::max(quarter->Defence - 1, 0);
     }
     if (found != 4) {
-        engine::Log::Error("CakePanel: the cake at " + CellName(a->m_Board.get()) + " has " + std::to_string(found) +
+        engine::Log::Error("CakePanel: the cake at " + PanelKit::CellName(a->m_Board.get()) + " has " + std::to_string(found) +
                            " of its four quarters");
     } else if (hits != FullCakeHits) {
-        engine::Log::Warning("CakePanel: the cake at " + CellName(a->m_Board.get()) + " takes " + std::to_string(hits) +
+        engine::Log::Warning("CakePanel: the cake at " + PanelKit::CellName(a->m_Board.get()) + " takes " + std::to_string(hits) +
                              " hits, not " + std::to_string(FullCakeHits) + "; it opens when every quarter is spent");
     }
 }

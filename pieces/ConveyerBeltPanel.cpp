@@ -4,8 +4,10 @@
 
 #include "match/Board.h"
 #include "pieces/Item.h"
+#include "pieces/panels/PanelKit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
@@ -16,9 +18,6 @@ constexpr float kHalf = 0.36f;
 constexpr float kMaskDepth = 0.03f;
 constexpr float kGlowDepth = -0.2f;
 
-std::string CellName(const Board* cell) {
-    return cell != nullptr ? "(" + std::to_string(cell->X) + ", " + std::to_string(cell->Y) + ")" : "(none)";
-}
 }  // namespace
 
 engine::Vector3 ConveyerBeltPanel::SideVector(ConveyerBeltDir dir) {
@@ -55,22 +54,27 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val, con
     std::string error;
     m_ConveyerBeltInfo = ConveyerBeltInfo::Parse(addInfo, &error);
     if (!m_ConveyerBeltInfo) {
-        engine::Log::Error("ConveyerBeltPanel: the belt segment on " + CellName(board) + " is left out: its data " +
+        engine::Log::Error("ConveyerBeltPanel: the belt segment on " + PanelKit::CellName(board) + " is left out: its data " +
                            error);
         return;
     }
     const ConveyerBeltInfo& info = *m_ConveyerBeltInfo;
     isStraight = info.IsStraight();
-    if (List_Sprite.size() > (isStraight ? 0u : 1u)) ShowSprite(List_Sprite[isStraight ? 0 : 1]);
-    engine::SpriteRenderer* sprite = m_SpriteRender.get();
     const float turn = static_cast<float>(static_cast<int>(info.Dir_In)) * -90.0f;
     // A corner whose out-side follows its in-side the other way round is the mirror image.
     const bool mirrored = !isStraight && ConveyerBeltInfo::Next(info.Dir_Out) != info.Dir_In;
-    if (sprite != nullptr) {
+    const bool drawnMirrored = mirrored && List_Sprite.size() > 2;
+    const std::size_t frame = isStraight ? 0 : drawnMirrored ? 2 : 1;
+    if (frame < List_Sprite.size()) ShowSprite(List_Sprite[frame]);
+    if (engine::SpriteRenderer* sprite = m_SpriteRender.get()) {
         sprite->transform()->localEulerAngles = {0.0f, 0.0f, turn};
-        sprite->flipY = mirrored;
+        sprite->flipY = mirrored && !drawnMirrored;
     }
-    if (engine::SpriteRenderer* corner = m_Active_2_1.get()) corner->flipY = mirrored;
+    if (engine::SpriteRenderer* corner = m_Active_2_1.get()) {
+        const std::string& name = mirrored && !CornerArrowMirroredSprite.empty() ? CornerArrowMirroredSprite : CornerArrowSprite;
+        corner->sprite = !name.empty() && engine::SpriteAtlas::Exists(name) ? engine::SpriteAtlas::Find(name) : nullptr;
+        corner->flipY = mirrored && CornerArrowMirroredSprite.empty();
+    }
     PlaceOpenEnd();
 }
 

@@ -5,7 +5,8 @@
 // cell's stack, so they are never hit and their flags never combine.
 //
 // The segment's shape follows from its sides: straight (drawn with the first sprite, turned
-// by Dir_In) or a corner (the second sprite, mirrored when the belt turns the other way).
+// by Dir_In) or a corner (the second sprite turned by Dir_In; when the belt turns the other
+// way the third sprite, its mirror image, or the second one flipped when there is no third).
 // Start and End segments show a mask and a glow at their open end, where pieces enter and
 // leave: the mask hides a piece while it is outside the belt.
 //
@@ -17,9 +18,10 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "pieces/Panel.h"
-#include "pieces/panels/ConveyerBeltInfo.h"
+#include "storage/ConveyerBeltInfo.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
@@ -39,6 +41,10 @@ public:
     engine::Ref<engine::SpriteRenderer> m_Active_1_2;
     engine::Ref<engine::SpriteRenderer> m_Active_2_1;
     engine::Ref<engine::GameObject> m_Particle;
+    // Template values: the corner arrow's sprite, and the sprite of its mirror image (the
+    // mirrored corner itself is List_Sprite's third sprite when there is one).
+    std::string CornerArrowSprite;
+    std::string CornerArrowMirroredSprite;
     // The segment's record; none when addData did not read.
     std::optional<ConveyerBeltInfo> m_ConveyerBeltInfo;
     // For a Start segment: the cell of its belt's End.

@@ -3,7 +3,8 @@
 //   make_stages [source] [data folder]
 //
 // Reads the stage pictures (default: every .txt file of data/Stage-src, in name order; a
-// source may also be one file; the format is described at the top of stages.txt), builds one Stage record per picture and writes it through the
+// source may also be one file; the format is described at the top of stages.txt, the
+// obstacles' keywords at the top of obstacles.txt), builds one Stage record per picture and writes it through the
 // stage-file writer (unsecured) as <data folder>/Data/Stage/<n>.txt, default data folder
 // data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
 // each stage's goal family; other entries are kept. Run it from the repository root.
@@ -27,6 +28,8 @@
 #include <system_error>
 #include <vector>
 
+#include "app/tools/stages/ObstacleStage.h"
+#include "app/tools/stages/StagePicture.h"
 #include "platform/core/Log.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
@@ -80,12 +83,7 @@ std::optional<DROP_DIR> DropOfArrow(char arrow) {
     }
 }
 
-struct Picture {
-    int line = 0;                 // line of the keyword
-    std::vector<std::string> rows;
-    std::vector<int> rowLines;    // line of each row
-    bool wellFormed = true;       // 9 rows of 9 cells
-};
+using Picture = StagePicture;
 
 struct StageSource {
     int line = 0;
@@ -98,6 +96,8 @@ struct StageSource {
     std::optional<std::string> spawnRows;
     std::optional<Picture> board;
     std::optional<Picture> drops;
+    // Layers, belts and the other obstacles (ObstacleStage).
+    ObstacleStage obstacles;
 };
 
 class Reader {
@@ -153,6 +153,10 @@ public:
                 continue;
             }
             StageSource& s = *current;
+            if (s.obstacles.Keyword(t, line, s.goals, [this](int l, const std::string& m) { Fault(l, m); })) {
+                picture = s.obstacles.TakeOpenPicture();
+                continue;
+            }
             if (key == "end") {
                 stages.push_back(std::move(s));
                 current.reset();
@@ -378,6 +382,7 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
         if (g.type == MissionType::OrderN) stage.isOrderNMission = true;
         if (g.type == MissionType::Score) stage.isScoreMission = true;
     }
+    s.obstacles.Apply(board, stage, s.line, fault);
     if (const auto broken = StageCheck::Check(stage); !broken.Ok()) fault(s.line, broken.Text());
     if (!ok) return std::nullopt;
     return stage;

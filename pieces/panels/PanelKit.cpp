@@ -42,3 +42,13 @@ ColorType PanelKit::ColourOf(int def, const char* who) {
     }
     return RandomColourInPlay();
 }
+
+std::string PanelKit::CellName(const Board* cell) {
+    if (cell == nullptr) return "(none)";
+    std::string name = "(";
+    name += std::to_string(cell->X);
+    name += ", ";
+    name += std::to_string(cell->Y);
+    name += ")";
+    return name;
+}

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "storage/Enums.h"
 
+class Board;
 class EffectManager;
 class Panel;
 
@@ -25,4 +26,6 @@ public:
     // def as a colour: 1-6 as they are, 7 (Rnd) a random colour in play; anything else is
     // logged and taken as Rnd.
     static ColorType ColourOf(int def, const char* who);
+    // "(x, y)" of a cell, "(none)" without one, for log lines.
+    static std::string CellName(const Board* cell);
 };

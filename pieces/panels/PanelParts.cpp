@@ -102,7 +102,9 @@ void BuildBelt(ConveyerBeltPanel& belt, const nlohmann::json& row) {
     const std::string arrow = Text(belt, row, "arrowSprite");
     belt.m_Active_1_1 = Part(sprite, "Active_1_1", arrow, {-0.18f, 0.0f, -0.01f});
     belt.m_Active_1_2 = Part(sprite, "Active_1_2", arrow, {0.18f, 0.0f, -0.01f});
-    belt.m_Active_2_1 = Part(sprite, "Active_2_1", Text(belt, row, "cornerArrowSprite"), {0.0f, 0.0f, -0.01f});
+    belt.CornerArrowSprite = Text(belt, row, "cornerArrowSprite");
+    belt.CornerArrowMirroredSprite = Text(belt, row, "cornerArrowMirroredSprite");
+    belt.m_Active_2_1 = Part(sprite, "Active_2_1", belt.CornerArrowSprite, {0.0f, 0.0f, -0.01f});
     belt.m_Mask = Mask(belt.gameObject(), "Mask")->gameObject();
     belt.m_Particle = Part(belt.gameObject(), "Glow", Text(belt, row, "glowSprite"), Vector3::zero())->gameObject();
 }

@@ -4,7 +4,7 @@
 //   {'s', Piece(ItemType::Normal, ColorType::RED, {BeltLayer(ConveyerBeltType::Start,
 //                                                  ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})}
 #pragma once
-#include "pieces/panels/ConveyerBeltInfo.h"
+#include "storage/ConveyerBeltInfo.h"
 #include "storage/Stage.h"
 
 namespace matchtest {

@@ -1,4 +1,4 @@
-#include "pieces/panels/ConveyerBeltInfo.h"
+#include "storage/ConveyerBeltInfo.h"
 
 #include <nlohmann/json.hpp>
 
