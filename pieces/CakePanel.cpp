@@ -58,7 +58,10 @@ void CakePanel::CheckQuarters() const {
     if (a == nullptr) return;
     int hits = 0;
     int found = 0;
-    for (const CakePanel* quarter : a->Quarters()) {
+    // This quarter (the last set up) is not in its cell's stack yet.
+    std::array<CakePanel*, 4> quarters = a->Quarters();
+    quarters[3] = const_cast<CakePanel*>(this);
+    for (const CakePanel* quarter : quarters) {
         if (quarter == nullptr) continue;
         ++found;
         hits += std::max(quarter->Defence - 1, 0);
