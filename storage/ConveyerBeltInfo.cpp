@@ -31,6 +31,10 @@ std::optional<ConveyerBeltInfo> ConveyerBeltInfo::Parse(const std::string& text,
     } catch (const engine::json::ReadError& e) {
         return fail(e.Message());
     }
+    auto inRange = [](auto value, int last) { return static_cast<int>(value) >= 0 && static_cast<int>(value) <= last; };
+    if (!inRange(info.Type, 2) || !inRange(info.Dir_In, 3) || !inRange(info.Dir_Out, 3)) {
+        return fail("a member holds no value of its kind");
+    }
     if (info.Dir_In == info.Dir_Out) return fail("pieces would come in and leave on the same side");
     return info;
 }
