@@ -1,4 +1,4 @@
-// The headless player on the shipped stages: every stage 1-10 is cleared by the greedy bot on
+// The headless player on the shipped stages: every stage 1-10 and 31-50 is cleared by the greedy bot on
 // at least one of 20 seeds and failed on at least one (playable, not trivially easy); plays
 // are reproducible; the play program's exit statuses.
 #include <gtest/gtest.h>
@@ -58,6 +58,7 @@ TEST_P(BotCheck, GreedyBotClearsAndFailsTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BotCheck, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(ObstacleStages, BotCheck, ::testing::Range(31, 51));
 
 TEST(HeadlessPlayer, SameSeedAndMovesPlayTheSameGame) {
     player::Options options;
