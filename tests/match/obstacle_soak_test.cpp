@@ -13,7 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "stage_fixture.h"
-#include "support/Belts.h"
+#include "support/ObstacleBoards.h"
 #include "support/PlayMoves.h"
 
 using namespace matchtest;
@@ -23,33 +23,6 @@ namespace {
 constexpr int kBoards = 40;
 constexpr int kMovesPerBoard = 25;
 constexpr float kSettleSeconds = 60.0f;
-
-CellSpec Block(PanelType type, int defence) { return {ItemType::None, ColorType::None, {Layer(type, defence)}, true}; }
-
-const Legend& Obstacles() {
-    static const Legend legend = {
-        {'w', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::Wafer_floor, 2)})},
-        {'j', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::Jam, -1)})},
-        {'i', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::Ice_Cage, 2)})},
-        {'l', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::Lolly_Cage, 1)})},
-        {'o', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::Bottle_Cage, 1)})},
-        {'m', Piece(ItemType::Normal, ColorType::Rnd, {Layer(PanelType::MagicColor)})},
-        {'b', Block(PanelType::Bread_Block, 2)},
-        {'c', Block(PanelType::Cracker, 7)},
-        {'e', Block(PanelType::IceCream_Block, 1)},
-        {'E', Block(PanelType::IceCream_Creator, 1)},
-        {'t', Block(PanelType::S_Tree, 2)},
-        {'r', Block(PanelType::Ring, 7)},
-        {'A', Block(PanelType::Cake_A, 2)}, {'B', Block(PanelType::Cake_B, 2)},
-        {'C', Block(PanelType::Cake_C, 2)}, {'D', Block(PanelType::Cake_D, 2)},
-        {'G', Block(PanelType::GlimmetTree_A, 1)}, {'H', Block(PanelType::GlimmetTree_B, 1)},
-        {'I', Block(PanelType::GlimmetTree_C, 1)}, {'J', Block(PanelType::GlimmetTree_D, 1)},
-        {'S', Piece(ItemType::Normal, ColorType::Rnd, {BeltLayer(ConveyerBeltType::Start, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})},
-        {'M', Piece(ItemType::Normal, ColorType::Rnd, {BeltLayer(ConveyerBeltType::Mid, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})},
-        {'N', Piece(ItemType::Normal, ColorType::Rnd, {BeltLayer(ConveyerBeltType::End, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0)})},
-    };
-    return legend;
-}
 
 class ObstacleSoakTest : public StageTest {
 protected:
@@ -87,15 +60,8 @@ protected:
                 rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = c;
             }
         }
-        Stage stage = PictureStage(rows, 99, Obstacles());
-        if (stele.first >= 0) {
-            const int anchor = stele.first + 9 * stele.second;
-            for (int i : {anchor, anchor + 1}) {
-                auto& layers = stage.panels[static_cast<std::size_t>(i)].listinfo;
-                layers.push_back({PanelType::Stele, 1, anchor, ""});
-                layers.push_back({PanelType::Stele_Hide, 1, 0, ""});
-            }
-        }
+        Stage stage = PictureStage(rows, 99, ObstacleLegend());
+        if (stele.first >= 0) AddStele(stage, stele.first, stele.second);
         stage.IceCream_Interval = 1;
         stage.IceCreamCreator_Interval = 2;
         stage.GlimmetTreeItem = {ItemType::Bomb, ItemType::Line_X, ItemType::Line_Y, ItemType::Normal};
