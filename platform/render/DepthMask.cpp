@@ -1,6 +1,7 @@
 #include "platform/render/DepthMask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -53,8 +54,16 @@ Polygon ClipBy(const Polygon& in, const HalfPlane& h) {
     return out;
 }
 
+// Keeps a polygon with an area: a part cut along an edge it only touches has none.
 void AddFan(std::vector<Polygon>& out, Polygon polygon) {
-    if (polygon.size() >= 3) out.push_back(std::move(polygon));
+    if (polygon.size() < 3) return;
+    float twiceArea = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2& a = polygon[i].position;
+        const Vector2& b = polygon[(i + 1) % polygon.size()].position;
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (std::fabs(twiceArea) > 1e-3f) out.push_back(std::move(polygon));
 }
 
 // The parts of a convex polygon outside the rectangle, as convex polygons: left of it,
