@@ -51,25 +51,14 @@ public:
         Rest();
     }
 
-    int Rest() {
-        int frames = 0;
-        while (!matchtest::Resting(*m_Scene->match) && frames < 3600) {
-            m_Backend->Step();
-            ++frames;
-        }
-        return frames;
-    }
+    int Rest() { return matchtest::StepUntilResting(*m_Backend, *m_Scene->match); }
 
     int PlayMove() {
         MatchManager& match = *m_Scene->match;
-        std::vector<matchtest::LegalMove> moves = matchtest::LegalMoves(match);
-        if (match.m_MatchState != MatchState::Playing || moves.empty()) {
+        if (match.m_MatchState != MatchState::Playing || !matchtest::StartRandomMove(match, m_Rng)) {
             NewBoard();
-            moves = matchtest::LegalMoves(match);
-            if (moves.empty()) return 0;
+            if (!matchtest::StartRandomMove(match, m_Rng)) return 0;
         }
-        const matchtest::LegalMove m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(m_Rng)];
-        match.Switching(m.a->m_Item.get(), m.b->m_Item.get());
         return Rest();
     }
 

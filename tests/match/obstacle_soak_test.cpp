@@ -90,10 +90,7 @@ protected:
         EXPECT_TRUE(StartEndless(RandomObstacleStage(rng), kSettleSeconds)) << "seed " << seed << " start";
         MatchManager& match = *scene->match;
         for (int move = 0; move < kMovesPerBoard && match.m_MatchState == MatchState::Playing; ++move) {
-            const std::vector<LegalMove> moves = LegalMoves(match);
-            if (moves.empty()) break;
-            const LegalMove m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-            match.Switching(m.a->m_Item.get(), m.b->m_Item.get());
+            if (!StartRandomMove(match, rng)) break;
             const bool settled = backend->RunUntil([&] { return Resting(match); }, kSettleSeconds);
             EXPECT_TRUE(settled) << "seed " << seed << " move " << move;
             if (!settled) break;

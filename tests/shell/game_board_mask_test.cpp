@@ -38,10 +38,7 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
     std::mt19937 rng(5);
     int cut = 0;
     for (int move = 0; move < 6 && match.m_MatchState == MatchState::Playing; ++move) {
-        const auto moves = matchtest::LegalMoves(match);
-        ASSERT_FALSE(moves.empty());
-        const auto m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-        match.Switching(m.a->m_Item.get(), m.b->m_Item.get());
+        ASSERT_TRUE(matchtest::StartRandomMove(match, rng));
         for (int frame = 0; frame < 600 && !(matchtest::Resting(match) && frame > 30); ++frame) {
             backend.Step();
             for (const engine::DrawItem& item : engine::RenderSystem::LastFrame().items) {

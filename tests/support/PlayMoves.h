@@ -89,4 +89,24 @@ inline bool Resting(const MatchManager& match) {
     return match.m_MatchState != MatchState::Playing || (match.m_StepType == StepType::Wait && BoardQuiet(match));
 }
 
+// Steps frames until the play rests, at most maxFrames; the frames run.
+template <class Backend>
+int StepUntilResting(Backend& backend, const MatchManager& match, int maxFrames = 3600) {
+    int frames = 0;
+    while (!Resting(match) && frames < maxFrames) {
+        backend.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+// Starts one legal swap drawn by rng through the controller; false when none is left.
+inline bool StartRandomMove(MatchManager& match, std::mt19937& rng) {
+    const std::vector<LegalMove> moves = LegalMoves(match);
+    if (moves.empty()) return false;
+    const LegalMove m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+    match.Switching(m.a->m_Item.get(), m.b->m_Item.get());
+    return true;
+}
+
 }  // namespace matchtest

@@ -587,8 +587,9 @@ void DrawCreators(Writer& w) {
         {"creator_key_food", {"key", "food"}},
         {"creator_key_timebomb", {"key", "timebomb"}},
     };
-    for (const auto& [name, icons] : kinds) {
-        w.Sprite(name, kCell, kCell, [&icons](cairo_t* cr) {
+    for (const auto& kind : kinds) {
+        const std::vector<std::string>& icons = kind.second;
+        w.Sprite(kind.first, kCell, kCell, [&icons](cairo_t* cr) {
             cairo_save(cr);
             PaintDispenser(cr);
             cairo_restore(cr);
@@ -710,8 +711,9 @@ void DrawDropArrows(Writer& w) {
     // d from below (up), l from the left (right), r from the right (left).
     const std::pair<const char*, double> arrows[] = {
         {"drop_arrow_u", kPi / 2}, {"drop_arrow_d", -kPi / 2}, {"drop_arrow_l", 0.0}, {"drop_arrow_r", kPi}};
-    for (const auto& [name, angle] : arrows) {
-        w.Sprite(name, kCell, kCell, [angle](cairo_t* cr) {
+    for (const auto& arrow : arrows) {
+        const double angle = arrow.second;
+        w.Sprite(arrow.first, kCell, kCell, [angle](cairo_t* cr) {
             cairo_rotate(cr, angle);
             cairo_scale(cr, 0.7, 0.7);
             cairo_move_to(cr, 40, 0);
