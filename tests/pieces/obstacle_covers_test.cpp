@@ -178,13 +178,21 @@ TEST_F(CoverTest, LollyCageAndBreadFeedbackFollowTheLayersLeft) {
     EXPECT_EQ(Effects("Bread"), (std::vector<std::pair<std::string, int>>{{"BreadEffect1", 4}}));
 }
 
-TEST_F(CoverTest, ACakeOpensAfterEveryQuarterIsSpentAndIgnoresNeighboursDuringItsWave) {
+TEST_F(CoverTest, ACakeIgnoresNeighboursDuringAWaveAndOpensOnceEveryQuarterIsSpent) {
     const Legend legend = {{'a', Block(PanelType::Cake_A, 3)}, {'b', Block(PanelType::Cake_B, 3)},
                            {'c', Block(PanelType::Cake_C, 3)}, {'d', Block(PanelType::Cake_D, 3)}};
     Build({"RRRR", "RabR", "RcdR", "RRRR"}, legend);
     auto* a = dynamic_cast<CakePanel*>(Cell(1, 1)->m_ListPanel.back().get());
     ASSERT_NE(a, nullptr);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(a->Quarters()[static_cast<std::size_t>(i)]->CakePanel_A.get(), a);
+    // While a cake's wave runs, a burst beside a cake does not touch it; a blast on it does.
+    CakePanel::IsCakeAbility = true;
+    int counted = -1;
+    a->Brust(Cell(0, 1), [&](bool isbrust, Panel*) { counted = isbrust ? 1 : 0; });
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(a->Defence, 3);
+    CakePanel::IsCakeAbility = false;
+
     const std::pair<int, int> quarters[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
     int hits = 0;
     for (int round = 0; round < 2; ++round) {
@@ -198,20 +206,18 @@ TEST_F(CoverTest, ACakeOpensAfterEveryQuarterIsSpentAndIgnoresNeighboursDuringIt
         }
     }
     EXPECT_EQ(a->CakeBrustCnt, 8);
-    // Spent quarters stay at -1 and take no further hit.
-    for (const auto& [x, y] : quarters) EXPECT_EQ(Cell(x, y)->m_ListPanel.back()->Defence, -1);
-    ASSERT_TRUE(backend->RunUntil([] { return CakePanel::IsCakeAbility; }, 2.0f));
-    Panel* quarter = Cell(1, 1)->m_ListPanel.back().get();
-    int counted = -1;
-    quarter->Defence = 2;  // even a quarter with hits left ignores the wave's neighbour hits
-    quarter->Brust(Cell(0, 1), [&](bool isbrust, Panel*) { counted = isbrust ? 1 : 0; });
-    EXPECT_EQ(counted, 0);
-    EXPECT_EQ(quarter->Defence, 2);
-    ASSERT_TRUE(backend->RunUntil([] { return !CakePanel::IsCakeAbility; }, 5.0f));
+    // Spent quarters stay at -1 and take no further hit, until the wave takes the cake away.
+    for (const auto& [x, y] : quarters) {
+        ASSERT_FALSE(Cell(x, y)->m_ListPanel.empty());
+        EXPECT_EQ(Cell(x, y)->m_ListPanel.back()->Defence, -1);
+    }
+    ASSERT_TRUE(backend->RunUntil([&] { return Cell(1, 1)->m_ListPanel.empty(); }, 2.0f));
+    EXPECT_TRUE(CakePanel::IsCakeAbility);
     for (const auto& [x, y] : quarters) {
         EXPECT_FALSE(Cell(x, y)->m_IsCakeBoard);
         EXPECT_TRUE(Cell(x, y)->m_ListPanel.empty());
     }
+    ASSERT_TRUE(backend->RunUntil([] { return !CakePanel::IsCakeAbility; }, 5.0f));
 }
 
 TEST_F(CoverTest, ACakeWhoseHitsDoNotAddUpToEightIsLoggedAndOpensOnce) {
