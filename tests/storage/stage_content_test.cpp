@@ -1,7 +1,8 @@
 // The shipped stages under data/Data/Stage: every stage that the world file lists loads
 // cleanly through the stage reader and is a sound, playable board built only from what
 // the match engine has: ordinary pieces, holes, fixed blocks, spawn columns and drop
-// directions, colour and score goals.
+// directions, colour and score goals, and the obstacles (layers, belts, steles, cakes,
+// trees and their goals).
 //
 // The board check follows the refill's rules: a cell takes its pieces from the side its
 // drop direction names, passing through holes; a cell whose way leaves the board heads a
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "storage/ConveyerBeltInfo.h"
 #include "storage/DataManager.h"
 #include "storage/SecurityStageData.h"
 #include "storage/Stage.h"
@@ -32,6 +34,62 @@ constexpr int kCells = Stage::CellCount;
 constexpr int kFirstStages = 10;  // the stages that must ship at least
 
 enum class Cell { Hole, Fixed, Playable };
+
+// ---- the obstacles ----
+
+// A layer an obstacle stage may put over a cell's background; blocks stand where a piece
+// would (their cells hold none).
+bool IsObstacleLayer(PanelType type, bool& block) {
+    block = false;
+    switch (type) {
+        case PanelType::Wafer_floor:
+        case PanelType::Jam:
+        case PanelType::MagicColor:
+        case PanelType::Stele:
+        case PanelType::Stele_Hide:
+        case PanelType::Ice_Cage:
+        case PanelType::Lolly_Cage:
+        case PanelType::Bottle_Cage:
+        case PanelType::ConveyerBelt: return true;
+        case PanelType::Bread_Block:
+        case PanelType::Cracker:
+        case PanelType::IceCream_Block:
+        case PanelType::IceCream_Creator:
+        case PanelType::S_Tree:
+        case PanelType::Ring:
+        case PanelType::Creator_Empty:
+        case PanelType::Cake_A:
+        case PanelType::Cake_B:
+        case PanelType::Cake_C:
+        case PanelType::Cake_D:
+        case PanelType::GlimmetTree_A:
+        case PanelType::GlimmetTree_B:
+        case PanelType::GlimmetTree_C:
+        case PanelType::GlimmetTree_D: block = true; return true;
+        default: return false;
+    }
+}
+
+// The goals of the obstacles, each with the layer it counts.
+std::optional<PanelType> ObstacleGoalLayer(const MissionInfo& goal) {
+    switch (goal.type) {
+        case MissionType::OrderN:
+            switch (goal.kind) {
+                case MissionKind::Bread: return PanelType::Bread_Block;
+                case MissionKind::LollyCage: return PanelType::Lolly_Cage;
+                case MissionKind::IceCage: return PanelType::Ice_Cage;
+                case MissionKind::Cracker: return PanelType::Cracker;
+                case MissionKind::Bottle: return PanelType::Bottle_Cage;
+                case MissionKind::S_Tree: return PanelType::S_Tree;
+                default: return std::nullopt;
+            }
+        case MissionType::Wafer: return PanelType::Wafer_floor;
+        case MissionType::IceCream: return PanelType::IceCream_Block;
+        case MissionType::Jam: return PanelType::Jam;
+        case MissionType::Stele: return PanelType::Stele;
+        default: return std::nullopt;
+    }
+}
 
 Cell KindOf(const Pannels& layers) {
     Cell kind = Cell::Playable;
@@ -219,9 +277,18 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
         EXPECT_EQ(stage.missionType, stage.missionInfo.front().type);
         bool colourGoal = false;
         bool scoreGoal = false;
+        std::set<MissionType> obstacleGoals;
         for (const auto& goal : stage.missionInfo) {
             EXPECT_GT(goal.count, 0);
-            if (goal.type == MissionType::OrderN) {
+            if (const auto layer = ObstacleGoalLayer(goal)) {
+                obstacleGoals.insert(goal.type);
+                if (goal.type == MissionType::OrderN) colourGoal = true;
+                bool there = false;
+                for (const auto& cell : stage.panels) {
+                    for (const auto& entry : cell.listinfo) there = there || entry.paneltype == *layer;
+                }
+                EXPECT_TRUE(there) << "an obstacle goal without its obstacle on the board";
+            } else if (goal.type == MissionType::OrderN) {
                 colourGoal = true;
                 const int kind = static_cast<int>(goal.kind);
                 ASSERT_TRUE(kind >= 1 && kind <= 6) << "a colour goal needs a colour kind";
@@ -236,8 +303,10 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
         }
         EXPECT_EQ(stage.isOrderNMission, colourGoal);
         EXPECT_EQ(stage.isScoreMission, scoreGoal);
-        EXPECT_FALSE(stage.isOrderSMission || stage.isWaferMission || stage.isFoodMission || stage.isBearMission ||
-                     stage.isIceCreamMission || stage.isJamMission);
+        EXPECT_FALSE(stage.isOrderSMission || stage.isFoodMission || stage.isBearMission);
+        EXPECT_EQ(stage.isWaferMission, obstacleGoals.count(MissionType::Wafer) == 1);
+        EXPECT_EQ(stage.isIceCreamMission, obstacleGoals.count(MissionType::IceCream) == 1);
+        EXPECT_EQ(stage.isJamMission, obstacleGoals.count(MissionType::Jam) == 1);
     }
 }
 
@@ -248,16 +317,24 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
             SCOPED_TRACE(CellName(i));
             const Cell kind = KindOf(stage.panels[i]);
             ASSERT_FALSE(stage.panels[i].listinfo.empty());
+            bool block = false;
             for (const auto& layer : stage.panels[i].listinfo) {
+                bool blockLayer = false;
                 EXPECT_TRUE(layer.paneltype == PanelType::Default_Full || layer.paneltype == PanelType::Default_Empty ||
-                            layer.paneltype == PanelType::Fixed_Block);
-                EXPECT_TRUE(layer.addData.empty());
+                            layer.paneltype == PanelType::Fixed_Block || IsObstacleLayer(layer.paneltype, blockLayer));
+                block = block || blockLayer;
+                // Only a belt segment carries data: its record, which must read.
+                if (layer.paneltype == PanelType::ConveyerBelt) {
+                    EXPECT_TRUE(ConveyerBeltInfo::Parse(layer.addData).has_value()) << layer.addData;
+                } else {
+                    EXPECT_TRUE(layer.addData.empty());
+                }
             }
             // A playable cell stands on a background; a hole has nothing else.
             if (kind == Cell::Hole) EXPECT_EQ(stage.panels[i].listinfo.size(), 1u);
             else EXPECT_EQ(stage.panels[i].listinfo.front().paneltype, PanelType::Default_Full);
 
-            if (kind == Cell::Playable) {
+            if (kind == Cell::Playable && !block) {
                 EXPECT_EQ(stage.items[i], ItemType::Normal);
                 const ColorType c = stage.colors[i];
                 const int index = static_cast<int>(c);
