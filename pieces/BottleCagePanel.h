@@ -5,4 +5,11 @@
 #pragma once
 #include "pieces/Panel.h"
 
-class BottleCagePanel : public Panel {};
+class KeyItem;
+
+class BottleCagePanel : public Panel {
+public:
+    // A bursting key hands itself to every bottle cage of the board (the key flight comes
+    // with the cage's own rules; until then a key does nothing to the cage).
+    void BottleBrust(KeyItem* key);
+};

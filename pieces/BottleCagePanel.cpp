@@ -1,0 +1,3 @@
+#include "pieces/BottleCagePanel.h"
+
+void BottleCagePanel::BottleBrust(KeyItem* key) { (void)key; }
