@@ -19,6 +19,10 @@ void Panel::Init(Board* board, PanelType type, int def, int val, const std::stri
     PanelDestoryTime = 0.25f;
 }
 
+void Panel::Brust(Board* arroundRoot, Complete complete) {
+    if (complete) complete(false, this);
+}
+
 void Panel::SetSprite(int def) {
     if (def > 0 && def <= static_cast<int>(List_Sprite.size())) ShowSprite(List_Sprite[static_cast<std::size_t>(def - 1)]);
 }

@@ -71,7 +71,9 @@ public:
     // Called once per use of a pooled object, right after it is taken from the pool.
     virtual void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo);
     // One hit; arroundRoot is the neighbouring cell whose burst caused it (null: direct).
-    virtual void Brust(Board* arroundRoot, Complete complete) {}
+    // A kind without a hit of its own answers at once with no counted hit, so a cell that
+    // hits it never stays busy (a board that cannot settle would never end its stage).
+    virtual void Brust(Board* arroundRoot, Complete complete);
     // The appearance of a panel created during play.
     virtual void Create() {}
     // Credits one counted hit to the goals.
