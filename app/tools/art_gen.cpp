@@ -17,6 +17,7 @@ namespace art {
 // One function per atlas family, each in its own source file under app/tools/art/.
 void DrawBoardAtlas(Writer& w);
 void DrawUiAtlas(Writer& w);
+void DrawStagePieceAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -29,6 +30,7 @@ struct AtlasFamily {
 const AtlasFamily kAtlases[] = {
     {"Board", art::DrawBoardAtlas},
     {"UI", art::DrawUiAtlas},
+    {"StagePieces", art::DrawStagePieceAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {
