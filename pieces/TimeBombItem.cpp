@@ -18,8 +18,10 @@ constexpr int kWarningCount = 5;
 constexpr float kPulseScale = 1.5f;
 constexpr float kPulseTime = 0.3f;
 // The label sits on the clock face, a little in front of the body.
-const engine::Vector3 kLabelOffset(0.0f, -0.05f, -0.02f);
-constexpr float kLabelSize = 0.3f;
+const engine::Vector3 kLabelOffset(-0.02f, -0.05f, -0.02f);
+constexpr float kLabelSize = 0.26f;
+// Dark ink on the white face.
+constexpr engine::Color kLabelInk(0.23f, 0.13f, 0.25f, 1.0f);
 }  // namespace
 
 TimeBombItem::TimeBombItem(const TimeBombItem& other)
@@ -37,9 +39,7 @@ void TimeBombItem::Awake() {
     auto* text = label->AddComponent<engine::TextLabel>();
     text->fontSize = kLabelSize;
     text->bold = true;
-    text->color = engine::Color::white();
-    text->outlineColor = engine::Color(0.25f, 0.1f, 0.05f, 1.0f);
-    text->outlineWidth = 0.025f;
+    text->color = kLabelInk;
     text->sortingOrder = !m_SpriteRender.empty() && m_SpriteRender[0] ? m_SpriteRender[0]->sortingOrder : 0;
     m_TextMesh = text;
 }

@@ -1,7 +1,7 @@
 // The stage-piece atlas ("StagePieces"): mystery boxes, donut, spiral, keys, time bombs,
 // the food pieces and their bubble, jelly bears, jelly monsters (idle, eating, full, jumping,
-// glow), chameleons (the branch, idle, colour change), the owl and its attack pictures, and
-// the bear-start marker. Coloured pieces carry their colour's silhouette somewhere on them,
+// glow), chameleons (the branch, idle, colour change), the owl and its attack pictures, the
+// bear-start marker, and the goal bar's pictures of their goals. Coloured pieces carry their colour's silhouette somewhere on them,
 // as the board's pieces do, so colour-blind players can tell them apart.
 #include "app/tools/art/ArtKit.h"
 
@@ -530,7 +530,7 @@ void PaintGlow(cairo_t* cr) {
     cairo_arc(cr, 0, 0, 72, 0, 2 * kPi);
     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 20, 0, 0, 72);
     cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.98, 0.75, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, 1.0, 0.85, 0.30, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, 1.0, 0.88, 0.35, 0.85);
     cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.70, 0.10, 0.0);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -547,11 +547,11 @@ void PaintGlow(cairo_t* cr) {
 
 void PaintBranch(cairo_t* cr) {
     const Rgb bark = Hex(0x9A6A3A), barkDark = Hex(0x4A2A10);
-    PaintGlossy(cr, [&] { RoundedRect(cr, -62, 34, 124, 18, 9); }, bark, Hex(0xD8A46A), barkDark, 80);
+    PaintGlossy(cr, [&] { RoundedRect(cr, -64, 44, 128, 18, 9); }, bark, Hex(0xD8A46A), barkDark, 80);
     // Two leaves on the branch.
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
-        cairo_translate(cr, side * 50, 32);
+        cairo_translate(cr, side * 54, 42);
         cairo_rotate(cr, side * 0.9);
         PathLeaf(cr, 26);
         SetRgb(cr, Hex(0x4CC050));
@@ -564,6 +564,10 @@ void PaintBranch(cairo_t* cr) {
 // shimmer 0: the chameleon in its colour; up to 1 the colour washes out into pearly white
 // with sparkles (the colour change).
 void PaintChameleon(cairo_t* cr, const Sweet& sw, double shimmer, bool blink) {
+    // Drawn small and scaled up to fill the cell above its branch.
+    cairo_save(cr);
+    cairo_translate(cr, 5, -4);
+    cairo_scale(cr, 1.18, 1.18);
     const Rgb base = Mix(sw.base, Hex(0xF4F0FF), shimmer), light = Mix(sw.light, kWhite, shimmer);
     const Rgb dark = Mix(sw.dark, Hex(0x8A7AA8), shimmer);
     // Curled tail.
@@ -640,6 +644,7 @@ void PaintChameleon(cairo_t* cr, const Sweet& sw, double shimmer, bool blink) {
             cairo_restore(cr);
         }
     }
+    cairo_restore(cr);
 }
 
 // ---- owl --------------------------------------------------------------------------------
@@ -809,11 +814,30 @@ void DrawCharacters(Writer& w) {
     });
 }
 
+// The goal bar's pictures of the stage pieces' goals (names fixed by the goal bar).
+void DrawGoalPictures(Writer& w) {
+    w.Sprite("item_donut", kCell, kCell, [](cairo_t* cr) { PaintDonut(cr); });
+    w.Sprite("item_spiral", kCell, kCell, [](cairo_t* cr) { PaintSpiral(cr); });
+    // Any colour's bomb counts: a dark bomb with its clock face.
+    const Sweet neutral{Shape::Star, Hex(0x5A5470), Hex(0xA8A2C0), Hex(0x24203A)};
+    w.Sprite("Mission_TimeBomb", kCell, kCell, [&](cairo_t* cr) { PaintTimeBomb(cr, neutral); });
+    // Any colour's bear counts: a golden honey bear.
+    const Sweet honey{Shape::Star, Hex(0xF5B400), Hex(0xFFF1A8), Hex(0x8A5A00)};
+    w.Sprite("Mission_Bear", kCell, kCell, [&](cairo_t* cr) { PaintBear(cr, honey, 1.0, 1.0); });
+    for (int k = 0; k < 6; ++k) {
+        w.Sprite("Food_" + Two(k + 1), kCell, kCell, [&](cairo_t* cr) {
+            cairo_scale(cr, 0.86, 0.86);
+            PaintFood(cr, k);
+        });
+    }
+}
+
 }  // namespace
 
 void DrawStagePieceAtlas(Writer& w) {
     DrawBoxesAndCollectables(w);
     DrawCharacters(w);
+    DrawGoalPictures(w);
 }
 
 }  // namespace art
