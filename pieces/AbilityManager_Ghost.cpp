@@ -48,7 +48,11 @@ engine::Co AbilityManager::Co_Ability_Ghost(engine::Ref<Board> board, Action com
     if (iscombine) {
         Board* partner = SwapCellB();
         if (partner == nullptr || partner == board.get()) partner = SwapCellA();
-        if (partner != nullptr && partner != board.get()) partner->Brust(false, 0.0f, true, true, ItemType::None);
+        if (partner != nullptr && partner != board.get()) {
+            partner->Brust(false, 0.0f, true, true, ItemType::None);
+            // A partner that does not burst (a jelly monster) goes back onto its cell.
+            if (!partner->m_ItemBrusting && partner->m_Item) partner->m_Item->transform()->SetPosition(partner->GetBoardPos());
+        }
     }
     const engine::Ref<Item> owl = board ? board->m_Item.get() : nullptr;
     if (auto* ghost = dynamic_cast<GhostItem*>(owl.get())) {
