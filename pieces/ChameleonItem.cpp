@@ -1,42 +1,28 @@
 #include "pieces/ChameleonItem.h"
 
-#include <array>
 #include <cstdlib>
 #include <utility>
 
 #include "effects/EffectManager.h"
 #include "match/Board.h"
+#include "pieces/FrameTables.h"
 #include "pieces/SpecialPiece.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/SoundManager.h"
 
-namespace {
-constexpr int kColors = 6;
-}  // namespace
-
 void ChameleonItem::Awake() {
     LiveCounted<ChameleonItem>::Awake();
-    auto body = [this](int k) {
-        std::vector<std::string> frames;
-        if (k < static_cast<int>(List_KindSprite.size())) {
-            const auto& sprites = List_KindSprite[static_cast<std::size_t>(k)]._Sprites;
-            if (!sprites.empty()) frames.push_back(sprites.back());
-        }
-        return frames;
-    };
-    auto fill = [&](std::vector<std::vector<std::string>>& table,
-                    const std::array<const std::vector<std::string>*, kColors>& lists) {
-        if (!table.empty()) return;
-        for (int k = 0; k < kColors; ++k) {
-            const std::vector<std::string>& frames = *lists[static_cast<std::size_t>(k)];
-            table.push_back(frames.empty() ? body(k) : frames);
-        }
-    };
-    fill(List_ChangeAnim, {&List_ChangeSprite_1, &List_ChangeSprite_2, &List_ChangeSprite_3, &List_ChangeSprite_4,
-                           &List_ChangeSprite_5, &List_ChangeSprite_6});
-    fill(List_IdleAnim, {&List_IdleSprite_1, &List_IdleSprite_2, &List_IdleSprite_3, &List_IdleSprite_4,
-                         &List_IdleSprite_5, &List_IdleSprite_6});
+    // The coloured layer's sprite stands in for missing frames.
+    const auto body = frame_tables::BodySprite(List_KindSprite, m_SpriteRender.size() > 1 ? 1 : 0);
+    frame_tables::Fill(List_ChangeAnim,
+                       {&List_ChangeSprite_1, &List_ChangeSprite_2, &List_ChangeSprite_3, &List_ChangeSprite_4,
+                        &List_ChangeSprite_5, &List_ChangeSprite_6},
+                       body);
+    frame_tables::Fill(List_IdleAnim,
+                       {&List_IdleSprite_1, &List_IdleSprite_2, &List_IdleSprite_3, &List_IdleSprite_4,
+                        &List_IdleSprite_5, &List_IdleSprite_6},
+                       body);
     SpriteAnim = GetComponentInChildren<engine::SpriteAnimation>(true);
     if (!SpriteAnim) {
         // The animator drives the coloured layer (layer 1; the body when there is only one).

@@ -4,6 +4,7 @@
 
 #include "match/Board.h"
 #include "pieces/AbilityManager.h"
+#include "pieces/RainbowItem.h"
 #include "pieces/SpecialPiece.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteAtlas.h"
@@ -113,24 +114,7 @@ void GhostItem::Animation_atk() {
     seq.SetLink(*gameObject());
 }
 
-bool GhostItem::CheckCombine(ItemType combinetype) {
-    switch (combinetype) {
-        case ItemType::Normal:
-        case ItemType::Butterfly:
-        case ItemType::Line_X:
-        case ItemType::Line_Y:
-        case ItemType::Line_C:
-        case ItemType::Bomb:
-        case ItemType::Rainbow:
-        case ItemType::JellyBear:
-        case ItemType::TimeBomb:
-        case ItemType::Mystery:
-        case ItemType::Chameleon:
-        case ItemType::JellyMon:
-        case ItemType::Key: return true;
-        default: return false;
-    }
-}
+bool GhostItem::CheckCombine(ItemType combinetype) { return RainbowItem::CombinesWith(combinetype); }
 
 void GhostItem::CombineBrust(ItemType combinetype, Complete complete) {
     Item::CombineBrust(combinetype, complete);

@@ -49,6 +49,7 @@ public:
     void SetBrustSprite();
     // The wind-up and strike pictures of the attack (a tween sequence of 1.5 s).
     void Animation_atk();
+    // The kinds a rainbow combines with, a rainbow included (an owl never takes an owl).
     bool CheckCombine(ItemType combinetype) override;
     void CombineBrust(ItemType combinetype, Complete complete) override;
     void Brust(Complete complete, ItemType type) override;

@@ -1,11 +1,11 @@
 #include "pieces/JellyBearItem.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 #include "effects/EffectManager.h"
 #include "match/Board.h"
+#include "pieces/FrameTables.h"
 #include "pieces/SpecialPiece.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
@@ -14,7 +14,6 @@
 
 namespace {
 const int kBearReset = engine::StaticResets::Register("JellyBearItem", [] { JellyBearItem::ResetStatics(); });
-constexpr int kColors = 6;
 constexpr int kIdleFps = 3;
 constexpr float kIdlePause = 1.0f;
 }  // namespace
@@ -24,19 +23,10 @@ void JellyBearItem::ResetStatics() { List_IdleFrameInfo.clear(); }
 void JellyBearItem::Awake() {
     (void)kBearReset;
     LiveCounted<JellyBearItem>::Awake();
-    if (List_IdleFrameInfo.empty()) {
-        const std::array<const std::vector<std::string>*, kColors> lists = {
-            &List_IdleAnimSprite_1, &List_IdleAnimSprite_2, &List_IdleAnimSprite_3,
-            &List_IdleAnimSprite_4, &List_IdleAnimSprite_5, &List_IdleAnimSprite_6};
-        for (int k = 0; k < kColors; ++k) {
-            std::vector<std::string> frames = *lists[static_cast<std::size_t>(k)];
-            if (frames.empty() && k < static_cast<int>(List_KindSprite.size()) &&
-                !List_KindSprite[static_cast<std::size_t>(k)]._Sprites.empty()) {
-                frames.push_back(List_KindSprite[static_cast<std::size_t>(k)]._Sprites.front());
-            }
-            List_IdleFrameInfo.push_back(std::move(frames));
-        }
-    }
+    frame_tables::Fill(List_IdleFrameInfo,
+                       {&List_IdleAnimSprite_1, &List_IdleAnimSprite_2, &List_IdleAnimSprite_3, &List_IdleAnimSprite_4,
+                        &List_IdleAnimSprite_5, &List_IdleAnimSprite_6},
+                       frame_tables::BodySprite(List_KindSprite, 0));
     SpriteAnim = GetComponentInChildren<engine::SpriteAnimation>(true);
     if (!SpriteAnim) {
         engine::GameObject* body =

@@ -1,11 +1,11 @@
 #include "pieces/JellyMon.h"
 
-#include <array>
 #include <utility>
 
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "pieces/AbilityManager.h"
+#include "pieces/FrameTables.h"
 #include "pieces/SpecialPiece.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,7 +22,6 @@
 namespace {
 const int kJellyMonReset = engine::StaticResets::Register("JellyMon", [] { JellyMon::ResetStatics(); });
 
-constexpr int kColors = 6;
 constexpr int kIdleFps = 8;
 constexpr int kEatFps = 8;
 constexpr int kFlyFps = 5;
@@ -47,27 +46,19 @@ void JellyMon::ResetStatics() {
 
 void JellyMon::Awake() {
     Item::Awake();
-    auto body = [this](int k) {
-        std::vector<std::string> frames;
-        if (k < static_cast<int>(List_KindSprite.size()) && !List_KindSprite[static_cast<std::size_t>(k)]._Sprites.empty()) {
-            frames.push_back(List_KindSprite[static_cast<std::size_t>(k)]._Sprites.front());
-        }
-        return frames;
-    };
-    auto fill = [&](std::vector<std::vector<std::string>>& table,
-                    const std::array<const std::vector<std::string>*, kColors>& lists) {
-        if (!table.empty()) return;
-        for (int k = 0; k < kColors; ++k) {
-            const std::vector<std::string>& frames = *lists[static_cast<std::size_t>(k)];
-            table.push_back(frames.empty() ? body(k) : frames);
-        }
-    };
-    fill(List_IdleAnim, {&List_IdleAnimSprite_1, &List_IdleAnimSprite_2, &List_IdleAnimSprite_3, &List_IdleAnimSprite_4,
-                         &List_IdleAnimSprite_5, &List_IdleAnimSprite_6});
-    fill(List_EatAnim, {&List_EatSprite_1, &List_EatSprite_2, &List_EatSprite_3, &List_EatSprite_4, &List_EatSprite_5,
-                        &List_EatSprite_6});
-    fill(List_FlyAnim, {&List_FlySprite_1, &List_FlySprite_2, &List_FlySprite_3, &List_FlySprite_4, &List_FlySprite_5,
-                        &List_FlySprite_6});
+    const auto body = frame_tables::BodySprite(List_KindSprite, 0);
+    frame_tables::Fill(List_IdleAnim,
+                       {&List_IdleAnimSprite_1, &List_IdleAnimSprite_2, &List_IdleAnimSprite_3, &List_IdleAnimSprite_4,
+                        &List_IdleAnimSprite_5, &List_IdleAnimSprite_6},
+                       body);
+    frame_tables::Fill(List_EatAnim,
+                       {&List_EatSprite_1, &List_EatSprite_2, &List_EatSprite_3, &List_EatSprite_4, &List_EatSprite_5,
+                        &List_EatSprite_6},
+                       body);
+    frame_tables::Fill(List_FlyAnim,
+                       {&List_FlySprite_1, &List_FlySprite_2, &List_FlySprite_3, &List_FlySprite_4, &List_FlySprite_5,
+                        &List_FlySprite_6},
+                       body);
     engine::GameObject* bodyObject =
         !m_SpriteRender.empty() && m_SpriteRender[0] ? m_SpriteRender[0]->gameObject() : gameObject();
     SpriteAnim = GetComponentInChildren<engine::SpriteAnimation>(true);

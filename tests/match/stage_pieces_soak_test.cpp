@@ -64,21 +64,6 @@ std::vector<std::string> RandomPicture(std::mt19937& rng) {
 
 class StagePieceSoakTest : public StageTest {
 protected:
-    std::string Signature() const {
-        std::string s;
-        for (const Board* cell : scene->match->m_ListBoard) {
-            const Item* piece = cell->m_Item.get();
-            if (piece == nullptr) {
-                s += "--";
-                continue;
-            }
-            s += static_cast<char>('A' + (static_cast<int>(piece->m_ItemType) + 1) % 26);
-            s += static_cast<char>('0' + static_cast<int>(piece->m_Color));
-        }
-        s += " " + std::to_string(scene->match->GameScore) + " " + std::to_string(scene->match->m_CSD->limit_Move);
-        return s;
-    }
-
     // Every piece on its cell, and every kind's live count equal to its pieces on the board.
     void ExpectSettledInPlace(int seed, int move) const {
         int counts[9] = {};
@@ -165,7 +150,7 @@ protected:
             ExpectSettledInPlace(seed, move);
             if (HasFatalFailure()) break;
         }
-        return Signature();
+        return BoardSignature(*scene->match);
     }
 };
 

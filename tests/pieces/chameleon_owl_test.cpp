@@ -28,7 +28,7 @@ protected:
         Legend keys = {{'r', Piece(ItemType::Key, ColorType::RED)},
                        {'g', Piece(ItemType::Key, ColorType::GREEN)},
                        {'b', Piece(ItemType::Key, ColorType::BLUE)}};
-        for (const auto& [c, spec] : legend) keys[c] = spec;
+        for (const auto& [c, cell] : legend) keys[c] = cell;
         Play(PlayStage(rows, keys), false);
     }
     int Count(ItemType kind) const {
