@@ -37,7 +37,7 @@ public:
     void ItemChangeEffect(engine::Vector3 pos) { Record("ItemChangeEffect", pos); }
     void SwitchEffect(engine::Vector3 pos) {}
     void PounderEffect(engine::Vector3 pos, ColorType color) {}
-    void BrustEffet_NotPiece(engine::Vector3 pos, ColorType color) {}
+    void BrustEffet_NotPiece(engine::Vector3 pos, ColorType color) { Record("BrustEffet_NotPiece", pos, color); }
     void BlockEffect(engine::Vector3 pos) { Record("BlockEffect", pos); }
     void MagicColorEffect(engine::Vector3 pos) { Record("MagicColorEffect", pos); }
     void BigBrustEffect(engine::Vector3 pos) { Record("BigBrustEffect", pos); }

@@ -607,6 +607,8 @@ Item* Board::CreateItem(ItemType type, ColorType color) {
         return nullptr;
     }
     item->Init(this, type, color, 0, false);
+    // A free piece only flies: it must not count as one more piece of its kind on the board.
+    item->ExcludeFromLiveCount();
     item->transform()->SetPosition(GetBoardPos());
     return item;
 }

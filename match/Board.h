@@ -228,7 +228,8 @@ public:
     // ---- pieces ----
     // A new piece of type on the cell (null for None, or when the kind has no template).
     Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);
-    // A free piece placed on the cell without becoming m_Item; the caller owns it.
+    // A free piece placed on the cell without becoming m_Item; the caller owns it. It only
+    // flies, so it stays out of its kind's live count.
     Item* CreateItem(ItemType type, ColorType color);
     void ItemDestroy();
     // What a burst mystery piece turns into, drawn from the stage's mystery row.

@@ -370,6 +370,8 @@ void Board::WarpInItemDestroy(Board* top) {
     if (WarpOutPanel* exit = FirstMarkerOn<WarpOutPanel>(this)) exit->Shake();
 
     top->m_Item = nullptr;
+    // Its copy on the exit is the piece now; the sinking one no longer counts.
+    piece->ExcludeFromLiveCount();
     piece->transform()->SetPosition(top->GetBoardPos() + Vector3(0.0f, 0.0f, kWarpDepth));
     Ref<Item> sinking = piece;
     // The piece sinks one pitch past the entrance's downstream edge and leaves the board.

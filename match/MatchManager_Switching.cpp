@@ -100,6 +100,9 @@ engine::Co MatchManager::Co_Switching(engine::Ref<Item> A, engine::Ref<Item> B) 
         co_await Co_SwitchMotion(A, StartPos_A + kLiftFirst, StartPos_B, nullptr, {}, {}, kFactorCombine, true);
         if (!A || !B) co_return;
         if (dynamic_cast<JellyMon*>(A.get()) != nullptr) A->transform()->SetPosition(StartPos_A);
+        // The partner was only pushed back for the flight: a partner that never bursts (a
+        // jelly monster) must not stay off its cell.
+        if (checkCombine_A) B->transform()->SetPosition(StartPos_B);
         if (checkCombine_A) {
             boardA->CombineBrust(B->m_ItemType);
         } else {

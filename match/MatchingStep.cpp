@@ -274,7 +274,7 @@ void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, c
     for (Board* cell : list_b) {
         if (auto* monster = dynamic_cast<JellyMon*>(cell->m_Item.get())) {
             m_JellyMon = monster;
-            m_IsJellyMon = !monster->m_IsFull;
+            m_IsJellyMon = !monster->m_IsFull();
             break;
         }
     }

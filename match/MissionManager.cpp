@@ -10,6 +10,7 @@
 #include "pieces/Item.h"
 #include "pieces/Panel.h"
 #include "pieces/PanelManager.h"
+#include "pieces/TimeBombItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -30,6 +31,8 @@ constexpr float kBigBurstToEnd = 1.0f;
 // A time-bomb continue tops the moves up to this many.
 constexpr int kTimeBombContinueMoves = 5;
 constexpr int kContinueMoves = 5;
+// A continue's time bombs: counts below this go up to it, or every count gains it.
+constexpr int kTimeBombTopUp = 5;
 
 bool IsFoodKind(MissionKind kind) {
     const int k = static_cast<int>(kind);
@@ -321,6 +324,7 @@ void MissionManager::ContinueBonus(int continueType) {
         case 1:
         case 2:
             MoveAddCnt(MoveAddType::Continue, kContinueMoves);
+            TopUpTimeBombs(false);
             // The continue's bonus pieces land first, then play resumes.
             if (match != nullptr) {
                 match->Continue_BonusItem(continueType, [] {
@@ -336,10 +340,25 @@ void MissionManager::ContinueBonus(int continueType) {
                 MoveAddCnt(MoveAddType::Continue, kTimeBombContinueMoves - CSD->limit_Move);
             }
             IsTimeBombOver = false;
+            TopUpTimeBombs(true);
             if (match != nullptr) match->SetMatchState(MatchState::Playing);
             break;
         default:
             break;
+    }
+}
+
+void MissionManager::TopUpTimeBombs(bool addToEvery) {
+    const MatchManager* match = MatchManager::Instance;
+    if (match == nullptr) return;
+    for (Board* cell : match->m_ListBoard) {
+        auto* bomb = cell != nullptr ? dynamic_cast<TimeBombItem*>(cell->m_Item.get()) : nullptr;
+        if (bomb == nullptr) continue;
+        if (addToEvery) {
+            bomb->m_TimeBombCnt(bomb->m_TimeBombCnt() + kTimeBombTopUp);
+        } else if (bomb->m_TimeBombCnt() < kTimeBombTopUp) {
+            bomb->m_TimeBombCnt(kTimeBombTopUp);
+        }
     }
 }
 

@@ -15,7 +15,7 @@
 // Decisions of this build: a stage with more than four goals is refused before the set-up
 // (MatchManager::StartGame); MissionSetting still keeps only four if it is handed one. A food
 // goal whose kind is no food makes no food: the spawn slot falls back to an ordinary piece
-// (logged once per stage). The time bombs' counts of the continues come with the time bomb.
+// (logged once per stage).
 #pragma once
 #include <array>
 #include <functional>
@@ -110,6 +110,9 @@ public:
     void AD_MoveAddCnt(MoveAddType type, int add);
     void ApplyOfBonusTime(int remainmove);
     void ContinueBonus(int continueType);
+    // The time bombs of a continue: every count of 4 or less goes up to 5 (addToEvery
+    // false), or every count gains 5.
+    void TopUpTimeBombs(bool addToEvery);
 
     // ---- the end of a move ----
     // The Mission step: Matching while a cell waits for a pass, Clear when every goal is met,

@@ -162,6 +162,17 @@ public:
     void Ability_CakePanel(Board* board, Action complete);
     engine::Co Co_Ability_CakePanel(engine::Ref<Board> board, Action complete);
 
+    // ---- the owl and the jelly monster (AbilityManager_Ghost.cpp, AbilityManager_JellyMon.cpp) ----
+    // The owl on board attacks: up to three plain pieces turn into bombs and burst; with
+    // iscombine its swapped partner bursts first. complete at 2.1 s.
+    void Ability_Ghost(Board* board, Action complete, bool iscombine);
+    engine::Co Co_Ability_Ghost(engine::Ref<Board> board, Action complete, bool iscombine);
+    // The blast of a landed jelly monster: board and the rings up to range around it burst;
+    // complete when the centre has finished bursting (at once when its piece turns into
+    // another one).
+    void Ability_JellyMon(Board* board, int range, Action complete);
+    engine::Co Co_Ability_JellyMon(engine::Ref<Board> board, int range, Action complete);
+
     static void ResetStatics();
 
 protected:

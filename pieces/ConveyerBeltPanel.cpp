@@ -4,6 +4,7 @@
 
 #include "match/Board.h"
 #include "pieces/Item.h"
+#include "pieces/JellyMon.h"
 #include "pieces/panels/PanelKit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -155,6 +156,10 @@ void ConveyerBeltPanel::ConveyerBeltMove_Start(MoveComplete complete) {
     if (copy == nullptr) {
         if (complete) complete();
         return;
+    }
+    // A jelly monster carried round keeps what it has eaten.
+    if (const auto* monster = dynamic_cast<const JellyMon*>(leaving)) {
+        if (auto* copied = dynamic_cast<JellyMon*>(copy)) copied->CopyJellyMon(monster->m_EatCnt);
     }
     const ConveyerBeltDir in = m_ConveyerBeltInfo->Dir_In;
     const engine::Vector3 depth(0.0f, 0.0f, SideDepth(in));

@@ -108,12 +108,11 @@ public:
     virtual int GetDestoryScore(bool combo) { return DestoryScore; }
     virtual void Init(Board* board, ItemType type, ColorType color, int val, bool copy);
     // type: the blast that hit the piece (Line_X, Bomb, ...), None for a match.
-    // A kind that does not override Brust bursts as a plain piece does (PlainBrust,
-    // Item_Brust.cpp): the stage pieces and characters whose own bursts are not built yet.
-    // The plain piece, the special pieces and the butterfly have their own.
+    // Every kind has its own burst; a kind without one would burst as a plain piece does
+    // (PlainBrust, Item_Brust.cpp), so its cell never stays busy.
     virtual void Brust(Complete complete, ItemType type);
-    // A food piece leaving at its exit. Until the food piece's own take is built the base
-    // completes at once (Item_Brust.cpp), so a take never leaves its cell busy.
+    // A food piece leaving at its exit (FoodItem). Any other kind completes at once, so a
+    // take never leaves its cell busy.
     virtual void Take(Complete complete);
     virtual bool CheckCombine(ItemType combinetype) { return false; }
     virtual void CombineBrust(ItemType combinetype, Complete complete);
@@ -121,6 +120,9 @@ public:
     // Hands the piece's object back to the pool.
     virtual void Destroy();
     virtual void SetSprite(int index);
+    // The piece only flies from now on (a copy the board made for a flight, or a piece
+    // sinking into a warp): kinds with a live count leave it (LiveCounted).
+    virtual void ExcludeFromLiveCount() {}
 
     // ---- colours ----
     void SetColorRandom();

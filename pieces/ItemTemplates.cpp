@@ -1,5 +1,7 @@
 #include "pieces/ItemTemplates.h"
 
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "match/MatchDefine.h"
 #include "pieces/BombItem.h"
@@ -26,6 +28,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Collider2D.h"
+#include "platform/json/JsonReader.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -45,6 +48,23 @@ const ComponentClasses<Item>& Classes() {
         ComponentClass<FoodItem, Item>("FoodItem"),
     };
     return classes;
+}
+
+// Classes with template values of their own (frame lists and the like), read from the same
+// row after the values every piece has.
+using OwnValuesReader = void (*)(Item&, const nlohmann::json&);
+template <class T>
+void ReadOwnValues(Item& item, const nlohmann::json& data) {
+    engine::json::Read(data, static_cast<T&>(item));
+}
+const std::map<std::string, OwnValuesReader>& OwnValues() {
+    static const std::map<std::string, OwnValuesReader> readers = {
+        {"JellyBearItem", ReadOwnValues<JellyBearItem>},
+        {"JellyMon", ReadOwnValues<JellyMon>},
+        {"ChameleonItem", ReadOwnValues<ChameleonItem>},
+        {"GhostItem", ReadOwnValues<GhostItem>},
+    };
+    return readers;
 }
 
 // Kinds that are no piece: None, and the end mark of the pieces a match creates.
@@ -74,6 +94,16 @@ bool ItemTemplates::Load(ItemManager& manager, engine::GameObject* holder, const
             continue;
         }
         engine::GameObject* go = item->gameObject();
+        if (auto own = OwnValues().find(row.component); own != OwnValues().end()) {
+            try {
+                own->second(*item, entry.data);
+            } catch (const engine::json::ReadError& e) {
+                engine::Log::Error(kWho + ": the row of kind " + kind + " cannot be read: " + e.Message());
+                engine::GameObject::Destroy(go);
+                complete = false;
+                continue;
+            }
+        }
         item->List_KindSprite.clear();
         for (const auto& set : row.List_KindSprite) item->List_KindSprite.push_back({set});
         for (int layer = 0; layer < row.layers; ++layer) {

@@ -2,7 +2,8 @@
 // from the resource "Config/ItemTemplates" (data/Config/ItemTemplates.json). A row names the
 // kind, the class of its component, the number of drawn layers and the sprite set of each
 // colour, carries the piece's template values (Item::JsonFields: the two scores and the six
-// behaviour flags) and says why in "why".
+// behaviour flags, and for the characters their frame lists, the class's own JsonFields)
+// and says why in "why".
 //
 // Templates are built under `holder`, which should be inactive so they never wake; each is
 // named "Item_" + the kind's name (the pool's key), with its layers as children "Layer0"..

@@ -1,9 +1,8 @@
-// The burst of a plain piece, which every kind plays until its own burst is built: the
+// The burst of a plain piece, which a kind without a burst of its own would play too: the
 // piece effect at the cell (and the line-blast effect when a typed blast hit it), the sound
 // "combo1" when the burst has sound, then the completion at once. A piece told to skip its
 // next burst plays neither effect nor sound but still completes, so its cell is not left
-// busy. The take of a food piece at its exit likewise completes at once until the food
-// piece's own take comes.
+// busy. A take of anything but a food piece likewise completes at once.
 #include <utility>
 
 #include "effects/EffectManager.h"
@@ -11,8 +10,8 @@
 #include "pieces/Item.h"
 #include "shell/SoundManager.h"
 
-// The one place where a kind without its own burst (a stage piece or character not built
-// yet) bursts as a plain one; the plain piece's own burst is this one too.
+// A kind without its own burst bursts as a plain one; the plain piece's own burst is this
+// one too.
 void Item::Brust(Complete complete, ItemType type) { PlainBrust(std::move(complete), type); }
 
 void Item::PlainBrust(Complete complete, ItemType type) { StartCoroutine(Co_PlainBrust(std::move(complete), type)); }

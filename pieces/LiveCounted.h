@@ -16,17 +16,32 @@ public:
     static inline int m_Count = 0;
     static void ResetStatics() { m_Count = 0; }
 
+    void ExcludeFromLiveCount() override {
+        Base::ExcludeFromLiveCount();
+        if (!m_Counted) return;
+        m_Counted = false;
+        --m_Count;
+    }
+
 protected:
+    LiveCounted() = default;
+    // A copy counts from its own enable on.
+    LiveCounted(const LiveCounted& other) : Base(other) {}
+
     void OnEnable() override {
         (void)s_Reset;
         Base::OnEnable();
         ++m_Count;
+        m_Counted = true;
     }
     void OnDisable() override {
         Base::OnDisable();
-        --m_Count;
+        if (m_Counted) --m_Count;
+        m_Counted = false;
     }
 
 private:
+    // This object is in m_Count (enabled and not excluded).
+    bool m_Counted = false;
     static inline const int s_Reset = engine::StaticResets::Register(typeid(Kind).name(), [] { m_Count = 0; });
 };

@@ -76,6 +76,9 @@ public:
     virtual void Brust(Board* arroundRoot, Complete complete);
     // The appearance of a panel created during play.
     virtual void Create() {}
+    // The layer no longer stands on the board for its kind's live count (LiveCounted); no
+    // layer is taken off the board that way today, so the base does nothing.
+    virtual void ExcludeFromLiveCount() {}
     // Credits one counted hit to the goals.
     virtual void MissionApply() {}
     // Frame def (1 .. number of sprites); anything else leaves the sprite.

@@ -109,7 +109,7 @@ void RainbowItem::Brust(Complete complete, ItemType type) {
     abilities->Ability_Rainbow(m_Board.get(), std::move(done));
 }
 
-bool RainbowItem::CheckCombine(ItemType combinetype) {
+bool RainbowItem::CombinesWith(ItemType combinetype) {
     return StrikesPartnerColour(combinetype) || Converts(combinetype) || combinetype == ItemType::Rainbow;
 }
 

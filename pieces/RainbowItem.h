@@ -27,7 +27,9 @@ public:
     void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override;
     // Holds its cell (m_DropAnim) until the colour strike completes.
     void Brust(Complete complete, ItemType type) override;
-    bool CheckCombine(ItemType combinetype) override;
+    bool CheckCombine(ItemType combinetype) override { return CombinesWith(combinetype); }
+    // The partner kinds of a rainbow (the owl takes the same ones).
+    static bool CombinesWith(ItemType combinetype);
     void CombineBrust(ItemType combinetype, Complete complete) override;
     // Rainbow; Rainbow_Line, Rainbow_Cross, Rainbow_Bomb or Rainbow_Rainbow too by partner.
     void MissionApply() override;

@@ -1,9 +1,15 @@
-// The spiral: a colourless stage piece that breaks when a neighbour bursts.
+// The spiral: a colourless stage piece collected for its goal. It never matches; it breaks
+// when a neighbouring cell bursts or a blast hits it, and a line shot stops after its cell.
 //
-// Kind Spiral. Its own rules build on the base; until they are written it behaves as
-// the base piece with its template's flags.
-// m_Count: how many are on the board (read by the spawn rules and the steps).
+// Kind Spiral. m_Count: how many are on the board (read by the spawn rules).
 #pragma once
 #include "pieces/LiveCounted.h"
 
-class SpiralItem : public LiveCounted<SpiralItem> {};
+class SpiralItem : public LiveCounted<SpiralItem> {
+public:
+    // The spiral effect, the sound "spiral_destroy" and the completion, all at once. The
+    // burst options are not consulted.
+    void Brust(Complete complete, ItemType type) override;
+    // One spiral for the spiral goal.
+    void MissionApply() override;
+};

@@ -18,6 +18,7 @@ namespace art {
 void DrawBoardAtlas(Writer& w);
 void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
+void DrawStagePieceAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -31,6 +32,7 @@ const AtlasFamily kAtlases[] = {
     {"Board", art::DrawBoardAtlas},
     {"UI", art::DrawUiAtlas},
     {"Obstacles", art::DrawObstacleAtlas},
+    {"StagePieces", art::DrawStagePieceAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

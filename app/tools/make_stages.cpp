@@ -4,7 +4,8 @@
 //
 // Reads the stage pictures (default: every .txt file of data/Stage-src, in name order; a
 // source may also be one file; the format is described at the top of stages.txt, the
-// obstacles' keywords at the top of obstacles.txt), builds one Stage record per picture and writes it through the
+// stage pieces' additions at the top of pieces.txt and the obstacles' keywords at the top of
+// obstacles.txt), builds one Stage record per picture and writes it through the
 // stage-file writer (unsecured) as <data folder>/Data/Stage/<n>.txt, default data folder
 // data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
 // each stage's goal family; other entries are kept. Run it from the repository root.
@@ -85,6 +86,89 @@ std::optional<DROP_DIR> DropOfArrow(char arrow) {
 
 using Picture = StagePicture;
 
+// ---- stage pieces (the format is described at the top of data/Stage-src/pieces.txt) ----
+
+// The spawn rule of one stage-piece kind: "spawnpiece <kind> <min> <max> <interval> <count>
+// [9 column marks]".
+struct PieceSpawn {
+    int line = 0;
+    int minExist = 0;
+    int maxExist = 0;
+    int interval = 0;
+    int count = 0;
+    std::optional<std::string> columns;
+};
+
+struct PieceSettings {
+    std::optional<Picture> pieces;
+    std::optional<int> timeBombFirstCount;
+    std::optional<MysterySettingType> mysteryRow;
+    std::optional<std::array<int, 2>> bears;  // most alive, interval
+    std::optional<std::array<int, 3>> food;   // most alive, interval, pieces per window
+    std::optional<std::string> foodColumns;
+    std::map<std::string, PieceSpawn> spawns;
+};
+
+// What a letter of the pieces picture puts on its cell.
+struct PieceLetter {
+    char letter;
+    ItemType item;
+    ColorType color;
+    PanelType marker;  // Default_Full: no marker
+};
+
+constexpr PieceLetter kPieceLetters[] = {
+    {'m', ItemType::Mystery, ColorType::Rnd, PanelType::Default_Full},
+    {'d', ItemType::Donut, ColorType::None, PanelType::Default_Full},
+    {'s', ItemType::Spiral, ColorType::None, PanelType::Default_Full},
+    {'k', ItemType::Key, ColorType::Rnd, PanelType::Default_Full},
+    {'t', ItemType::TimeBomb, ColorType::Rnd, PanelType::Default_Full},
+    {'j', ItemType::JellyBear, ColorType::Rnd, PanelType::Default_Full},
+    {'e', ItemType::JellyMon, ColorType::Rnd, PanelType::Default_Full},
+    {'c', ItemType::Chameleon, ColorType::Rnd, PanelType::Default_Full},
+    {'w', ItemType::Ghost, ColorType::None, PanelType::Default_Full},
+    {'1', ItemType::Misson_Food1, ColorType::None, PanelType::Default_Full},
+    {'2', ItemType::Misson_Food2, ColorType::None, PanelType::Default_Full},
+    {'3', ItemType::Misson_Food3, ColorType::None, PanelType::Default_Full},
+    {'4', ItemType::Misson_Food4, ColorType::None, PanelType::Default_Full},
+    {'5', ItemType::Misson_Food5, ColorType::None, PanelType::Default_Full},
+    {'6', ItemType::Misson_Food6, ColorType::None, PanelType::Default_Full},
+    {'S', ItemType::Normal, ColorType::Rnd, PanelType::JellyBearStart},
+    {'E', ItemType::Normal, ColorType::Rnd, PanelType::FoodArrive},
+};
+
+const PieceLetter* PieceByLetter(char letter) {
+    for (const auto& p : kPieceLetters) {
+        if (p.letter == letter) return &p;
+    }
+    return nullptr;
+}
+
+struct PieceGoalName {
+    std::string_view name;
+    MissionType type;
+    MissionKind kind;
+};
+
+constexpr PieceGoalName kPieceGoals[] = {
+    {"donut", MissionType::OrderN, MissionKind::Donut},          {"spiral", MissionType::OrderN, MissionKind::Spiral},
+    {"timebomb", MissionType::OrderS, MissionKind::TimeBomb},    {"bear", MissionType::Bear, MissionKind::Bear},
+    {"strawberry", MissionType::Food, MissionKind::StrawberryCake}, {"chocolate", MissionType::Food, MissionKind::ChocolatePiece},
+    {"mint", MissionType::Food, MissionKind::MintCake},          {"parfait", MissionType::Food, MissionKind::Parfait},
+    {"whitecake", MissionType::Food, MissionKind::WhiteCake},    {"hamburger", MissionType::Food, MissionKind::Hamburger},
+};
+
+// "goal <piece goal> <count>": the goal of that name, or none.
+std::optional<MissionInfo> PieceGoal(std::string_view name, int count) {
+    for (const auto& g : kPieceGoals) {
+        if (g.name == name) return MissionInfo{g.type, g.kind, count};
+    }
+    return std::nullopt;
+}
+
+// The spawn-rule kinds of "spawnpiece".
+constexpr std::string_view kSpawnKinds[] = {"spiral", "donut", "timebomb", "mystery", "chameleon", "key"};
+
 struct StageSource {
     int line = 0;
     int number = 0;
@@ -98,6 +182,7 @@ struct StageSource {
     std::optional<Picture> drops;
     // Layers, belts and the other obstacles (ObstacleStage).
     ObstacleStage obstacles;
+    PieceSettings pieceSettings;
 };
 
 class Reader {
@@ -187,13 +272,13 @@ public:
                     Fault(line, "expected \"" + key + "\" and 9 marks of 1 (on) or 0 (off)");
                 }
                 (key == "spawn" ? s.spawn : s.spawnRows) = marks;
-            } else if (key == "board" || key == "drops") {
-                auto& slot = key == "board" ? s.board : s.drops;
+            } else if (key == "board" || key == "drops" || key == "pieces") {
+                auto& slot = key == "board" ? s.board : key == "drops" ? s.drops : s.pieceSettings.pieces;
                 if (slot) Fault(line, "a second \"" + key + "\" picture");
                 slot.emplace();
                 slot->line = line;
                 picture = &*slot;
-            } else {
+            } else if (!ReadPieceSetting(line, t, s.pieceSettings)) {
                 Fault(line, "unknown keyword \"" + key + "\"");
             }
         }
@@ -222,6 +307,66 @@ private:
         return true;
     }
 
+    // The stage-piece settings: "timebomb", "mystery", "bears", "food" and "spawnpiece".
+    // False for any other keyword.
+    bool ReadPieceSetting(int line, const std::vector<std::string>& t, PieceSettings& p) {
+        const std::string& key = t[0];
+        std::vector<int> numbers;
+        auto numbersFrom = [&](std::size_t first, std::size_t count) {
+            numbers.assign(count, 0);
+            if (t.size() < first + count) return false;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!ParseInt(t[first + i], numbers[i]) || numbers[i] < 0) return false;
+            }
+            return true;
+        };
+        if (key == "timebomb") {
+            if (t.size() != 2 || !numbersFrom(1, 1) || numbers[0] < 1) {
+                Fault(line, "expected \"timebomb <first count of 1 or more>\"");
+            } else {
+                p.timeBombFirstCount = numbers[0];
+            }
+        } else if (key == "mystery") {
+            auto row = t.size() == 2 ? engine::EnumParse<MysterySettingType>(t[1]) : std::nullopt;
+            if (!row) Fault(line, "expected \"mystery <row of the mystery table: Mystery_Basic ... Mystery_Bear>\"");
+            p.mysteryRow = row;
+        } else if (key == "bears") {
+            if (t.size() != 3 || !numbersFrom(1, 2)) Fault(line, "expected \"bears <most alive> <interval in moves>\"");
+            else p.bears = std::array<int, 2>{numbers[0], numbers[1]};
+        } else if (key == "food") {
+            std::string marks;
+            for (std::size_t i = 4; i < t.size(); ++i) marks += t[i];
+            if (!numbersFrom(1, 3) || (t.size() > 4 && (marks.size() != static_cast<std::size_t>(kLines) ||
+                                                        marks.find_first_not_of("01") != std::string::npos))) {
+                Fault(line, "expected \"food <most alive> <interval in moves> <pieces per window> [9 column marks]\"");
+            } else {
+                p.food = std::array<int, 3>{numbers[0], numbers[1], numbers[2]};
+                if (!marks.empty()) p.foodColumns = marks;
+            }
+        } else if (key == "spawnpiece") {
+            const bool known = t.size() >= 2 && std::find(std::begin(kSpawnKinds), std::end(kSpawnKinds), t[1]) != std::end(kSpawnKinds);
+            PieceSpawn spawn;
+            spawn.line = line;
+            std::string marks;
+            for (std::size_t i = 6; i < t.size(); ++i) marks += t[i];
+            if (!known || !numbersFrom(2, 4) || (t.size() > 6 && (marks.size() != static_cast<std::size_t>(kLines) ||
+                                                                  marks.find_first_not_of("01") != std::string::npos))) {
+                Fault(line, "expected \"spawnpiece <spiral|donut|timebomb|mystery|chameleon|key> <min> <max> <interval> "
+                            "<count> [9 column marks]\"");
+            } else {
+                spawn.minExist = numbers[0];
+                spawn.maxExist = numbers[1];
+                spawn.interval = numbers[2];
+                spawn.count = numbers[3];
+                if (!marks.empty()) spawn.columns = marks;
+                p.spawns[t[1]] = spawn;
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     void ReadGoal(int line, const std::vector<std::string>& t, StageSource& s) {
         int count = 0;
         if (t.size() != 3 || !ParseInt(t[2], count)) {
@@ -236,6 +381,8 @@ private:
         } else if (const ColourName* c = ColourByName(t[1])) {
             goal.type = MissionType::OrderN;
             goal.kind = c->kind;
+        } else if (auto piece = PieceGoal(t[1], count)) {
+            goal = *piece;
         } else {
             Fault(line, "unknown goal \"" + t[1] + "\"");
             return;
@@ -271,6 +418,106 @@ int SourceCell(const std::vector<std::string>& board, const std::array<DROP_DIR,
         if (board[y][x] != '#') return x + kLines * y;
     }
     return -2;
+}
+
+// The stage pieces of a block on its record: the pieces picture, the goal families of the
+// piece goals, the first count of the time bombs, the mystery row, the bear and food
+// schedules and the spawn rules. False when the pieces picture is faulty (reported).
+template <class Fault>
+bool ApplyPieces(const StageSource& s, Stage& stage, Fault fault) {
+    const PieceSettings& p = s.pieceSettings;
+    bool ok = true;
+    bool foodExit = false;
+    bool bearStart = false;
+    if (p.pieces) {
+        if (!p.pieces->wellFormed) return false;  // already reported
+        for (int y = 0; y < kLines; ++y) {
+            for (int x = 0; x < kLines; ++x) {
+                const char c = p.pieces->rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                if (c == '.') continue;
+                const std::size_t i = static_cast<std::size_t>(x + kLines * y);
+                const PieceLetter* piece = PieceByLetter(c);
+                if (piece == nullptr) {
+                    fault(p.pieces->rowLines[static_cast<std::size_t>(y)], std::string("unknown piece '") + c + "'");
+                    ok = false;
+                    continue;
+                }
+                if (stage.items[i] == ItemType::None) {
+                    fault(p.pieces->rowLines[static_cast<std::size_t>(y)],
+                          std::string("a piece '") + c + "' on a cell that holds none (a hole or a block)");
+                    ok = false;
+                    continue;
+                }
+                if (piece->marker == PanelType::Default_Full) {
+                    stage.items[i] = piece->item;
+                    stage.colors[i] = piece->color;
+                } else {
+                    stage.panels[i].listinfo.push_back({piece->marker, 1, 0, ""});
+                    foodExit = foodExit || piece->marker == PanelType::FoodArrive;
+                    bearStart = bearStart || piece->marker == PanelType::JellyBearStart;
+                }
+            }
+        }
+    }
+    for (const auto& g : s.goals) {
+        if (g.type == MissionType::OrderS) stage.isOrderSMission = true;
+        if (g.type == MissionType::Bear) stage.isBearMission = true;
+        if (g.type == MissionType::Food) stage.isFoodMission = true;
+    }
+    if (stage.isFoodMission && !foodExit) {
+        fault(s.line, "food goals need a food exit ('E' in the pieces picture)");
+        ok = false;
+    }
+    if (p.bears && !bearStart) {
+        fault(s.line, "\"bears\" needs a bear start ('S' in the pieces picture)");
+        ok = false;
+    }
+    if (p.timeBombFirstCount) stage.TimeBomb_FirstCount = *p.timeBombFirstCount;
+    if (p.mysteryRow) stage.Mystery_SettingType = *p.mysteryRow;
+    if (p.bears) {
+        stage.Bear_MaxExist = (*p.bears)[0];
+        stage.Bear_Interval = (*p.bears)[1];
+    }
+    if (stage.isFoodMission) {
+        // Without a schedule: at most two foods on the board, one per move.
+        const std::array<int, 3> food = p.food.value_or(std::array<int, 3>{2, 0, 1});
+        stage.food_MaxExist = food[0];
+        stage.food_Interval = food[1];
+        stage.food_SpawnCnt = food[2];
+        stage.foodSpawnLine = stage.defaultSpawnLine;
+        if (p.foodColumns) {
+            for (int x = 0; x < kLines; ++x) stage.foodSpawnLine[static_cast<std::size_t>(x)] = (*p.foodColumns)[static_cast<std::size_t>(x)] == '1';
+        }
+    }
+    for (const auto& entry : p.spawns) {
+        const std::string& kind = entry.first;
+        const PieceSpawn& rule = entry.second;
+        Stage::LineFlags columns = stage.defaultSpawnLine;
+        if (rule.columns) {
+            for (int x = 0; x < kLines; ++x) columns[static_cast<std::size_t>(x)] = (*rule.columns)[static_cast<std::size_t>(x)] == '1';
+        }
+        auto set = [&](Stage::LineFlags& line, std::int32_t& minExist, std::int32_t& maxExist, std::int32_t& interval,
+                       std::int32_t& count) {
+            line = columns;
+            minExist = rule.minExist;
+            maxExist = rule.maxExist;
+            interval = rule.interval;
+            count = rule.count;
+        };
+        if (kind == "spiral") set(stage.SpiralSpawnLine, stage.Spiral_MinExist, stage.Spiral_MaxExist, stage.Spiral_Interval, stage.Spiral_SpawnCnt);
+        if (kind == "donut") set(stage.DonutSpawnLine, stage.Donut_MinExist, stage.Donut_MaxExist, stage.Donut_Interval, stage.Donut_SpawnCnt);
+        if (kind == "timebomb") {
+            set(stage.TimeBombSpawnLine, stage.TimeBomb_MinExist, stage.TimeBomb_MaxExist, stage.TimeBomb_Interval,
+                stage.TimeBomb_SpawnCnt);
+        }
+        if (kind == "mystery") set(stage.MysterySpawnLine, stage.Mystery_MinExist, stage.Mystery_MaxExist, stage.Mystery_Interval, stage.Mystery_SpawnCnt);
+        if (kind == "chameleon") {
+            set(stage.ChameleonSpawnLine, stage.Chameleon_MinExist, stage.Chameleon_MaxExist, stage.Chameleon_Interval,
+                stage.Chameleon_SpawnCnt);
+        }
+        if (kind == "key") set(stage.KeySpawnLine, stage.Key_MinExist, stage.Key_MaxExist, stage.Key_Interval, stage.Key_SpawnCnt);
+    }
+    return ok;
 }
 
 // Builds the record of one block; faults are reported through the reader.
@@ -383,6 +630,7 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
         if (g.type == MissionType::Score) stage.isScoreMission = true;
     }
     s.obstacles.Apply(board, stage, s.line, fault);
+    if (!ApplyPieces(s, stage, fault)) return std::nullopt;
     if (const auto broken = StageCheck::Check(stage); !broken.Ok()) fault(s.line, broken.Text());
     if (!ok) return std::nullopt;
     return stage;

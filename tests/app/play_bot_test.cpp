@@ -1,6 +1,7 @@
-// The headless player on the shipped stages: every stage 1-10 and 31-50 is cleared by the greedy bot on
-// at least one of 20 seeds and failed on at least one (playable, not trivially easy); plays
-// are reproducible; the play program's exit statuses.
+// The headless player on the shipped stages: every stage 1-50 is cleared by the greedy bot on
+// at least one of 20 seeds and failed on at least one (playable, not trivially easy; a stage
+// with time bombs may also be lost by a bomb); plays are reproducible, also with the stage
+// pieces; the play program's exit statuses.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -46,8 +47,11 @@ TEST_P(BotCheck, GreedyBotClearsAndFailsTheStage) {
             EXPECT_GE(r.stars, 1);
         } else {
             ++failed;
-            EXPECT_EQ(r.failType, FailType::Limit_Move);
-            EXPECT_EQ(r.movesLeft, 0);
+            EXPECT_TRUE(r.failType == FailType::Limit_Move || r.failType == FailType::TimeBombOver)
+                << player::FormatResult(r);
+            if (r.failType == FailType::Limit_Move) {
+                EXPECT_EQ(r.movesLeft, 0);
+            }
         }
         detail += " " + std::to_string(r.outcome == player::Outcome::Cleared ? r.movesLeft : -1);
     }
@@ -57,12 +61,13 @@ TEST_P(BotCheck, GreedyBotClearsAndFailsTheStage) {
     EXPECT_GE(failed, 1) << "stage " << stage << " is always cleared by the greedy bot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, BotCheck, ::testing::Range(1, 11));
-INSTANTIATE_TEST_SUITE_P(ObstacleStages, BotCheck, ::testing::Range(31, 51));
+INSTANTIATE_TEST_SUITE_P(Stages, BotCheck, ::testing::Range(1, 51));
 
-TEST(HeadlessPlayer, SameSeedAndMovesPlayTheSameGame) {
+class Replay : public ::testing::TestWithParam<int> {};
+
+TEST_P(Replay, SameSeedAndMovesPlayTheSameGame) {
     player::Options options;
-    options.stage = 1;
+    options.stage = GetParam();
     options.seed = 7;
     std::vector<player::Move> played;
     std::vector<player::MoveReport> reports;
@@ -85,6 +90,9 @@ TEST(HeadlessPlayer, SameSeedAndMovesPlayTheSameGame) {
         EXPECT_EQ(player::FormatMove(replayed[i]), player::FormatMove(reports[i]));
     }
 }
+
+// Stage 1, and stage 27 with its chameleons and mystery boxes.
+INSTANTIATE_TEST_SUITE_P(HeadlessPlayer, Replay, ::testing::Values(1, 27));
 
 TEST(HeadlessPlayer, MoveListsAndTheirFaults) {
     std::string error;

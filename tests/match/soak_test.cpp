@@ -31,22 +31,6 @@ std::vector<std::string> RandomPicture(std::mt19937& rng) {
 
 class SoakTest : public StageTest {
 protected:
-    // The board as text: kind and colour of every cell's piece, then the score and moves.
-    std::string Signature() const {
-        std::string s;
-        for (const Board* cell : scene->match->m_ListBoard) {
-            const Item* piece = cell->m_Item.get();
-            if (piece == nullptr) {
-                s += "--";
-                continue;
-            }
-            s += static_cast<char>('A' + (static_cast<int>(piece->m_ItemType) + 1) % 26);
-            s += static_cast<char>('0' + static_cast<int>(piece->m_Color));
-        }
-        s += " " + std::to_string(scene->match->GameScore) + " " + std::to_string(scene->match->m_CSD->limit_Move);
-        return s;
-    }
-
     void ExpectSettledInPlace(int seed, int move) const {
         for (const Board* cell : scene->match->m_ListBoard) {
             const Item* piece = cell->m_Item.get();
@@ -75,7 +59,7 @@ protected:
             if (!settled) break;
             ExpectSettledInPlace(seed, move);
         }
-        return Signature();
+        return BoardSignature(*scene->match);
     }
 };
 

@@ -128,7 +128,7 @@ TEST_F(MoveTest, HungryJellyMonsterEatsTheRunInsteadOfTheMerge) {
     Check({{1, 0}});
     ASSERT_TRUE(Settle());
     // One bite per other piece of the run that could drop; no merge sound, no change effect.
-    EXPECT_EQ(jelly->EatenCount(), 3);
+    EXPECT_EQ(jelly->m_EatCnt, 3);
     const std::vector<std::string> sounds = scene->sound->EffectClips();
     EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "4m"), sounds.end());
     EXPECT_EQ(scene->effects->Count("ItemChangeEffect"), 0);
@@ -140,10 +140,10 @@ TEST_F(MoveTest, FullJellyMonsterLeavesTheNormalMerge) {
     Play({"RRJR"}, false, monster);
     auto* jelly = dynamic_cast<JellyMon*>(PieceAt(2, 0));
     ASSERT_NE(jelly, nullptr);
-    jelly->m_IsFull = true;
+    jelly->m_EatCnt = JellyMon::MaxEatCnt;
     Check({{1, 0}});
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(jelly->EatenCount(), 0);
+    EXPECT_EQ(jelly->m_EatCnt, JellyMon::MaxEatCnt);
     const std::vector<std::string> sounds = scene->sound->EffectClips();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "4m"), sounds.end());
 }

@@ -13,6 +13,7 @@
 
 #include "match/move_fixture.h"
 #include "pieces/AbilityManager.h"
+#include "pieces/Panel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/SoundManager.h"
@@ -24,8 +25,42 @@ constexpr std::int64_t kFrameMicros = 10000;
 
 inline std::int64_t Micros(float seconds) { return engine::Time::ToMicros(seconds); }
 
+// A layer of class Kind that counts the hits it takes and answers each without a counted
+// hit: it shows where an ability hits a layer whatever that kind's own rules do with a hit.
+template <class Kind = Panel>
+class CountingLayer : public Kind {
+public:
+    int hits = 0;
+    void Brust(Board* arroundRoot, Panel::Complete complete) override {
+        ++hits;
+        if (complete) complete(false, this);
+    }
+};
+
 class AbilityTest : public MoveTest {
 protected:
+    // Puts a counting layer of class Kind with the flags of the cell's layer of that kind in
+    // its place.
+    template <class Kind = Panel>
+    CountingLayer<Kind>* CountLayerHits(Board* cell, PanelType type) {
+        Panel* layer = cell->GetPanel(type);
+        if (layer == nullptr) return nullptr;
+        auto* counter =
+            engine::GameObject::Create("CountingLayer", cell->gameObject())->template AddComponent<CountingLayer<Kind>>();
+        counter->ItemExist = layer->ItemExist;
+        counter->ItemDrop = layer->ItemDrop;
+        counter->ItemMatch = layer->ItemMatch;
+        counter->ItemSwitch = layer->ItemSwitch;
+        counter->ItemBrust = layer->ItemBrust;
+        counter->PanelBrust = layer->PanelBrust;
+        counter->ArountBrust = layer->ArountBrust;
+        counter->Init(cell, type, layer->Defence, 0, "");
+        for (engine::Ref<Panel>& entry : cell->m_ListPanel) {
+            if (entry.get() == layer) entry = counter;
+        }
+        return counter;
+    }
+
     void SetUp() override {
         MoveTest::SetUp();
         backend->SetFixedStep(1, 100);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ability_fixture.h"
+#include "pieces/S_TreePanel.h"
 #include "pieces/LineXItem.h"
 
 using namespace matchtest;
@@ -87,6 +88,8 @@ TEST_F(LineShotTest, ShotsEndAfterASpiralAndAtATreeBlock) {
     std::vector<std::string> rows = Pattern();
     rows[4] = "RGtBGP.sB";
     Play(PlayStage(rows, legend), false);
+    CountingLayer<S_TreePanel>* tree = CountLayerHits<S_TreePanel>(Cell(2, 4), PanelType::S_Tree);
+    ASSERT_NE(tree, nullptr);
     Put(5, 4, ItemType::Line_X, ColorType::PURPLE);
     const std::int64_t start = engine::Time::timeMicros();
     BurstAt(5, 4);
@@ -94,11 +97,11 @@ TEST_F(LineShotTest, ShotsEndAfterASpiralAndAtATreeBlock) {
     // Right: (6, 4), then the spiral at (7, 4), which is hit; (8, 4) keeps its piece.
     EXPECT_EQ(HitAt(hits, 7, 4), kLinePause);
     EXPECT_EQ(HitAt(hits, 8, 4), -1);
-    // Left: (4, 4), (3, 4), then the tree block (2, 4) takes the hit and the shot ends.
+    // Left: (4, 4), (3, 4), then the tree block (2, 4) takes the hit (the burst beside it may
+    // hit it too) and the shot ends.
     EXPECT_EQ(HitAt(hits, 4, 4), 0);
     EXPECT_EQ(HitAt(hits, 3, 4), kLinePause);
-    ASSERT_NE(Cell(2, 4)->GetPanel(PanelType::S_Tree), nullptr);
-    EXPECT_EQ(Cell(2, 4)->GetPanel(PanelType::S_Tree)->Defence, 2);
+    EXPECT_GE(tree->hits, 1);
     EXPECT_EQ(HitAt(hits, 1, 4), -1);
     EXPECT_EQ(HitAt(hits, 0, 4), -1);
     EXPECT_EQ(AbilityManager::PendingHits(), 0);

@@ -15,6 +15,7 @@ namespace {
 
 class RainbowTest : public AbilityTest {
 protected:
+
     // Cells whose piece has that colour.
     std::vector<Board*> CellsOf(ColorType color) const {
         std::vector<Board*> out;
@@ -70,6 +71,8 @@ TEST_F(RainbowTest, TheStrikePassesOverBurstingPiecesAndHitsTheCageOfACagedOne) 
     std::vector<std::string> rows = Pattern();
     rows[0][1] = 'c';  // (1, 0) is GREEN in the pattern; now caged
     Play(PlayStage(rows, legend), false);
+    CountingLayer<>* cage = CountLayerHits(Cell(1, 0), PanelType::Ice_Cage);
+    ASSERT_NE(cage, nullptr);
     Put(4, 4, ItemType::Rainbow, ColorType::None);
     // A green piece already bursting when the strike comes (held by a long delay).
     Cell(2, 8)->Brust(false, 3.0f, true, false, ItemType::None);
@@ -83,9 +86,9 @@ TEST_F(RainbowTest, TheStrikePassesOverBurstingPiecesAndHitsTheCageOfACagedOne) 
     // The caged piece has its bolt; its cell is not held, and 1 s later the cage is hit.
     EXPECT_FALSE(Cell(1, 0)->m_ItemBrusting);
     while (engine::Time::timeMicros() - start < Micros(2.59f)) backend->Step();
-    EXPECT_EQ(Cell(1, 0)->m_PanelBrusting_Ctn, 0);
+    EXPECT_EQ(cage->hits, 0);
     backend->Step();
-    EXPECT_GT(Cell(1, 0)->m_PanelBrusting_Ctn, 0);
+    EXPECT_EQ(cage->hits, 1);
     EXPECT_FALSE(Cell(1, 0)->m_ItemBrusting);
     EXPECT_NE(PieceAt(1, 0), nullptr);
 }

@@ -1,8 +1,8 @@
 // The combination matrix: which kinds each piece combines with, and for every pair of the
 // plain and special pieces (and the rainbow's other partners) swapped through the real swap:
 // which piece decides, which ability starts, and when the deciding cell's completion runs
-// (at once, in the next frame, or by the ability); every completion runs once. (The owl's
-// combinations belong to the owl.)
+// (at once, in the next frame, or by the ability); every completion runs once. (What the
+// owl's combinations do is tested with the owl.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +33,10 @@ const std::map<ItemType, Kinds>& Accepted() {
         {ItemType::Line_C, {ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C}},
         {ItemType::Bomb, {ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb}},
         {ItemType::Rainbow,
+         {ItemType::Normal, ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
+          ItemType::Rainbow, ItemType::JellyBear, ItemType::TimeBomb, ItemType::Mystery, ItemType::Chameleon,
+          ItemType::JellyMon, ItemType::Key}},
+        {ItemType::Ghost,
          {ItemType::Normal, ItemType::Butterfly, ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
           ItemType::Rainbow, ItemType::JellyBear, ItemType::TimeBomb, ItemType::Mystery, ItemType::Chameleon,
           ItemType::JellyMon, ItemType::Key}},
@@ -106,6 +110,7 @@ const PairRow kRows[] = {
 ColorType PairColor(ItemType kind, bool first) {
     switch (kind) {
         case ItemType::Rainbow:
+        case ItemType::Ghost:
         case ItemType::Donut:
         case ItemType::Spiral:
         case ItemType::Misson_Food1:

@@ -115,11 +115,12 @@ TEST_F(TemplatesTest, EveryPieceKindHasOneTemplateThatKeepsTheKindsRules) {
         const Item* t = TemplateOf(kind);
         ASSERT_NE(t, nullptr);
         const bool colourless = kColourless.count(kind) != 0;
-        // Colourless pieces never match; coloured ones have a sprite set per colour.
+        // Colourless pieces never match; coloured ones have a sprite set per colour (the owl
+        // has two looks: normal and attacking).
         if (colourless) {
             EXPECT_FALSE(t->Match);
         }
-        EXPECT_EQ(t->List_KindSprite.size(), colourless ? 1u : 6u);
+        EXPECT_EQ(t->List_KindSprite.size(), kind == ItemType::Ghost ? 2u : colourless ? 1u : 6u);
         for (const auto& set : t->List_KindSprite) EXPECT_EQ(set._Sprites.size(), t->m_SpriteRender.size());
     }
     EXPECT_TRUE(TemplateOf(ItemType::Normal)->Match && TemplateOf(ItemType::Normal)->m_Brust);

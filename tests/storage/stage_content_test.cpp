@@ -1,8 +1,9 @@
 // The shipped stages under data/Data/Stage: every stage that the world file lists loads
 // cleanly through the stage reader and is a sound, playable board built only from what
 // the match engine has: ordinary pieces, holes, fixed blocks, spawn columns and drop
-// directions, colour and score goals, and the obstacles (layers, belts, steles, cakes,
-// trees and their goals).
+// directions, colour and score goals, the obstacles (layers, belts, steles, cakes, trees and
+// their goals), and the stage pieces (with their goals, spawn rules, bear starts and food
+// exits).
 //
 // The board check follows the refill's rules: a cell takes its pieces from the side its
 // drop direction names, passing through holes; a cell whose way leaves the board heads a
@@ -70,6 +71,30 @@ bool IsObstacleLayer(PanelType type, bool& block) {
     }
 }
 
+// ---- the stage pieces ----
+
+// A stage piece a stage may place; colourless ones stand with colour None.
+bool IsStagePiece(ItemType kind, bool& colourless) {
+    switch (kind) {
+        case ItemType::Mystery:
+        case ItemType::Key:
+        case ItemType::TimeBomb:
+        case ItemType::JellyBear:
+        case ItemType::JellyMon:
+        case ItemType::Chameleon: colourless = false; return true;
+        case ItemType::Donut:
+        case ItemType::Spiral:
+        case ItemType::Ghost:
+        case ItemType::Misson_Food1:
+        case ItemType::Misson_Food2:
+        case ItemType::Misson_Food3:
+        case ItemType::Misson_Food4:
+        case ItemType::Misson_Food5:
+        case ItemType::Misson_Food6: colourless = true; return true;
+        default: return false;
+    }
+}
+
 // The goals of the obstacles, each with the layer it counts.
 std::optional<PanelType> ObstacleGoalLayer(const MissionInfo& goal) {
     switch (goal.type) {
@@ -90,6 +115,22 @@ std::optional<PanelType> ObstacleGoalLayer(const MissionInfo& goal) {
         default: return std::nullopt;
     }
 }
+
+// The goals of the stage pieces: donuts and spirals, defused time bombs, bears, food.
+bool IsStagePieceGoal(const MissionInfo& goal) {
+    const int kind = static_cast<int>(goal.kind);
+    switch (goal.type) {
+        case MissionType::OrderN: return goal.kind == MissionKind::Donut || goal.kind == MissionKind::Spiral;
+        case MissionType::OrderS: return goal.kind == MissionKind::TimeBomb;
+        case MissionType::Bear: return goal.kind == MissionKind::Bear;
+        case MissionType::Food:
+            return kind >= static_cast<int>(MissionKind::StrawberryCake) && kind <= static_cast<int>(MissionKind::Hamburger);
+        default: return false;
+    }
+}
+
+// Markers a cell may carry over its background.
+bool IsStagePieceMarker(PanelType type) { return type == PanelType::JellyBearStart || type == PanelType::FoodArrive; }
 
 Cell KindOf(const Pannels& layers) {
     Cell kind = Cell::Playable;
@@ -278,6 +319,7 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
         bool colourGoal = false;
         bool scoreGoal = false;
         std::set<MissionType> obstacleGoals;
+        std::set<MissionType> pieceGoals;
         for (const auto& goal : stage.missionInfo) {
             EXPECT_GT(goal.count, 0);
             if (const auto layer = ObstacleGoalLayer(goal)) {
@@ -288,6 +330,9 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
                     for (const auto& entry : cell.listinfo) there = there || entry.paneltype == *layer;
                 }
                 EXPECT_TRUE(there) << "an obstacle goal without its obstacle on the board";
+            } else if (IsStagePieceGoal(goal)) {
+                pieceGoals.insert(goal.type);
+                if (goal.type == MissionType::OrderN) colourGoal = true;
             } else if (goal.type == MissionType::OrderN) {
                 colourGoal = true;
                 const int kind = static_cast<int>(goal.kind);
@@ -303,7 +348,9 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
         }
         EXPECT_EQ(stage.isOrderNMission, colourGoal);
         EXPECT_EQ(stage.isScoreMission, scoreGoal);
-        EXPECT_FALSE(stage.isOrderSMission || stage.isFoodMission || stage.isBearMission);
+        EXPECT_EQ(stage.isOrderSMission, pieceGoals.count(MissionType::OrderS) == 1);
+        EXPECT_EQ(stage.isFoodMission, pieceGoals.count(MissionType::Food) == 1);
+        EXPECT_EQ(stage.isBearMission, pieceGoals.count(MissionType::Bear) == 1);
         EXPECT_EQ(stage.isWaferMission, obstacleGoals.count(MissionType::Wafer) == 1);
         EXPECT_EQ(stage.isIceCreamMission, obstacleGoals.count(MissionType::IceCream) == 1);
         EXPECT_EQ(stage.isJamMission, obstacleGoals.count(MissionType::Jam) == 1);
@@ -321,7 +368,8 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
             for (const auto& layer : stage.panels[i].listinfo) {
                 bool blockLayer = false;
                 EXPECT_TRUE(layer.paneltype == PanelType::Default_Full || layer.paneltype == PanelType::Default_Empty ||
-                            layer.paneltype == PanelType::Fixed_Block || IsObstacleLayer(layer.paneltype, blockLayer));
+                            layer.paneltype == PanelType::Fixed_Block || IsObstacleLayer(layer.paneltype, blockLayer) ||
+                            IsStagePieceMarker(layer.paneltype));
                 block = block || blockLayer;
                 // Only a belt segment carries data: its record, which must read.
                 if (layer.paneltype == PanelType::ConveyerBelt) {
@@ -334,8 +382,11 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
             if (kind == Cell::Hole) EXPECT_EQ(stage.panels[i].listinfo.size(), 1u);
             else EXPECT_EQ(stage.panels[i].listinfo.front().paneltype, PanelType::Default_Full);
 
-            if (kind == Cell::Playable && !block) {
-                EXPECT_EQ(stage.items[i], ItemType::Normal);
+            bool colourless = false;
+            if (kind == Cell::Playable && !block && IsStagePiece(stage.items[i], colourless) && colourless) {
+                EXPECT_EQ(stage.colors[i], ColorType::None);
+            } else if (kind == Cell::Playable && !block) {
+                EXPECT_TRUE(stage.items[i] == ItemType::Normal || IsStagePiece(stage.items[i], colourless));
                 const ColorType c = stage.colors[i];
                 const int index = static_cast<int>(c);
                 EXPECT_TRUE(c == ColorType::Rnd || (index >= 1 && index <= 6 && stage.appearColor[index - 1]))
@@ -346,14 +397,29 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
             }
             EXPECT_EQ(stage.DropDirs[i].size(), 1u);
         }
-        for (int x = 0; x < kLines; ++x) {
-            EXPECT_FALSE(stage.foodSpawnLine[x] || stage.SpiralSpawnLine[x] || stage.DonutSpawnLine[x] ||
-                         stage.TimeBombSpawnLine[x] || stage.MysterySpawnLine[x] || stage.ChameleonSpawnLine[x] ||
-                         stage.KeySpawnLine[x]);
+        // A stage-piece kind has spawn columns only when it spawns, and only where pieces spawn.
+        const std::pair<const Stage::LineFlags*, int> spawns[] = {
+            {&stage.foodSpawnLine, stage.food_MaxExist},           {&stage.SpiralSpawnLine, stage.Spiral_MaxExist},
+            {&stage.DonutSpawnLine, stage.Donut_MaxExist},         {&stage.TimeBombSpawnLine, stage.TimeBomb_MaxExist},
+            {&stage.MysterySpawnLine, stage.Mystery_MaxExist},     {&stage.ChameleonSpawnLine, stage.Chameleon_MaxExist},
+            {&stage.KeySpawnLine, stage.Key_MaxExist},
+        };
+        for (const auto& [columns, most] : spawns) {
+            for (int x = 0; x < kLines; ++x) {
+                EXPECT_TRUE(!(*columns)[x] || (most > 0 && stage.defaultSpawnLine[x])) << "spawn column " << x;
+            }
         }
-        EXPECT_EQ(stage.Spiral_MaxExist + stage.Donut_MaxExist + stage.TimeBomb_MaxExist + stage.Mystery_MaxExist +
-                      stage.Chameleon_MaxExist + stage.Key_MaxExist + stage.Bear_MaxExist + stage.food_MaxExist,
-                  0);
+        EXPECT_EQ(stage.food_MaxExist > 0, stage.isFoodMission);
+        bool bearStart = false;
+        bool foodExit = false;
+        for (const auto& layers : stage.panels) {
+            for (const auto& layer : layers.listinfo) {
+                bearStart = bearStart || layer.paneltype == PanelType::JellyBearStart;
+                foodExit = foodExit || layer.paneltype == PanelType::FoodArrive;
+            }
+        }
+        EXPECT_TRUE(stage.Bear_MaxExist == 0 || bearStart) << "bears spawn without a bear start";
+        EXPECT_TRUE(!stage.isFoodMission || foodExit) << "food goals without a food exit";
         for (int cell : stage.focus) {
             EXPECT_EQ(stage.items[cell], ItemType::Normal) << "focus on " << CellName(cell) << ", which holds no piece";
         }

@@ -2,7 +2,7 @@
 // move benchmarks: a picture stage that plays on, a built board readied for play the way a
 // stage start leaves it (without the start's re-colouring of ready-made runs), every swap
 // that the swap would keep (a run or a square through either cell after the trade, or a
-// combining pair), and whether the board rests.
+// combining pair), whether the board rests, and the board as text.
 #pragma once
 #include <random>
 #include <string>
@@ -85,6 +85,23 @@ inline bool BoardQuiet(const MatchManager& match) {
 }
 
 // The play waits for the player's next move, or has left Playing (cleared, failed, ...).
+// The board as text, for comparing plays: kind and colour of every cell's piece, then the
+// score and the moves left.
+inline std::string BoardSignature(const MatchManager& match) {
+    std::string s;
+    for (const Board* cell : match.m_ListBoard) {
+        const Item* piece = cell->m_Item.get();
+        if (piece == nullptr) {
+            s += "--";
+            continue;
+        }
+        s += static_cast<char>('A' + (static_cast<int>(piece->m_ItemType) + 1) % 26);
+        s += static_cast<char>('0' + static_cast<int>(piece->m_Color));
+    }
+    s += " " + std::to_string(match.GameScore) + " " + std::to_string(match.m_CSD ? match.m_CSD->limit_Move : 0);
+    return s;
+}
+
 inline bool Resting(const MatchManager& match) {
     return match.m_MatchState != MatchState::Playing || (match.m_StepType == StepType::Wait && BoardQuiet(match));
 }
