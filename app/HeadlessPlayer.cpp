@@ -27,14 +27,14 @@
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/GameContinuePop.h"
 #include "shell/GameManager.h"
-#include "shell/MissionPop.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace player {
 namespace {

@@ -11,8 +11,6 @@
 //
 // Escape or closing the window quits. Without a display the program says so and points to
 // the headless player; it exits with status 1 then.
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,8 +28,8 @@
 #include "platform/core/Random.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 
@@ -59,15 +57,6 @@ bool ParsePositive(const char* text, int& out) {
     const auto v = engine::ParseNumber<int>(text, 1, 1000000);
     if (v) out = *v;
     return v.has_value();
-}
-
-// SDL falls back to its offscreen (or dummy) video driver when no display answers: the
-// window then exists but nobody can see it.
-bool HasDisplay(const engine::SdlBackend& backend) {
-    if (!backend.ok()) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver != nullptr ? driver : "";
-    return name != "offscreen" && name != "dummy";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -109,7 +98,7 @@ int main(int argc, char** argv) {
     backendOptions.window.title = "Sweet Match";
     backendOptions.offscreen = offscreen;
     engine::SdlBackend backend(backendOptions);
-    if (offscreen ? !backend.ok() : !HasDisplay(backend)) {
+    if (offscreen ? !backend.ok() : !backend.HasDisplay()) {
         // The headless player is built next to this program.
         const std::string self = argc > 0 ? argv[0] : "game";
         const std::size_t slash = self.find_last_of('/');

@@ -11,12 +11,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StaticResets.h"
-#include "shell/GameContinuePop.h"
 #include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 const int kMatchManagerReset = engine::StaticResets::Register("MatchManager", [] { MatchManager::ResetStatics(); });

@@ -43,9 +43,9 @@
 #include "platform/core/Random.h"
 #include "services/FirebaseManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 constexpr float kBannerPause = 0.6f;

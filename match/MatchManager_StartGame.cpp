@@ -38,11 +38,11 @@
 #include "platform/tween/Tween.h"
 #include "services/FirebaseManager.h"
 #include "shell/GameManager.h"
-#include "shell/MissionPop.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/DataManager.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/core/Random.h"
 #include "services/FirebaseManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/StageLayout.h"
 
 namespace {

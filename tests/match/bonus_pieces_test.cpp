@@ -7,7 +7,7 @@
 
 #include "match/bonus_fixture.h"
 #include "platform/core/Log.h"
-#include "shell/TutorialManager.h"
+#include "shell/stage/TutorialManager.h"
 
 using namespace matchtest;
 

@@ -13,7 +13,7 @@
 #include "pieces/Panel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 

@@ -13,7 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "services/FirebaseManager.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;

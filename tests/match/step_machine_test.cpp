@@ -18,8 +18,8 @@
 #include "match/SpecialItemSteps.h"
 #include "match/WaitStep.h"
 #include "move_fixture.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 

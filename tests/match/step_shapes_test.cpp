@@ -9,8 +9,8 @@
 
 #include "move_fixture.h"
 #include "pieces/JellyMon.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 

@@ -10,7 +10,7 @@
 #include "match/BaseStep.h"
 #include "move_fixture.h"
 #include "platform/core/Log.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;

@@ -16,7 +16,7 @@
 #include "pieces/Panel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace matchtest {
 

@@ -16,7 +16,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "support/BoardFixture.h"
 
 using namespace matchtest;

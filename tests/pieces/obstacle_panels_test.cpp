@@ -18,7 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/SpriteAnimation.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "support/Belts.h"
 
 using namespace matchtest;

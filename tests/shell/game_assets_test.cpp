@@ -15,9 +15,9 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/GoalItem.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 

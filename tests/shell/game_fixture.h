@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace gametest {
 

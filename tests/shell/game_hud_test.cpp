@@ -7,16 +7,16 @@
 
 #include "game_fixture.h"
 #include "match/MissionManager.h"
-#include "storage/DataManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "shell/GoalItem.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
+#include "storage/DataManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 

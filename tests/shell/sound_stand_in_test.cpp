@@ -5,7 +5,7 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/StaticResets.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 TEST(SoundManager, EffectsPlayOncePerFrameAndMusicSwitchesOnlyWhenAllowed) {
     engine::StaticResets::RunAll();

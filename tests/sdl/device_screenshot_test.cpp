@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlScreenReader.h"
@@ -23,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/UserData.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override { UserData::SetFolder(dir.Path()); }
     void TearDown() override {
@@ -96,7 +96,7 @@ protected:
     testsupport::TempFolder dir{"screenshot"};
 };
 
-TEST_F(ScreenshotTest, HeadlessWithoutAReaderWritesABlankPictureOfTheScreenSize) {
+TEST_F(ScreenCaptureTest, HeadlessWithoutAReaderWritesABlankPictureOfTheScreenSize) {
     HeadlessOptions options;
     options.screenWidth = 540;
     options.screenHeight = 960;
@@ -129,7 +129,7 @@ TEST_F(ScreenshotTest, HeadlessWithoutAReaderWritesABlankPictureOfTheScreenSize)
     EXPECT_TRUE(Leftovers().empty());
 }
 
-TEST_F(ScreenshotTest, TheSurfaceReaderDrawsTheFrameAsItWasAtItsEnd) {
+TEST_F(ScreenCaptureTest, TheSurfaceReaderDrawsTheFrameAsItWasAtItsEnd) {
     HeadlessBackend backend;
     ScreenCapture::SetReader(std::make_shared<SdlScreenReader>());
     const Color background = Color::FromBytes(20, 40, 200);
@@ -150,7 +150,7 @@ TEST_F(ScreenshotTest, TheSurfaceReaderDrawsTheFrameAsItWasAtItsEnd) {
     ExpectColor(shot, 100, 100, background, "background above the block");
 }
 
-TEST_F(ScreenshotTest, TheWindowReadsItselfBackAtTheScreenSizeWithoutLetterbox) {
+TEST_F(ScreenCaptureTest, TheWindowReadsItselfBackAtTheScreenSizeWithoutLetterbox) {
     SdlBackendOptions options;
     options.offscreen = true;
     SdlBackend backend(options);
@@ -172,7 +172,7 @@ TEST_F(ScreenshotTest, TheWindowReadsItselfBackAtTheScreenSizeWithoutLetterbox) 
     EXPECT_TRUE(Leftovers().empty());
 }
 
-TEST_F(ScreenshotTest, AFailedWriteIsReportedAndLogged) {
+TEST_F(ScreenCaptureTest, AFailedWriteIsReportedAndLogged) {
     HeadlessBackend backend;
     { std::ofstream(dir.Path() / "taken") << "a file where a folder should be"; }
     Log::Capture log;

@@ -1,4 +1,4 @@
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 #include "match/Board.h"
 #include "pieces/DefaultPanel.h"

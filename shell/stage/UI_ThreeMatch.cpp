@@ -1,4 +1,4 @@
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 #include <algorithm>
 
@@ -14,9 +14,9 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "shell/GameManager.h"
-#include "shell/GoalItem.h"
-#include "shell/ObjectPool.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr int kMissionStageStart = 10000;

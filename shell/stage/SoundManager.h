@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "shell/Singleton.h"
+#include "shell/stage/Singleton.h"
 
 namespace engine {
 class AudioSource;

@@ -1,4 +1,4 @@
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/Window.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/SdlCanvas.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
-#include "render_fixture.h"
+#include "window_fixture.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "platform/render/SdlCanvas.h"
+#include "platform/backend/sdl/SdlCanvas.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/SdlFonts.h"
 #include "platform/core/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteAtlas.h"
@@ -166,8 +167,8 @@ SdlCanvas::TextEntry* SdlCanvas::Text(const DrawItem& item) {
         it->second.lastUsed = m_Frame;
         return &it->second;
     }
-    TTF_Font* font = item.font.empty() ? nullptr : Fonts::OpenFile(item.font, px);
-    if (!font) font = Fonts::Open(Fonts::FaceFor(item.text), px, item.bold);
+    TTF_Font* font = item.font.empty() ? nullptr : SdlFonts::OpenFile(item.font, px);
+    if (!font) font = SdlFonts::Open(Fonts::FaceFor(item.text), px, item.bold);
     if (!font) return nullptr;
     TextEntry entry;
     entry.lastUsed = m_Frame;

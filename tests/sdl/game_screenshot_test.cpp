@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <map>
 
-#include "game_fixture.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "shell/StageRunner.h"
+#include "shell/game_fixture.h"
 #include "storage/DataManager.h"
 
 namespace {

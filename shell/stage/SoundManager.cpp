@@ -1,4 +1,4 @@
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

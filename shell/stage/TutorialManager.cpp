@@ -1,4 +1,4 @@
-#include "shell/TutorialManager.h"
+#include "shell/stage/TutorialManager.h"
 
 #include "match/Board.h"
 

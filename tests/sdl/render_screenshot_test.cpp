@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/backend/sdl/Window.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/TextLabel.h"
-#include "platform/render/Window.h"
-#include "render_fixture.h"
+#include "window_fixture.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "shell/Popup_Manager.h"
+#include "shell/stage/Popup_Manager.h"
 
 Popup_Manager* Popup_Manager::INSTANCE() {
     if (Popup_Manager* cached = s_Instance.get()) return cached;

@@ -1,4 +1,4 @@
-#include "shell/GoalItem.h"
+#include "shell/stage/GoalItem.h"
 
 #include <array>
 

@@ -2,10 +2,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Engine.h"
-#include "platform/input/SdlInput.h"
-#include "platform/render/Window.h"
-#include "render_fixture.h"
+#include "window_fixture.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "platform/input/SdlInput.h"
+#include "platform/backend/sdl/SdlInput.h"
 
 #include <SDL2/SDL.h>
 
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputEvents.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
