@@ -34,7 +34,7 @@ struct FullBoardGame {
     engine::ScopedPrefStore prefs;
     engine::HeadlessBackend backend;
     engine::Window window;
-    std::unique_ptr<GameScene> scene;
+    GameScene* scene = nullptr;
     bool ok = false;
 
     FullBoardGame() {
@@ -44,7 +44,7 @@ struct FullBoardGame {
         options.hidden = true;
         if (!window.Open(options)) return;
         engine::Random::InitState(7);
-        scene = std::make_unique<GameScene>();
+        scene = GameScene::LoadNow();
         backend.Step();  // the controller takes its cells
         std::vector<std::string> rows(9, "?????????");
         Stage stage = matchtest::MakeStage(rows);
@@ -61,7 +61,7 @@ struct FullBoardGame {
     }
     ~FullBoardGame() {
         engine::RenderSystem::SetOutput({});
-        scene.reset();
+        scene = nullptr;
         window.Close();
     }
 

@@ -28,6 +28,9 @@ struct HeadlessOptions {
     std::int64_t stepDenominator = 60;
     int screenWidth = 720;
     int screenHeight = 1280;
+    // Whether each frame's draw list is built and kept (RenderSystem::LastFrame, the "drawn"
+    // record). Runs that never look at it (the headless player, soak runs) switch it off.
+    bool recordDrawing = true;
 };
 
 class HeadlessBackend final : public Backend {

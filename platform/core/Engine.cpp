@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/Recorder.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
@@ -118,6 +119,7 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
 
 void Engine::Init() {
     if (E().initialized) Shutdown();
+    Recorders::ClearAll();
     Time::Reset();
     E().initialized = true;
     E().quit = false;
@@ -141,6 +143,7 @@ void Engine::Shutdown() {
     DelayedCalls::Clear();
     Time::Reset();
     Time::SetTimeScale(1.0f);
+    Recorders::ClearAll();
     e.initialized = false;
     e.quit = false;
 }

@@ -12,11 +12,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 
 class ObjectPool : public engine::Component {
 public:
     // Set when the pool is created, cleared when it goes.
-    static inline ObjectPool* Instance = nullptr;
+    static constexpr engine::InstanceRef<ObjectPool> Instance{};
 
     // The container of the match field, whose children ObjectPoolClear re-registers.
     engine::Ref<engine::GameObject> _FieldObj;

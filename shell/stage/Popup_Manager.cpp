@@ -1,23 +1,17 @@
 #include "shell/stage/Popup_Manager.h"
 
-Popup_Manager* Popup_Manager::INSTANCE() {
-    if (Popup_Manager* cached = s_Instance.get()) return cached;
-    Popup_Manager* found = engine::FindObjectOfType<Popup_Manager>();
-    if (found == nullptr) found = engine::GameObject::Create("Popup_Manager")->AddComponent<Popup_Manager>();
-    s_Instance = found;
-    return found;
-}
+#include "platform/core/Recorder.h"
+#include "platform/core/Time.h"
 
 void Popup_Manager::Awake() {
-    if (s_Instance.get() == nullptr) s_Instance = this;
+    if (engine::SingletonSlot<Popup_Manager>::Get() == nullptr) engine::SingletonSlot<Popup_Manager>::Set(this);
 }
 
-void Popup_Manager::OnDestroy() {
-    if (s_Instance.get() == this) s_Instance = nullptr;
-}
+void Popup_Manager::OnDestroy() { engine::SingletonSlot<Popup_Manager>::Clear(this); }
 
 void Popup_Manager::Popup_Push() {
-    if (!List_Pushed.empty() && List_Pushed.back() == popup_index) return;
-    List_Pushed.push_back(popup_index);
+    if (m_LastPushed == popup_index) return;
+    m_LastPushed = popup_index;
+    engine::Recorder<Pushed>::Add({popup_index, engine::Time::frameCount()});
     popup_stack.push_back(popup_index);
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Recorder.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
 
@@ -75,17 +76,19 @@ void SoundManager::FadeOut(engine::AudioSource* source, float seconds) {
 void SoundManager::PlayEffect(const std::string& clip, bool loop, float volume) {
     if (!isEffect) return;
     const int frame = engine::Time::frameCount();
-    for (auto it = List_Played.rbegin(); it != List_Played.rend() && it->frame == frame; ++it) {
-        if (it->kind == PlayKind::Effect && it->clip == clip) return;
+    auto [last, fresh] = m_EffectFrame.emplace(clip, frame);
+    if (!fresh) {
+        if (last->second == frame) return;
+        last->second = frame;
     }
-    List_Played.push_back({PlayKind::Effect, clip, loop, volume, false, frame});
+    engine::Recorder<Played>::Add({PlayKind::Effect, clip, loop, volume, false, frame});
     PlayClip(clip, loop, volume);
 }
 
 void SoundManager::PlayBGM(const std::string& clip, bool loop, bool useFade, float volume) {
     if (!isBGM || clip == m_CurrentBGM) return;
     m_CurrentBGM = clip;
-    List_Played.push_back({PlayKind::BGM, clip, loop, volume, useFade, engine::Time::frameCount()});
+    engine::Recorder<Played>::Add({PlayKind::BGM, clip, loop, volume, useFade, engine::Time::frameCount()});
     engine::AudioSource* old = m_BGMSource.get();
     m_BGMSource = nullptr;
     FadeOut(old, useFade ? FadeTime : 0.0f);
@@ -101,7 +104,7 @@ void SoundManager::PlayBGM(const std::string& clip, bool loop, bool useFade, flo
 }
 
 void SoundManager::StopBGM(bool useFade, float fadetime) {
-    List_Played.push_back({PlayKind::StopBGM, m_CurrentBGM, false, fadetime, useFade, engine::Time::frameCount()});
+    engine::Recorder<Played>::Add({PlayKind::StopBGM, m_CurrentBGM, false, fadetime, useFade, engine::Time::frameCount()});
     m_CurrentBGM.clear();
     engine::AudioSource* old = m_BGMSource.get();
     m_BGMSource = nullptr;
@@ -109,11 +112,3 @@ void SoundManager::StopBGM(bool useFade, float fadetime) {
 }
 
 engine::AudioSource* SoundManager::BGMSource() const { return m_BGMSource.get(); }
-
-std::vector<std::string> SoundManager::EffectClips() const {
-    std::vector<std::string> clips;
-    for (const Played& p : List_Played) {
-        if (p.kind == PlayKind::Effect) clips.push_back(p.clip);
-    }
-    return clips;
-}

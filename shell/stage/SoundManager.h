@@ -8,25 +8,27 @@
 // from 0.51 s on, over 0.5 s. Names the table does not know play nothing (a music name is
 // logged once).
 //
-// Every request is also kept in `List_Played`, so tests assert on the clips asked for
-// whether or not they exist. The rules the match engine relies on: effects are dropped
+// Every request that is not refused by the rules below is also recorded
+// (engine::Recorder<SoundManager::Played>), so tests assert on the clips asked for whether or
+// not they exist; the clips that started are AudioSystem's record. The rules the match engine relies on: effects are dropped
 // while effects are off and a clip plays at most once per frame; music is ignored while
 // music is off or when that clip already plays. With every source busy a one-shot effect
 // is dropped (logged the first time its clip is asked for); a looping request then gets a
 // source of its own.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "shell/stage/Singleton.h"
+#include "platform/core/Singleton.h"
 
 namespace engine {
 class AudioSource;
 }
 
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public engine::Singleton<SoundManager> {
 public:
     enum class PlayKind { Effect, BGM, StopBGM };
     struct Played {
@@ -52,14 +54,10 @@ public:
 
     // The music clip playing now (empty when none).
     const std::string& CurrentBGM() const { return m_CurrentBGM; }
-    // Clip names of the recorded effects, in order.
-    std::vector<std::string> EffectClips() const;
     // The source playing the music now (null when none sounds).
     engine::AudioSource* BGMSource() const;
     // The pool (empty until a clip that exists was first played).
     const std::vector<engine::Ref<engine::AudioSource>>& AudioObjs() const { return m_AudioObjs; }
-
-    std::vector<Played> List_Played;
 
 private:
     // Starts the clip on an idle source; null when none is free (see the header comment).
@@ -75,4 +73,6 @@ private:
     std::set<std::string> m_PlayedOnce;
     // Music names the clip table lacks (each logged once).
     std::set<std::string> m_MissingMusic;
+    // The frame each effect clip was last asked for (a clip plays at most once per frame).
+    std::map<std::string, int> m_EffectFrame;
 };

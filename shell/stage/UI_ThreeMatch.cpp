@@ -6,6 +6,7 @@
 #include "match/MatchManager.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
+#include "platform/core/Recorder.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteAtlas.h"
@@ -13,7 +14,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "shell/GameManager.h"
+#include "shell/stage/GameRoot.h"
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/SoundManager.h"
@@ -42,10 +43,6 @@ void UI_ThreeMatch::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-int UI_ThreeMatch::CallCount(const std::string& name) const {
-    return static_cast<int>(std::count(List_Calls.begin(), List_Calls.end(), name));
-}
-
 // ---- labels ----
 
 void UI_ThreeMatch::PopLabel(engine::TextLabel* label, float peak, float up, float down, std::string text) {
@@ -61,7 +58,7 @@ void UI_ThreeMatch::PopLabel(engine::TextLabel* label, float peak, float up, flo
 }
 
 void UI_ThreeMatch::UI_Init() {
-    List_Calls.emplace_back("UI_Init");
+    engine::RecordCall("UI_ThreeMatch", "UI_Init");
     if (engine::TextLabel* stage = Stage.get()) {
         const int index = MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : 0;
         std::string text = std::to_string(index > kMissionStageStart ? index % 10 : index);
@@ -74,13 +71,13 @@ void UI_ThreeMatch::UI_Init() {
 }
 
 void UI_ThreeMatch::MoveLimitSetting(int cnt) {
-    List_Calls.emplace_back("MoveLimitSetting");
+    engine::RecordCall("UI_ThreeMatch", "MoveLimitSetting");
     m_ShownMoves = cnt;
     PopLabel(MoveLabel.get(), 1.5f, 0.05f, 0.05f, std::to_string(cnt));
 }
 
 void UI_ThreeMatch::MoveWarning() {
-    List_Calls.emplace_back("MoveWarning");
+    engine::RecordCall("UI_ThreeMatch", "MoveWarning");
     if (engine::TextLabel* moves = MoveLabel.get()) {
         moves->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
         moves->outlineColor = engine::Color::black();
@@ -96,13 +93,18 @@ void UI_ThreeMatch::StartUI_Animation(bool) {
 }
 
 engine::Co UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback) {
-    List_Calls.emplace_back("CO_ADMoveLimitSetting");
+    engine::RecordCall("UI_ThreeMatch", "CO_ADMoveLimitSetting");
     engine::Ref<engine::TextLabel> moves = MoveLabel;
     if (!moves) co_await engine::NextFrame();
     for (int i = 0; i < cnt && moves; ++i) {
         SoundManager::Instance()->PlayEffect("move_make", false, 1.0f);
         engine::Tween step = engine::Tween::DOScale(*moves->transform(), 1.3f, 0.3f);
-        co_await engine::WaitWhile([step] { return step.IsActive(); });
+        // Frame by frame rather than a predicate holding the tween: a temporary with a
+        // destructor inside a co_await is destroyed twice by g++ 12 when the sequence ends
+        // while it waits (the scene's teardown), which freed the tween under the tween list.
+        do {
+            co_await engine::NextFrame();
+        } while (step.IsActive());
         if (!moves) break;
         moves->text = std::to_string(_prvTotalcnt + i + 1);
         moves->transform()->localScale = engine::Vector3::one();
@@ -126,7 +128,7 @@ void UI_ThreeMatch::SetGaugeFill(float fill) {
 }
 
 void UI_ThreeMatch::ScoreUIInit() {
-    List_Calls.emplace_back("ScoreUIInit");
+    engine::RecordCall("UI_ThreeMatch", "ScoreUIInit");
     m_ShownScore = 0;
     StarGaugeSetting = true;
     SetShown(Star1.get(), false);
@@ -151,7 +153,7 @@ void UI_ThreeMatch::ScoreUIInit() {
 }
 
 void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
-    List_Calls.emplace_back("ScoreUpdate");
+    engine::RecordCall("UI_ThreeMatch", "ScoreUpdate");
     m_ShownScore = score;
     PopLabel(ScoreLabel.get(), 1.2f, 0.07f, 0.03f, std::to_string(score));
     const ::Stage* stage = MatchManager::Instance != nullptr ? MatchManager::Instance->m_CSD.get() : nullptr;
@@ -173,14 +175,14 @@ void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
 }
 
 void UI_ThreeMatch::ScoreText(int Score, engine::Vector3 pos, ColorType type) {
-    List_Calls.emplace_back("ScoreText");
-    List_ScoreText.push_back({Score, pos, type});
+    engine::RecordCall("UI_ThreeMatch", "ScoreText");
+    engine::Recorder<ScoreTextCall>::Add({Score, pos, type});
 }
 
 // ---- goals ----
 
 void UI_ThreeMatch::MissionInit(std::vector<MissionInfo> listInfo, bool isScoreMission) {
-    List_Calls.emplace_back("MissionInit");
+    engine::RecordCall("UI_ThreeMatch", "MissionInit");
     for (const engine::Ref<GoalItem>& slot : m_ListGoalItem) SetShown(slot ? slot->gameObject() : nullptr, false);
     if (isScoreMission) {
         if (engine::TextLabel* line = m_ScoreMission.get()) {
@@ -209,7 +211,7 @@ void UI_ThreeMatch::MissionInit(std::vector<MissionInfo> listInfo, bool isScoreM
 }
 
 void UI_ThreeMatch::MissionUpdate(int index, MissionInfo info) {
-    List_Calls.emplace_back("MissionUpdate");
+    engine::RecordCall("UI_ThreeMatch", "MissionUpdate");
     if (info.kind == kScoreKind) {
         if (info.count > 0) return;
         if (m_ScoreMission) m_ScoreMission->color = kScoreDone;
@@ -228,7 +230,7 @@ void UI_ThreeMatch::MissionUpdate(int index, MissionInfo info) {
 }
 
 engine::Vector3 UI_ThreeMatch::BoardToHud(const engine::Vector3& world) const {
-    const GameManager* game = GameManager::Instance;
+    const GameRoot* game = GameRoot::Instance;
     engine::Vector3 p = world;
     if (game != nullptr && game->MatchCamera && game->UICamera) {
         engine::Vector3 screen = game->MatchCamera->WorldToScreenPoint(world);
@@ -244,7 +246,7 @@ engine::Co UI_ThreeMatch::Co_FlyToSlot(engine::Ref<engine::GameObject> picture, 
     engine::Ref<GoalItem> slot = m_ListGoalItem[static_cast<std::size_t>(index)];
     const engine::Vector3 end = slot ? slot->transform()->position() : start;
     engine::Vector3 control(0.9f, (end.y + start.y) * 0.5f, 0.0f);
-    if (const GameManager* game = GameManager::Instance; game != nullptr && game->UICamera) {
+    if (const GameRoot* game = GameRoot::Instance; game != nullptr && game->UICamera) {
         const engine::Vector3 cam = game->UICamera->transform()->position();
         control = control + engine::Vector3(cam.x, cam.y, 0.0f);
     }
@@ -271,10 +273,10 @@ engine::Co UI_ThreeMatch::Co_FlyToSlot(engine::Ref<engine::GameObject> picture, 
 engine::Co UI_ThreeMatch::GetMissionItemAnim(engine::Ref<engine::GameObject> target, int index, MissionKind kind,
                                              int sequence, bool scale, MissionInfo* _Mission,
                                              std::function<void()> action) {
-    List_Calls.emplace_back("GetMissionItemAnim");
+    engine::RecordCall("UI_ThreeMatch", "GetMissionItemAnim");
     const bool slotExists = index >= 0 && index < static_cast<int>(m_ListGoalItem.size()) &&
                             m_ListGoalItem[static_cast<std::size_t>(index)];
-    const GameManager* game = GameManager::Instance;
+    const GameRoot* game = GameRoot::Instance;
     const bool canFly = slotExists && PF_GetMissionItem && ObjectPool::Instance != nullptr && target &&
                         game != nullptr && game->MatchCamera && game->UICamera;
     if (!canFly) {
@@ -313,7 +315,7 @@ engine::Co UI_ThreeMatch::GetMissionItemAnim(engine::Ref<engine::GameObject> tar
 engine::Co UI_ThreeMatch::GetMissionItemAnim_Stele(engine::Ref<engine::GameObject> target, int index,
                                                    MissionKind kind, int sequence, bool scale, int steletype,
                                                    std::function<void()> action) {
-    List_Calls.emplace_back("GetMissionItemAnim_Stele");
+    engine::RecordCall("UI_ThreeMatch", "GetMissionItemAnim_Stele");
     co_await engine::NextFrame();
     if (action) action();
 }
@@ -321,31 +323,31 @@ engine::Co UI_ThreeMatch::GetMissionItemAnim_Stele(engine::Ref<engine::GameObjec
 // ---- the rest of the HUD's contract ----
 
 void UI_ThreeMatch::SetSkipButtonState(bool isOn) {
-    List_Calls.emplace_back("SetSkipButtonState");
+    engine::RecordCall("UI_ThreeMatch", "SetSkipButtonState");
     m_SkipButtonShown = isOn;
 }
 
-void UI_ThreeMatch::ShufflingText() { List_Calls.emplace_back("ShufflingText"); }
+void UI_ThreeMatch::ShufflingText() { engine::RecordCall("UI_ThreeMatch", "ShufflingText"); }
 
-void UI_ThreeMatch::BonusTime() { List_Calls.emplace_back("BonusTime"); }
+void UI_ThreeMatch::BonusTime() { engine::RecordCall("UI_ThreeMatch", "BonusTime"); }
 
 engine::Co UI_ThreeMatch::Co_BonusTimeEffect(engine::Ref<Board> board, bool truckbonus) {
-    List_Calls.emplace_back("Co_BonusTimeEffect");
+    engine::RecordCall("UI_ThreeMatch", "Co_BonusTimeEffect");
     co_await engine::NextFrame();
 }
 
 void UI_ThreeMatch::ComboText(int combo) {}
 
-void UI_ThreeMatch::VisibleAdRewardBox() { List_Calls.emplace_back("VisibleAdRewardBox"); }
+void UI_ThreeMatch::VisibleAdRewardBox() { engine::RecordCall("UI_ThreeMatch", "VisibleAdRewardBox"); }
 
 void UI_ThreeMatch::JellyMon_Select(bool show) {
-    List_Calls.emplace_back("JellyMon_Select");
+    engine::RecordCall("UI_ThreeMatch", "JellyMon_Select");
     m_JellyMonSelectShown = show;
 }
 
 void UI_ThreeMatch::CashItemUse(Board* cell) {
-    List_Calls.emplace_back("CashItemUse");
-    List_CashItemUse.emplace_back(cell);
+    engine::RecordCall("UI_ThreeMatch", "CashItemUse");
+    engine::Recorder<CashItemUsed>::Add({cell});
     AbilityManager* abilities = AbilityManager::Instance;
     const CashItem booster = SelectCashItem;
     if (cell == nullptr || abilities == nullptr || booster == CashItem::None) return;
@@ -361,4 +363,4 @@ void UI_ThreeMatch::CashItemUse(Board* cell) {
     if (MatchManager* match = MatchManager::Instance) match->SetTouchState(TouchState::Switching);
 }
 
-void UI_ThreeMatch::setCheatClearClick() { List_Calls.emplace_back("setCheatClearClick"); }
+void UI_ThreeMatch::setCheatClearClick() { engine::RecordCall("UI_ThreeMatch", "setCheatClearClick"); }

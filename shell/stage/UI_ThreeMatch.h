@@ -10,9 +10,10 @@
 // their contract's observable part for now (the callbacks of the timed sequences are called,
 // the values are kept).
 //
-// Every operation the match engine calls is recorded by name in `List_Calls`, and what the
-// HUD was last asked to show is kept in m_ShownScore / m_ShownMoves at once (the labels
-// follow when their pop ends), so tests can assert on what the board asked of the HUD.
+// Every operation the match engine calls is recorded by name (engine::RecordCall, receiver
+// "UI_ThreeMatch"), and what the HUD was last asked to show is kept in m_ShownScore /
+// m_ShownMoves at once (the labels follow when their pop ends), so tests can assert on what
+// the board asked of the HUD.
 //
 // Decision of this build: a goal picture flies only when its slot and the picture template
 // exist and both cameras are known; otherwise the landing comes one frame later, as before.
@@ -28,6 +29,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
 
@@ -41,12 +43,17 @@ class TextLabel;
 class UI_ThreeMatch : public engine::Component {
 public:
     // Set when the HUD is created, cleared when it goes.
-    static inline UI_ThreeMatch* Instance = nullptr;
+    static constexpr engine::InstanceRef<UI_ThreeMatch> Instance{};
 
+    // A floating score asked for, and a booster applied to a cell, as their recorders keep
+    // them (engine::Recorder<ScoreTextCall>, engine::Recorder<CashItemUsed>).
     struct ScoreTextCall {
         int score = 0;
         engine::Vector3 pos;
         ColorType color = ColorType::None;
+    };
+    struct CashItemUsed {
+        engine::Ref<Board> cell;
     };
 
     // The gauge spans this far either side of its parent's origin, in the gauge's own units.
@@ -123,12 +130,6 @@ public:
     bool m_SkipButtonShown = false;
     bool m_JellyMonSelectShown = false;
 
-    std::vector<std::string> List_Calls;
-    std::vector<ScoreTextCall> List_ScoreText;
-    std::vector<engine::Ref<Board>> List_CashItemUse;
-
-    // How many times the named operation was called.
-    int CallCount(const std::string& name) const;
     // The gauge fill shown now (0..1).
     float GaugeFill() const { return m_GaugeFill; }
 

@@ -29,7 +29,7 @@ protected:
     }
     int Moves() const { return scene->match->m_CSD->limit_Move; }
     int PlayedCount(const std::string& clip) const {
-        const std::vector<std::string> clips = scene->sound->EffectClips();
+        const std::vector<std::string> clips = recorded::EffectClips();
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
     // Frames until no swap moves any more (at most a second).

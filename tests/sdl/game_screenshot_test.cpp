@@ -107,7 +107,9 @@ TEST(GameScreenshot, TheWindowShowsThePiecesTheHeadlessBoardHas) {
         engine::HeadlessBackend backend;
         backend.SetFixedStep(kStepMicros, 1000000);
         engine::Random::InitState(gametest::kSeed);
-        GameScene scene;
+        GameScene* loaded = GameScene::LoadNow();
+        ASSERT_NE(loaded, nullptr);
+        GameScene& scene = *loaded;
         ASSERT_TRUE(scene.templatesComplete);
         headless = PlayStageOne(scene, [&](int n) { backend.Step(n); },
                                 [](engine::InputEventType type, engine::Vector2 at) { engine::InputEvents::PostPointer(type, at); });
@@ -129,7 +131,9 @@ TEST(GameScreenshot, TheWindowShowsThePiecesTheHeadlessBoardHas) {
         engine::SdlBackend backend(options);
         ASSERT_TRUE(backend.ok());
         engine::Random::InitState(gametest::kSeed);
-        GameScene scene;
+        GameScene* loaded = GameScene::LoadNow();
+        ASSERT_NE(loaded, nullptr);
+        GameScene& scene = *loaded;
         SDL_Renderer* renderer = backend.window().sdlRenderer();
         windowed = PlayStageOne(scene, [&](int n) { backend.Step(n); },
                                 [renderer](engine::InputEventType type, engine::Vector2 at) { PushMouse(renderer, type, at); });
