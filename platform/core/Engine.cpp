@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Animators.h"
 #include "platform/core/Co.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/GameObject.h"
@@ -107,7 +108,7 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
     Phase(FramePhase::Sequences, [] { CoScheduler::RunDue(); });
     Phase(FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
     Phase(FramePhase::Tweens, [] {});
-    Phase(FramePhase::Animators, [] {});
+    Phase(FramePhase::Animators, [] { Animators::Run(); });
     Phase(FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
     Phase(FramePhase::Render, [] {});
     Phase(FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });

@@ -8,7 +8,7 @@
 //   Sequences     timed sequences due: next-frame, time and predicate waits (Co.h)
 //   DelayedCalls  Invoke calls due (Component::Invoke)
 //   Tweens        hook: platform/tween
-//   Animators     hook: animators and sprite-frame animators, with their events
+//   Animators     animators and sprite-frame animators, with their events (Animators.h)
 //   LateUpdate    LateUpdate of the same components
 //   Render        hook: platform/render (the headless backend records what was drawn)
 //   EndOfFrame    sequences waiting for the end of the frame
