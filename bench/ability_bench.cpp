@@ -39,7 +39,7 @@ public:
         rows[4] = "????ww???";
         const matchtest::Legend legend = {{'w', matchtest::Piece(ItemType::Rainbow, ColorType::None)}};
         engine::Recorder<EffectManager::Request>::Clear();
-        m_Scene->recorded::Sounds().clear();
+        engine::Recorder<SoundManager::Played>::Clear();
         matchtest::ReadyPlay(*m_Scene, matchtest::EndlessStage(rows, legend), true);
         m_Scene->match->SetMatchState(MatchState::Playing);
         Rest(nullptr);
