@@ -5,10 +5,9 @@
 // warning), the score label and gauge with the three star marks, and the goal bar with its
 // four slots (GoalItem) and the flights of goal pictures from the board to their slot. The
 // scene builder (shell/GameScene) lays these objects out and hands them over in the fields
-// below; every one may be missing, and then only the drawing is left out, so the match
-// tests run the HUD bare. The boosters, the skip button and the floating texts keep only
-// their contract's observable part for now (the callbacks of the timed sequences are called,
-// the values are kept).
+// below; every one may be missing, and then only the drawing is left out. The boosters, the
+// skip button and the floating texts keep only their contract's observable part for now
+// (the callbacks of the timed sequences are called, the values are kept).
 //
 // Every operation the match engine calls is recorded by name (engine::RecordCall, receiver
 // "UI_ThreeMatch"), and what the HUD was last asked to show is kept in m_ShownScore /
