@@ -321,6 +321,8 @@ private:
     std::vector<PendingRef> m_Refs;
 
     void Bad(const std::string& what) { Error(m_Source, m_Path, what); }
+    // The root-based path of an object named relative to the node being built.
+    std::string Below(const std::string& relative) const { return m_Path.empty() ? relative : m_Path + "/" + relative; }
 
     GameObject* ObjectAt(const std::string& p) const {
         if (p.empty() || p == ".") return root;
@@ -610,8 +612,7 @@ private:
         Handlers(j, "onChange", t->onChange);
         std::string mark;
         if (Text(j, "activeSprite", mark)) {
-            const std::string full = m_Path.empty() ? mark : m_Path + "/" + mark;
-            m_Refs.push_back({t, nullptr, nullptr, nullptr, m_Path, m_Source, full});
+            m_Refs.push_back({t, nullptr, nullptr, nullptr, m_Path, m_Source, Below(mark)});
         }
     }
 
@@ -677,8 +678,7 @@ private:
         Number(j, "linesPerNotch", t->linesPerNotch);
         std::string label;
         if (!Text(j, "label", label)) return Bad("a text list needs a \"label\"");
-        const std::string full = m_Path.empty() ? label : m_Path + "/" + label;
-        m_Refs.push_back({nullptr, nullptr, t, nullptr, m_Path, m_Source, full});
+        m_Refs.push_back({nullptr, nullptr, t, nullptr, m_Path, m_Source, Below(label)});
     }
 
     void Input(const Json& j, GameObject* go) {
@@ -693,8 +693,7 @@ private:
         Handlers(j, "onChange", in->onChange);
         std::string label;
         if (!Text(j, "label", label)) return Bad("an input needs a \"label\"");
-        const std::string full = m_Path.empty() ? label : m_Path + "/" + label;
-        m_Refs.push_back({nullptr, nullptr, nullptr, in, m_Path, m_Source, full});
+        m_Refs.push_back({nullptr, nullptr, nullptr, in, m_Path, m_Source, Below(label)});
     }
 
     void Grid(const Json& j, GameObject* go) {
