@@ -301,9 +301,9 @@ void DrawLines(Writer& w) {
     for (int c = 0; c < 6; ++c) {
         const Sweet& sw = kSweets[c];
         const std::string n = Two(c + 1);
-        // A beam across the board: drawn upright (the line effect turns it), a white core
-        // in a glow of the colour, tapering at both ends.
-        w.Sprite("fx_beam_" + n, 48, 256, [&](cairo_t* cr) {
+        // A beam across the board: drawn upright (the line effect turns it and stretches
+        // it along its length), a white core in a glow of the colour, tapering at the ends.
+        w.Sprite("fx_beam_" + n, 48, 64, [&](cairo_t* cr) {
             cairo_pattern_t* g = cairo_pattern_create_linear(-24, 0, 24, 0);
             cairo_pattern_add_color_stop_rgba(g, 0.0, sw.base.r, sw.base.g, sw.base.b, 0.0);
             cairo_pattern_add_color_stop_rgba(g, 0.3, sw.base.r, sw.base.g, sw.base.b, 0.85);
@@ -311,9 +311,9 @@ void DrawLines(Writer& w) {
             cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 1.0);
             cairo_pattern_add_color_stop_rgba(g, 0.7, sw.base.r, sw.base.g, sw.base.b, 0.85);
             cairo_pattern_add_color_stop_rgba(g, 1.0, sw.base.r, sw.base.g, sw.base.b, 0.0);
-            cairo_move_to(cr, 0, -128);
-            cairo_curve_to(cr, 24, -60, 24, 60, 0, 128);
-            cairo_curve_to(cr, -24, 60, -24, -60, 0, -128);
+            cairo_move_to(cr, 0, -32);
+            cairo_curve_to(cr, 24, -14, 24, 14, 0, 32);
+            cairo_curve_to(cr, -24, 14, -24, -14, 0, -32);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
@@ -335,7 +335,7 @@ void DrawLines(Writer& w) {
             cairo_restore(cr);
         });
     }
-    w.Sprite("fx_beam_bonus", 48, 256, [&](cairo_t* cr) {
+    w.Sprite("fx_beam_bonus", 48, 64, [&](cairo_t* cr) {
         // Golden with rainbow edges.
         cairo_pattern_t* g = cairo_pattern_create_linear(-24, 0, 24, 0);
         cairo_pattern_add_color_stop_rgba(g, 0.0, 0.9, 0.3, 0.9, 0.0);
@@ -345,9 +345,9 @@ void DrawLines(Writer& w) {
         cairo_pattern_add_color_stop_rgba(g, 0.58, 1.0, 0.85, 0.2, 1.0);
         cairo_pattern_add_color_stop_rgba(g, 0.75, 1.0, 0.4, 0.4, 0.8);
         cairo_pattern_add_color_stop_rgba(g, 1.0, 0.9, 0.3, 0.9, 0.0);
-        cairo_move_to(cr, 0, -128);
-        cairo_curve_to(cr, 24, -60, 24, 60, 0, 128);
-        cairo_curve_to(cr, -24, 60, -24, -60, 0, -128);
+        cairo_move_to(cr, 0, -32);
+        cairo_curve_to(cr, 24, -14, 24, 14, 0, 32);
+        cairo_curve_to(cr, -24, 14, -24, -14, 0, -32);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
