@@ -15,6 +15,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/EffectTemplates.h"
 #include "platform/fx/LightningBolt.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -53,6 +54,32 @@ protected:
     engine::HeadlessBackend backend;
     matchtest::MatchScene scene;
 };
+
+TEST_F(EffectServiceTest, EveryTemplateBuildsCleanlyWithThePartItsOperationPlays) {
+    engine::Log::Capture log;
+    for (int i = 0; i < EffectManager::TemplateCount; ++i) {
+        const auto which = static_cast<EffectManager::Template>(i);
+        const std::string name = EffectManager::kTemplateNames[static_cast<std::size_t>(i)];
+        GameObject* templ = fx().GetTemplate(which);
+        EXPECT_EQ(engine::EffectTemplates::LastErrorCount(), 0) << name;
+        EXPECT_EQ(templ->name(), name);
+        EXPECT_FALSE(templ->activeSelf());
+        const bool lightning = which == EffectManager::PF_LightningEffect || which == EffectManager::PF_RainbowEffect;
+        if (which == EffectManager::PF_LineEffect) {
+            EXPECT_NE(templ->GetComponent<LineEffect>(), nullptr);
+        } else if (lightning) {
+            EXPECT_NE(templ->GetComponent<RainbowEffect>(), nullptr) << name;
+        } else if (which == EffectManager::PF_SignEffect) {
+            EXPECT_NE(templ->GetComponent<SignEffect>(), nullptr);
+        } else if (which != EffectManager::PF_ChameleonEffect && which != EffectManager::PF_OwlEffect &&
+                   which != EffectManager::PF_ButterflyEffect2) {
+            auto* pm = templ->GetComponent<ParticleManager>();
+            ASSERT_NE(pm, nullptr) << name;
+            for (const auto& ps : pm->m_ListParticle) EXPECT_TRUE(ps) << name;
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
 
 TEST_F(EffectServiceTest, ABurstPlaysItsColoursImagesUnderTheBoardAndReturnsAfterItsLongestLife) {
     const Vector3 at(1.44f, -0.72f, 0.0f);
