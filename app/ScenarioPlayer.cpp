@@ -18,7 +18,7 @@
 #include "platform/ui/UITree.h"
 #include "platform/ui/UIWidget.h"
 #include "shell/GameManager.h"
-#include "shell/Popup_Manager.h"
+#include "shell/stage/Popup_Manager.h"
 
 namespace {
 

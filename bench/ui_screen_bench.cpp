@@ -9,13 +9,13 @@
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/GameObject.h"
 #include "platform/layout/UIComponents.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"

@@ -1,4 +1,3 @@
-#include "pieces/AbilityManager.h"
 #include "shell/GameScene.h"
 
 #include <string>
@@ -9,25 +8,30 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
+#include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "shell/GameContinuePop.h"
-#include "shell/GoalItem.h"
-#include "shell/MissionPop.h"
+#include "shell/GameLibrary.h"
+#include "shell/GameManager.h"
 #include "shell/NoticeLine.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/DataManager.h"
 #include "storage/SaveNotice.h"
 
@@ -110,9 +114,24 @@ void GameScene::SetLayerRecursively(GameObject* obj, int layer) {
     for (engine::Transform* child : obj->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
 }
 
-GameScene::GameScene() {
-    GameManager::Instance = &m_GameManager;
-    m_GameManager.m_WorldData = DataManager::LoadWorld(0);
+void GameScene::Build() {
+    GameObject* root = GameObject::Create("GameManager");
+    GameManager* game = root->AddComponent<GameManager>();
+    GameScene* scene = root->AddComponent<GameScene>();
+    scene->game = game;
+    game->m_WorldData = DataManager::LoadWorld(0);
+    scene->BuildParts();
+}
+
+GameScene* GameScene::LoadNow() {
+    GameLibrary::Register();
+    engine::SceneManager::LoadSceneNow(SceneName);
+    GameScene* scene = Instance;
+    if (scene == nullptr) engine::Log::Error(std::string("GameScene: the scene \"") + SceneName + "\" was not built");
+    return scene;
+}
+
+void GameScene::BuildParts() {
     BuildCameras();
     templates = GameObject::Create("Templates");
     templates->SetActive(false);
@@ -141,7 +160,7 @@ GameScene::GameScene() {
     match = root->AddComponent<MatchManager>();
     match->GameField = field;
     match->Board_Template = cellTemplate;
-    match->RewardBox = rewardBox;
+    match->RewardBox = rewardBox.get();
     pool->_FieldObj = field;
     BoardDisplay::Build(field, cellTemplate, *match, BoardDisplay::Load());
     // The runner is made last, so its first frame comes after the controller has its cells.
@@ -155,7 +174,7 @@ GameScene::GameScene() {
         l->sortingOrder = 11;
     }
     notice->AddComponent<engine::BoxCollider2D>()->size = {kScreenWidth, kScreenHeight};
-    notice->AddComponent<StageNoticeButton>()->m_Runner = runner;
+    notice->AddComponent<StageNoticeButton>()->m_Runner = runner.get();
     SetLayerRecursively(notice, UILayer);
     notice->SetActive(false);
     runner->m_Notice = notice;
@@ -175,10 +194,6 @@ GameScene::GameScene() {
     });
 }
 
-GameScene::~GameScene() {
-    if (GameManager::Instance == &m_GameManager) GameManager::Instance = nullptr;
-}
-
 void GameScene::BuildCameras() {
     GameObject* board = GameObject::Create("MatchCamera");
     board->transform()->localPosition = Vector3(0.0f, 0.0f, -10.0f);
@@ -194,8 +209,8 @@ void GameScene::BuildCameras() {
     uiCamera->clearFlags = engine::CameraClearFlags::Nothing;
     uiCamera->depth = 1.0f;
     engine::Camera::SetMain(matchCamera);
-    m_GameManager.MatchCamera = matchCamera;
-    m_GameManager.UICamera = uiCamera;
+    game->MatchCamera = matchCamera.get();
+    game->UICamera = uiCamera.get();
 }
 
 void GameScene::BuildHud() {

@@ -5,8 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/TextLabel.h"
 #include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 void StageRunner::GameStart(int stage) {
     StopCoroutine(m_Starting);

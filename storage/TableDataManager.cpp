@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Singleton.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableRowReader.h"
 
@@ -58,23 +59,14 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-TableDataManager* TableDataManager::Instance() {
-    if (s_Instance == nullptr) {
-        s_Created = std::make_unique<TableDataManager>();
-        s_Instance = s_Created.get();
-    }
-    return s_Instance;
-}
+TableDataManager* TableDataManager::Instance() { return engine::SingletonSlot<TableDataManager>::FindOrCreate(); }
 
-void TableDataManager::Awake() { s_Instance = this; }
+void TableDataManager::Awake() { engine::SingletonSlot<TableDataManager>::Set(this); }
 
-void TableDataManager::OnDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
-}
+void TableDataManager::OnDestroy() { engine::SingletonSlot<TableDataManager>::Clear(this); }
 
 void TableDataManager::ResetStatics() {
-    s_Instance = nullptr;
-    s_Created.reset();
+    engine::SingletonSlot<TableDataManager>::Set(nullptr);
     ADPresentData::total_prob = 0;
 }
 

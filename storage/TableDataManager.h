@@ -8,8 +8,9 @@
 // loader is logged, followed by a warning that names the resource, the line and the reason,
 // and the rows before it stay. A missing resource counts as a failure at line 0.
 //
-// Until the engine's scene objects exist this is a plain class; Instance() gives the one
-// registered by Awake, else one made on first use and kept from then on.
+// A plain manager object (no scene object yet: the start-up loading sequence that drives it
+// comes with the game's loading screen): Instance() gives the one registered by Awake, else
+// one made on first use (platform/core/Singleton.h), freed by the static resets.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -89,8 +90,4 @@ public:
     // order, whose prob_index is above prob_index. None (and the error "Index Not Hit")
     // when no row is.
     std::optional<ADPresentData> GetADPresent(int prob_index) const;
-
-private:
-    static inline TableDataManager* s_Instance = nullptr;
-    static inline std::unique_ptr<TableDataManager> s_Created;
 };

@@ -37,6 +37,7 @@
 #include "storage/JFileMgr.h"
 #include "storage/Stage.h"
 #include "storage/StageCheck.h"
+#include "storage/StorageLibrary.h"
 #include "storage/WorldData.h"
 
 namespace fs = std::filesystem;
@@ -668,6 +669,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    StorageLibrary::Register();
     if (argc > 3) {
         std::fprintf(stderr, "usage: make_stages [source] [data folder]\n");
         return 2;

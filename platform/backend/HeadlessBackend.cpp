@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
 
 namespace engine {
 
@@ -15,9 +16,13 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : m_Options(opt
         m_Options.stepDenominator = 60;
     }
     Engine::Init();
+    RenderSystem::SetDrawing(m_Options.recordDrawing);
 }
 
-HeadlessBackend::~HeadlessBackend() { Engine::Shutdown(); }
+HeadlessBackend::~HeadlessBackend() {
+    Engine::Shutdown();
+    RenderSystem::SetDrawing(true);
+}
 
 void HeadlessBackend::SetScreenSize(int width, int height) {
     m_Options.screenWidth = width;

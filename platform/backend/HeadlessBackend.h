@@ -1,7 +1,9 @@
-// The headless backend: no window. Every test and the headless player use it. It boots
-// the engine on construction and shuts it down (destroying the scene tree) on destruction,
-// advances a fixed step per frame (1/60 s unless set), takes scripted input, and offers a
-// bounded "run until" for tests.
+// The headless backend: no window. Every test, the headless player and `game --headless`
+// use it. It boots the engine on construction and shuts it down (destroying the scene tree)
+// on destruction, advances a fixed step per frame (1/60 s unless set), takes scripted
+// input, and offers a bounded "run until" for tests. What a window would show, play or send
+// is recorded instead (platform/core/Recorder.h: the draw list, the clips played, the
+// messages sent and the game's own records), emptied when the backend starts and ends.
 //
 //   engine::HeadlessBackend backend;                // Engine::Init
 //   engine::SceneManager::LoadSceneNow("Threematch");
@@ -28,6 +30,9 @@ struct HeadlessOptions {
     std::int64_t stepDenominator = 60;
     int screenWidth = 720;
     int screenHeight = 1280;
+    // Whether each frame's draw list is built and kept (RenderSystem::LastFrame, the "drawn"
+    // record). Runs that never look at it (the headless player, soak runs) switch it off.
+    bool recordDrawing = true;
 };
 
 class HeadlessBackend final : public Backend {

@@ -7,16 +7,17 @@
 
 #include "game_fixture.h"
 #include "match/MissionManager.h"
-#include "storage/DataManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
-#include "shell/GoalItem.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
+#include "storage/DataManager.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ protected:
     void SetUp() override {
         backend = std::make_unique<engine::HeadlessBackend>();
         engine::Random::InitState(gametest::kSeed);
-        scene = std::make_unique<GameScene>();
+        scene = GameScene::LoadNow();
         ASSERT_TRUE(scene->templatesComplete);
         hud = scene->hud;
     }
     void TearDown() override {
-        scene.reset();
+        scene = nullptr;
         backend.reset();
     }
     void Start(int stage) {
@@ -43,7 +44,7 @@ protected:
 
     gametest::FreshRun run;
     std::unique_ptr<engine::HeadlessBackend> backend;
-    std::unique_ptr<GameScene> scene;
+    GameScene* scene = nullptr;
     UI_ThreeMatch* hud = nullptr;
 };
 
@@ -124,7 +125,7 @@ TEST_F(GameHudTest, TheStarMarksSitAlongTheGaugeByTheStagesStarScores) {
     scene->match->ScoreTextShow(stage.scoreStar1, nullptr, ColorType::None);
     EXPECT_TRUE(hud->Star1->activeSelf());
     EXPECT_FALSE(hud->Star2->activeSelf());
-    EXPECT_EQ(scene->sound->EffectClips().back(), "star1");
+    EXPECT_EQ(recorded::EffectClips().back(), "star1");
 }
 
 }  // namespace

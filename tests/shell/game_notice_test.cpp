@@ -30,10 +30,11 @@ TEST(GameNotice, AFailedSaveDuringAStageIsShownOnceAndHidesAgain) {
     engine::ScopedPrefStore failing(store);
     engine::HeadlessBackend backend;
     engine::Random::InitState(gametest::kSeed);
-    GameScene scene;
-    scene.runner->GameStart(1);
+    GameScene* scene = GameScene::LoadNow();
+    ASSERT_NE(scene, nullptr);
+    scene->runner->GameStart(1);
     backend.Step(60);
-    NoticeLine& line = *scene.noticeLine;
+    NoticeLine& line = *scene->noticeLine;
     EXPECT_FALSE(line.IsShowing());
 
     engine::Log::Capture log;

@@ -1,0 +1,5 @@
+#include "storage/StorageLibrary.h"
+
+#include "storage/SecurityStageData.h"
+
+void StorageLibrary::Register() { SecurityStageData::Install(); }
