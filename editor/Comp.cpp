@@ -1,0 +1,16 @@
+#include "editor/Comp.h"
+
+#include "editor/CompManager.h"
+#include "editor/EditorInput.h"
+#include "platform/ui/UISprite.h"
+
+void Comp::Init() {
+    if (!m_Image) m_Image = GetComponent<engine::UISprite>();
+}
+
+void Comp::OnPointerClick(const engine::PointerEvent& e) {
+    auto* button = gameObject()->parent() != nullptr ? gameObject()->parent()->GetComponentInParent<CompManager>() : nullptr;
+    if (button == nullptr) return;
+    const EditorInput& input = EditorInput::Current();
+    button->EventPointerClick(gameObject(), input.ButtonOf(e), input.ClickCountOf(e));
+}
