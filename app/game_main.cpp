@@ -11,17 +11,28 @@
 //   game --headless [--frames N]  runs the very same scene without a window on the headless
 //                                 backend (fixed 1/60 s frames, no sound), for N frames or
 //                                 until the game quits, and prints where the stage stands
+//   game [--headless] --script FILE
+//                                 plays a scenario file (app/ScenarioPlayer.h: taps on widget
+//                                 paths, drags between cells, waits, screenshots, the widget
+//                                 tree, expectations) headless or in the window; the status
+//                                 is 0 when it passed, 1 when it failed
 //
 // A screenshot and a headless run are the same every time: the random source is seeded 1
 // unless --seed says otherwise, and the player's save is not touched (an empty one in
 // memory). Escape or closing the window quits. Without a display the program says so and
 // points to --headless and the headless player; it exits with status 1 then.
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+
+#include "app/ScenarioPlayer.h"
 
 #include "match/MatchManager.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -34,6 +45,8 @@
 #include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/json/EnumNames.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameManager.h"
 #include "shell/GameScene.h"
@@ -47,6 +60,7 @@ struct Options {
     std::string screenshot;
     bool headless = false;
     int frames = 0;  // 0: the default (120 for a screenshot, until the game quits headless)
+    std::string script;
     bool seeded = false;
     std::uint64_t seed = 1;
 };
@@ -61,7 +75,8 @@ protected:
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n");
+                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
+                 "            [--script FILE]\n");
 }
 
 bool ParsePositive(const char* text, int& out) {
@@ -82,6 +97,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--script" && hasValue) {
+            o.script = argv[++i];
         } else if (a == "--seed" && hasValue) {
             const auto seed = engine::ParseNumber<std::uint64_t>(argv[++i]);
             if (!seed) return false;
@@ -91,7 +108,40 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !(o.headless && !o.screenshot.empty());
+    return !(o.headless && !o.screenshot.empty()) && !(!o.script.empty() && !o.screenshot.empty());
+}
+
+// The scenario player for --script, or null (the reason printed) when the file cannot be read
+// or does not parse.
+ScenarioPlayer* LoadScenario(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "game: cannot read the scenario %s\n", file.c_str());
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto* player = engine::GameObject::Create("ScenarioPlayer")->AddComponent<ScenarioPlayer>();
+    if (!player->Load(text.str(), file)) {
+        std::fprintf(stderr, "game: the scenario %s does not parse (see above)\n", file.c_str());
+        return nullptr;
+    }
+    return player;
+}
+
+// Headless screenshots: the last frame's draw list drawn into an offscreen window.
+bool HeadlessScreenshot(const std::string& file) {
+    static engine::Window* window = nullptr;
+    if (window == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        engine::WindowOptions o;
+        o.software = true;
+        o.hidden = true;
+        window = new engine::Window();
+        if (!window->Open(o)) return false;
+    }
+    window->Draw(engine::RenderSystem::LastFrame());
+    return window->SaveScreenshot(file);
 }
 
 // The scene with the player's save and sound switches (unless the run leaves them alone),
@@ -117,6 +167,15 @@ int RunHeadless(const Options& options) {
     GameScene* scene = StartGame(options, false);
     if (scene == nullptr) return 1;
     std::int64_t frames = 0;
+    if (!options.script.empty()) {
+        ScenarioPlayer* player = LoadScenario(options.script);
+        if (player == nullptr) return 2;
+        player->screenshot = HeadlessScreenshot;
+        while (!engine::Engine::quitRequested()) frames += backend.Step();
+        std::printf("game: scenario %s %s after %lld frames\n", options.script.c_str(),
+                    player->failed() ? "failed" : "passed", static_cast<long long>(frames));
+        return player->failed() ? 1 : 0;
+    }
     if (options.frames > 0) {
         frames = backend.Step(options.frames);
     } else {
@@ -154,7 +213,15 @@ int RunWindow(const Options& options, const char* self) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(seed);
-    if (StartGame(options, !offscreen) == nullptr) return 1;
+    if (StartGame(options, !offscreen && options.script.empty()) == nullptr) return 1;
+    if (!options.script.empty()) {
+        ScenarioPlayer* player = LoadScenario(options.script);
+        if (player == nullptr) return 2;
+        player->screenshot = [&backend](const std::string& file) { return backend.SaveScreenshot(file); };
+        backend.Run();
+        std::printf("game: scenario %s %s\n", options.script.c_str(), player->failed() ? "failed" : "passed");
+        return player->failed() ? 1 : 0;
+    }
     if (!offscreen) {
         backend.Run();
         return 0;
@@ -179,6 +246,8 @@ int main(int argc, char** argv) {
     }
     // A picture or a headless run is the same every time and leaves the player's save alone.
     std::unique_ptr<engine::ScopedPrefStore> memoryPrefs;
-    if (options.headless || !options.screenshot.empty()) memoryPrefs = std::make_unique<engine::ScopedPrefStore>();
+    if (options.headless || !options.screenshot.empty() || !options.script.empty()) {
+        memoryPrefs = std::make_unique<engine::ScopedPrefStore>();
+    }
     return options.headless ? RunHeadless(options) : RunWindow(options, argc > 0 ? argv[0] : "game");
 }

@@ -23,10 +23,12 @@
 // HUD are the same point. The HUD lives on layer UILayer, which only the screen camera
 // draws; it is drawn over the board and catches touches first.
 //
-// Layout: the top bar (stage, goals, moves; score and its gauge below) covers the screen
-// from its top edge down to y = TopBarBottom; the HUD's anchors Top_Point and Bottom_Point
-// are placed so that the board's centre falls BoardCentreY below the screen's centre, which
-// leaves a full 9 x 9 board just under the bar, where new pieces come out from under it.
+// Layout: the HUD is the layout file data/UI/UI_ThreeMatch.json (the UI toolkit draws it;
+// its end-of-stage notice and the notice line are part of it). The top bar (stage, goals, moves; score, gauge and
+// the pause button below) covers the screen from its top edge down to y = TopBarBottom; the
+// HUD's anchors Top_Point and Bottom_Point are placed so that the board's centre falls
+// BoardCentreY below the screen's centre, which leaves a full 9 x 9 board just under the
+// bar, where new pieces come out from under it.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

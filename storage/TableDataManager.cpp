@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Singleton.h"
+#include "platform/ui/UILocalization.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableRowReader.h"
 
@@ -74,6 +75,8 @@ void TableDataManager::Load_LocalizingTable() {
     LoadTable("Table/Text", m_LocalizingData, [](std::size_t line, const std::string&) {
         return "Error :" + std::to_string(line) + "  Load_LocalizingTable";
     });
+    // Shown labels with a text id take the texts just read.
+    engine::UILocalization::LanguageChanged();
 }
 
 void TableDataManager::Load_GateWay() { LoadTable("Table/1_gateway", m_GateWay, Fixed("Load_GateWay")); }
@@ -184,6 +187,7 @@ void TableDataManager::LocalTextSetting(const std::string& getlanguagetype) {
         currentLanguage = *device;
     }
     SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<std::int32_t>(currentLanguage));
+    engine::UILocalization::LanguageChanged();
 }
 
 std::optional<ADPresentData> TableDataManager::GetADPresent(int prob_index) const {

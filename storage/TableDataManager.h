@@ -49,7 +49,7 @@ public:
     std::vector<FreeBox> m_FreeBoxlist;
     std::vector<StarReward> m_StarRewardlist;
 
-    void Load_LocalizingTable();  // "Table/Text"
+    void Load_LocalizingTable();  // "Table/Text"; shown labels with a text id take the new texts
     void Load_GateWay();          // "Table/1_gateway"
     void Load_GoldBox();          // "Table/2_goldbox"
     void Load_DailyReward();      // "Table/4_daily_reward"
@@ -74,7 +74,7 @@ public:
     // int "CurrenLanguage". The game's own codes ("ko", "en", "ja", "zh_TW", "zh_CN", "de",
     // "fr", "ru", "sp", "ar", "hi", "pl") are taken as they are; any other code is read as a
     // device language (see LanguageFromDeviceCode). An empty code leaves the language as it
-    // was (and still stores it).
+    // was (and still stores it). Shown labels with a text id take the language at once.
     void LocalTextSetting(const std::string& getlanguagetype);
 
     // The game's language for one of its own codes, exact and case-sensitive.

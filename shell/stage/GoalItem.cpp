@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/render/SpriteAtlas.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextLabel.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 
 namespace {
 // Pictures of the goal kinds 1 to 40, in kind order.
@@ -36,19 +36,19 @@ void GoalItem::SetInfo(const MissionInfo& info, int index) {
 }
 
 void GoalItem::SetSprite(MissionKind kind) {
-    engine::SpriteRenderer* picture = m_Sprite.get();
+    engine::UISprite* picture = m_Sprite.get();
     if (picture == nullptr) return;
     const std::string name = GetMissionSpriteName(kind);
-    picture->sprite = !name.empty() && engine::SpriteAtlas::Exists(name) ? engine::SpriteAtlas::Find(name) : nullptr;
-    picture->color = engine::Color::white();
+    picture->SetSpriteName(!name.empty() && engine::SpriteAtlas::Exists(name) ? name : std::string());
+    picture->SetColor(engine::Color::white());
 }
 
 void GoalItem::SetLabel(int num, bool per) {
     const bool met = num <= 0 && !per;
     if (m_Label) {
         m_Label->gameObject()->SetActive(!met);
-        m_Label->text = per ? std::to_string(num) + "%" : std::to_string(num);
+        m_Label->SetText(per ? std::to_string(num) + "%" : std::to_string(num));
     }
     if (m_Check) m_Check->SetActive(met);
-    if (m_Sprite) m_Sprite->color = met ? engine::Color(0.5f, 0.5f, 0.5f, 1.0f) : engine::Color::white();
+    if (m_Sprite) m_Sprite->SetColor(met ? engine::Color(0.5f, 0.5f, 0.5f, 1.0f) : engine::Color::white());
 }

@@ -15,16 +15,16 @@
 #include "storage/Stage.h"
 
 namespace engine {
-class SpriteRenderer;
-class TextLabel;
+class UILabel;
+class UISprite;
 }  // namespace engine
 
 class GoalItem : public engine::Component {
 public:
     // The slot's place on the bar as laid out in the scene.
     engine::Vector3 m_LocalPos;
-    engine::Ref<engine::SpriteRenderer> m_Sprite;
-    engine::Ref<engine::TextLabel> m_Label;
+    engine::Ref<engine::UISprite> m_Sprite;
+    engine::Ref<engine::UILabel> m_Label;
     engine::Ref<engine::GameObject> m_Check;
     MissionInfo m_Info;
 

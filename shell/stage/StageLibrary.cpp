@@ -1,11 +1,13 @@
 #include "shell/stage/StageLibrary.h"
 
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
 #include "storage/StorageLibrary.h"
 
 void StageLibrary::Register() {
     StorageLibrary::Register();
+    UI_ThreeMatch::RegisterMethods();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;

@@ -10,21 +10,24 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextLabel.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr int kMissionStageStart = 10000;
 constexpr MissionKind kScoreKind = MissionKind::Score;
 
-// Slot positions on the goal bar by the number of goals, in the bar's units.
-constexpr float kGoalBarUnit = 0.02f;
+// Slot positions on the goal bar by the number of goals, in the bar's units (2 pixels of
+// the UI root each).
+constexpr float kGoalBarUnit = 2.0f;
+constexpr int kPausePopup = 17;
 const std::vector<std::vector<float>> kGoalSlotX = {{0.0f}, {-30.0f, 30.0f}, {-50.0f, 0.0f, 50.0f},
                                                     {-60.0f, -20.0f, 20.0f, 60.0f}};
 
@@ -45,25 +48,25 @@ void UI_ThreeMatch::OnDestroy() {
 
 // ---- labels ----
 
-void UI_ThreeMatch::PopLabel(engine::TextLabel* label, float peak, float up, float down, std::string text) {
+void UI_ThreeMatch::PopLabel(engine::UILabel* label, float peak, float up, float down, std::string text) {
     if (label == nullptr) return;
     engine::Transform& t = *label->transform();
-    engine::Ref<engine::TextLabel> target(label);
+    engine::Ref<engine::UILabel> target(label);
     engine::Sequence pop = engine::Sequence::Create();
     pop.Append(engine::Tween::DOScale(t, peak, up))
         .Append(engine::Tween::DOScale(t, 1.0f, down))
         .OnComplete([target, text] {
-            if (target) target->text = text;
+            if (target) target->SetText(text);
         });
 }
 
 void UI_ThreeMatch::UI_Init() {
     engine::RecordCall("UI_ThreeMatch", "UI_Init");
-    if (engine::TextLabel* stage = Stage.get()) {
+    if (engine::UILabel* stage = Stage.get()) {
         const int index = MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : 0;
         std::string text = std::to_string(index > kMissionStageStart ? index % 10 : index);
         if (index > kMissionStageStart) text.insert(text.begin(), 'S');
-        stage->text = std::move(text);
+        stage->SetText(text);
     }
     CashUseCnt = {};
     m_SkipButtonShown = false;
@@ -78,23 +81,23 @@ void UI_ThreeMatch::MoveLimitSetting(int cnt) {
 
 void UI_ThreeMatch::MoveWarning() {
     engine::RecordCall("UI_ThreeMatch", "MoveWarning");
-    if (engine::TextLabel* moves = MoveLabel.get()) {
-        moves->color = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    if (engine::UILabel* moves = MoveLabel.get()) {
+        moves->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
         moves->outlineColor = engine::Color::black();
     }
     SoundManager::Instance()->PlayBGM("movehurryup", true, true, 1.0f);
 }
 
 void UI_ThreeMatch::StartUI_Animation(bool) {
-    if (engine::TextLabel* moves = MoveLabel.get()) {
-        moves->color = kMoveColor;
+    if (engine::UILabel* moves = MoveLabel.get()) {
+        moves->SetColor(kMoveColor);
         moves->outlineColor = kMoveOutline;
     }
 }
 
 engine::Co UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback) {
     engine::RecordCall("UI_ThreeMatch", "CO_ADMoveLimitSetting");
-    engine::Ref<engine::TextLabel> moves = MoveLabel;
+    engine::Ref<engine::UILabel> moves = MoveLabel;
     if (!moves) co_await engine::NextFrame();
     for (int i = 0; i < cnt && moves; ++i) {
         SoundManager::Instance()->PlayEffect("move_make", false, 1.0f);
@@ -106,7 +109,7 @@ engine::Co UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::
             co_await engine::NextFrame();
         } while (step.IsActive());
         if (!moves) break;
-        moves->text = std::to_string(_prvTotalcnt + i + 1);
+        moves->SetText(std::to_string(_prvTotalcnt + i + 1));
         moves->transform()->localScale = engine::Vector3::one();
     }
     m_ShownMoves = _prvTotalcnt + cnt;
@@ -118,13 +121,7 @@ engine::Co UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::
 
 void UI_ThreeMatch::SetGaugeFill(float fill) {
     m_GaugeFill = std::clamp(fill, 0.0f, 1.0f);
-    engine::SpriteRenderer* gauge = ScoreGauge.get();
-    if (gauge == nullptr) return;
-    engine::Transform* t = gauge->transform();
-    const float width = 2.0f * GaugeHalfSpan * m_GaugeFill;
-    t->localPosition = engine::Vector3(-GaugeHalfSpan + width * 0.5f, t->localPosition.y, t->localPosition.z);
-    t->localScale = engine::Vector3(width, t->localScale.y, 1.0f);
-    gauge->SetEnabled(m_GaugeFill > 0.0f);
+    if (engine::UISprite* gauge = ScoreGauge.get()) gauge->SetFillAmount(m_GaugeFill);
 }
 
 void UI_ThreeMatch::ScoreUIInit() {
@@ -135,7 +132,7 @@ void UI_ThreeMatch::ScoreUIInit() {
     SetShown(Star2.get(), false);
     SetShown(Star3.get(), false);
     SetGaugeFill(0.0f);
-    if (ScoreLabel) ScoreLabel->text = std::to_string(0);
+    if (ScoreLabel) ScoreLabel->SetText(std::to_string(0));
     const ::Stage* stage = MatchManager::Instance != nullptr ? MatchManager::Instance->m_CSD.get() : nullptr;
     if (stage == nullptr || stage->scoreStar3 == 0) return;
     const float span = star3_Pos_x + GaugeHalfSpan;
@@ -185,9 +182,9 @@ void UI_ThreeMatch::MissionInit(std::vector<MissionInfo> listInfo, bool isScoreM
     engine::RecordCall("UI_ThreeMatch", "MissionInit");
     for (const engine::Ref<GoalItem>& slot : m_ListGoalItem) SetShown(slot ? slot->gameObject() : nullptr, false);
     if (isScoreMission) {
-        if (engine::TextLabel* line = m_ScoreMission.get()) {
-            line->text = std::to_string(listInfo.empty() ? 0 : listInfo.front().count) + " Score";
-            line->color = engine::Color::white();
+        if (engine::UILabel* line = m_ScoreMission.get()) {
+            line->SetText(std::to_string(listInfo.empty() ? 0 : listInfo.front().count) + " Score");
+            line->SetColor(engine::Color::white());
             line->gameObject()->SetActive(true);
         }
         SetShown(m_ScoreClearCheck.get(), false);
@@ -214,7 +211,7 @@ void UI_ThreeMatch::MissionUpdate(int index, MissionInfo info) {
     engine::RecordCall("UI_ThreeMatch", "MissionUpdate");
     if (info.kind == kScoreKind) {
         if (info.count > 0) return;
-        if (m_ScoreMission) m_ScoreMission->color = kScoreDone;
+        if (m_ScoreMission) m_ScoreMission->SetColor(kScoreDone);
         SetShown(m_ScoreClearCheck.get(), true);
         return;
     }
@@ -300,9 +297,9 @@ engine::Co UI_ThreeMatch::GetMissionItemAnim(engine::Ref<engine::GameObject> tar
     picture->transform()->localScale = engine::Vector3::one();
     picture->transform()->localEulerAngles = engine::Vector3::zero();
     picture->transform()->SetPosition(start);
-    if (auto* sr = picture->GetComponentInChildren<engine::SpriteRenderer>()) {
+    if (auto* sprite = picture->GetComponentInChildren<engine::UISprite>()) {
         const std::string name = GoalItem::GetMissionSpriteName(kind);
-        sr->sprite = engine::SpriteAtlas::Exists(name) ? engine::SpriteAtlas::Find(name) : nullptr;
+        sprite->SetSpriteName(engine::SpriteAtlas::Exists(name) ? name : std::string());
     }
     engine::Ref<engine::GameObject> flying(picture);
     if (scale) {
@@ -364,3 +361,20 @@ void UI_ThreeMatch::CashItemUse(Board* cell) {
 }
 
 void UI_ThreeMatch::setCheatClearClick() { engine::RecordCall("UI_ThreeMatch", "setCheatClearClick"); }
+
+void UI_ThreeMatch::ButtonClick(engine::GameObject* obj) {
+    if (obj == nullptr) return;
+    engine::RecordCall("UI_ThreeMatch", "ButtonClick");
+    const MatchManager* match = MatchManager::Instance;
+    const bool waiting = match != nullptr && match->m_StepType == StepType::Wait;
+    if (obj->name() == "Pause") {
+        Popup_Manager* popups = Popup_Manager::INSTANCE();
+        const bool cleared = match != nullptr && match->m_MatchState == MatchState::GameClear;
+        if (waiting || (cleared && popups->popup_stack.empty())) {
+            popups->popup_index = kPausePopup;
+            popups->Popup_Push();
+        }
+    }
+}
+
+void UI_ThreeMatch::RegisterMethods() { engine::Methods::Register("ButtonClick", &UI_ThreeMatch::ButtonClick); }

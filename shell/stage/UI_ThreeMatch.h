@@ -2,10 +2,12 @@
 // the goal slots, the boosters, the bonus-time skip button and the floating texts.
 //
 // What is built so far: the stage label, the moves label (with its pop and the low-moves
-// warning), the score label and gauge with the three star marks, and the goal bar with its
-// four slots (GoalItem) and the flights of goal pictures from the board to their slot. The
-// scene builder (shell/GameScene) lays these objects out and hands them over in the fields
-// below; every one may be missing, and then only the drawing is left out. The boosters, the
+// warning), the score label and gauge with the three star marks, the goal bar with its
+// four slots (GoalItem) and the flights of goal pictures from the board to their slot, and
+// the pause button. The HUD is the layout file data/UI/UI_ThreeMatch.json, drawn by the UI
+// toolkit; the scene builder (shell/GameScene) applies it to the HUD's object and hands its
+// widgets over in the fields below; every one may be missing, and then only the drawing is
+// left out. Its buttons call ButtonClick with the pressed object. The boosters, the
 // skip button and the floating texts keep only their contract's observable part for now
 // (the callbacks of the timed sequences are called, the values are kept).
 //
@@ -35,8 +37,8 @@
 class Board;
 class GoalItem;
 namespace engine {
-class SpriteRenderer;
-class TextLabel;
+class UILabel;
+class UISprite;
 }  // namespace engine
 
 class UI_ThreeMatch : public engine::Component {
@@ -70,11 +72,11 @@ public:
 
     // ---- the HUD's scene objects (laid out by the scene builder; each may be missing) ----
     engine::Ref<engine::GameObject> ThreeMatch_Obj;
-    engine::Ref<engine::TextLabel> Stage;
-    engine::Ref<engine::TextLabel> MoveLabel;
-    engine::Ref<engine::TextLabel> ScoreLabel;
-    // The gauge's fill: a sprite under the gauge's parent, stretched from the left end.
-    engine::Ref<engine::SpriteRenderer> ScoreGauge;
+    engine::Ref<engine::UILabel> Stage;
+    engine::Ref<engine::UILabel> MoveLabel;
+    engine::Ref<engine::UILabel> ScoreLabel;
+    // The gauge's fill: a filled sprite from the gauge's left end (-GaugeHalfSpan) across it.
+    engine::Ref<engine::UISprite> ScoreGauge;
     engine::Ref<engine::GameObject> Score1_trm;
     engine::Ref<engine::GameObject> Score2_trm;
     engine::Ref<engine::GameObject> Score3_trm;
@@ -87,7 +89,7 @@ public:
     float Start2_Score_Percent = 0.0f;
     float Start3_Gauge_Percent = 1.0f;
     // The score stage's line "{0} Score" and its check mark.
-    engine::Ref<engine::TextLabel> m_ScoreMission;
+    engine::Ref<engine::UILabel> m_ScoreMission;
     engine::Ref<engine::GameObject> m_ScoreClearCheck;
     std::vector<engine::Ref<GoalItem>> m_ListGoalItem;
     // Template of the flying goal picture (a sprite), taken from the object pool.
@@ -122,6 +124,13 @@ public:
     void CashItemUse(Board* cell);
     CashItem SelectCashItem = CashItem::None;
     void setCheatClearClick();
+    // The handler of every HUD button, given the pressed object; by its name: "Pause" opens
+    // the pause popup (17) while the board waits for a move, or after a clear while no popup
+    // is open. The buttons of the boosters, the skip button and the reward box come with
+    // their screens.
+    void ButtonClick(engine::GameObject* obj);
+    // Its methods by name, for the layout's button bindings (StageLibrary::Register).
+    static void RegisterMethods();
 
     // What the HUD was last asked to show.
     int m_ShownScore = 0;
@@ -138,7 +147,7 @@ protected:
 
 private:
     // Scales the label to `peak` and back, then shows text.
-    void PopLabel(engine::TextLabel* label, float peak, float up, float down, std::string text);
+    void PopLabel(engine::UILabel* label, float peak, float up, float down, std::string text);
     void SetGaugeFill(float fill);
     // A world point of the board seen on the HUD (through the two cameras), z 0.
     engine::Vector3 BoardToHud(const engine::Vector3& world) const;

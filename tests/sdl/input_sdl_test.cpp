@@ -122,4 +122,89 @@ TEST_F(SdlInputTest, MouseAndFirstFingerArePointerZeroInScreenPixels) {
     EXPECT_EQ(seen[1].type, InputEventType::PointerUp);
 }
 
+TEST_F(SdlInputTest, MouseButtonsOneAtATimeAndTheWheelAtThePointer) {
+    auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = 100;
+        e.button.y = 280;
+        return e;
+    };
+    EXPECT_TRUE(input->Handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT)));
+    EXPECT_FALSE(input->Handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT)));  // while the right one is held
+    EXPECT_FALSE(input->Handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)));
+    EXPECT_TRUE(input->Handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)));
+    EXPECT_TRUE(input->Handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE)));
+    EXPECT_TRUE(input->Handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE)));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2.0f;
+    EXPECT_TRUE(input->Handle(wheel));
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the same turn away
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1.0f;
+    EXPECT_TRUE(input->Handle(wheel));
+    backend->Step();
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0].button, PointerButton::Right);
+    EXPECT_EQ(seen[1].type, InputEventType::PointerUp);
+    EXPECT_EQ(seen[1].button, PointerButton::Right);
+    EXPECT_EQ(seen[2].button, PointerButton::Middle);
+    EXPECT_EQ(seen[4].type, InputEventType::Scroll);
+    EXPECT_FLOAT_EQ(seen[4].scroll, 2.0f);
+    EXPECT_FLOAT_EQ(seen[5].scroll, 1.0f);
+    EXPECT_FLOAT_EQ(InputEvents::scrollDelta(), 3.0f);
+}
+
+TEST_F(SdlInputTest, KeysByTheirPlaceTextAndTheInputMethodsComposition) {
+    auto key = [](Uint32 type, SDL_Scancode sc, int repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+        e.key.repeat = static_cast<Uint8>(repeat);
+        return e;
+    };
+    input->Handle(key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL));
+    input->Handle(key(SDL_KEYDOWN, SDL_SCANCODE_O));
+    input->Handle(key(SDL_KEYDOWN, SDL_SCANCODE_O, 1));
+    input->Handle(key(SDL_KEYUP, SDL_SCANCODE_O));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "한", sizeof(text.text.text));
+    input->Handle(text);
+    SDL_Event edit{};
+    edit.type = SDL_TEXTEDITING;
+    SDL_strlcpy(edit.edit.text, "ㄱ", sizeof(edit.edit.text));
+    edit.edit.start = 1;
+    input->Handle(edit);
+    backend->Step();
+    EXPECT_TRUE(InputEvents::GetKey(KeyCode::LeftControl));
+    EXPECT_TRUE(InputEvents::GetKeyDown(KeyCode::O));
+    EXPECT_FALSE(InputEvents::GetKey(KeyCode::O));
+    EXPECT_EQ(InputEvents::keysTyped(), (std::vector<KeyCode>{KeyCode::LeftControl, KeyCode::O, KeyCode::O}));
+    EXPECT_EQ(InputEvents::inputString(), "한");
+    EXPECT_EQ(InputEvents::compositionString(), "ㄱ");
+    EXPECT_EQ(InputEvents::compositionCursor(), 1);
+}
+
+TEST_F(SdlInputTest, TextInputIsOnOnlyWhileTheGameWantsItAndFocusGoesOutApartFromPause) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    InputEvents::StartTextInput(Rect(100, 600, 300, 60));
+    input->SyncTextInput();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    InputEvents::StopTextInput();
+    input->SyncTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    input->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    input->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    backend->Step();
+    EXPECT_EQ(Count(InputEventType::FocusLost), 1);
+    EXPECT_EQ(Count(InputEventType::FocusGained), 1);
+    EXPECT_EQ(Count(InputEventType::Pause), 1);
+    EXPECT_EQ(Count(InputEventType::Resume), 1);
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
-#include "platform/render/TextLabel.h"
+#include "platform/ui/UILabel.h"
 #include "shell/NoticeLine.h"
 #include "shell/StageRunner.h"
 #include "storage/SaveNotice.h"
@@ -40,7 +40,7 @@ TEST(GameNotice, AFailedSaveDuringAStageIsShownOnceAndHidesAgain) {
     engine::Log::Capture log;
     SecurityPlayerPrefs::SetInt("MyGold", 10);  // any change of the save
     EXPECT_TRUE(line.IsShowing());
-    EXPECT_EQ(line.m_Text->text, "Your progress could not be saved. The game will keep trying.");
+    EXPECT_EQ(line.m_Text->text(), "Your progress could not be saved. The game will keep trying.");
     backend.Step(static_cast<int>(NoticeLine::ShowSeconds * 60.0f) + 2);
     EXPECT_FALSE(line.IsShowing());
 

@@ -25,6 +25,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_Options(options) {
         m_Options.audio = false;
         if (m_Options.fixedStepMicros <= 0) m_Options.fixedStepMicros = 1000000 / m_Options.framesPerSecond;
     }
+#ifdef SDL_HINT_IME_SHOW_UI
+    // Text fields: the input method shows its own candidate window by the field.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+#endif
     if (!SDL_WasInit(0)) m_StartedSdl = true;
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SdlBackend: SDL did not start: ") + SDL_GetError());

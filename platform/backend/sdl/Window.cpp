@@ -148,6 +148,26 @@ Vector2 Window::WindowToScreen(float windowX, float windowY) const {
     return {lx, static_cast<float>(m_Options.logicalHeight) - ly};
 }
 
+Vector2 Window::ScreenToWindow(const Vector2& screen) const {
+    float wx = screen.x, wy = static_cast<float>(m_Options.logicalHeight) - screen.y;
+    if (m_Renderer) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(m_Window, &ww, &wh);
+        SDL_GetRendererOutputSize(m_Renderer, &ow, &oh);
+        SDL_Rect vp;
+        SDL_RenderGetViewport(m_Renderer, &vp);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(m_Renderer, &sx, &sy);
+        wx = (wx + static_cast<float>(vp.x)) * sx;
+        wy = (wy + static_cast<float>(vp.y)) * sy;
+        if (ow > 0 && oh > 0) {
+            wx *= static_cast<float>(ww) / ow;
+            wy *= static_cast<float>(wh) / oh;
+        }
+    }
+    return {wx, wy};
+}
+
 Vector2 Window::TouchToScreen(float normX, float normY) const {
     int ww = 0, wh = 0;
     if (m_Window) SDL_GetWindowSize(m_Window, &ww, &wh);

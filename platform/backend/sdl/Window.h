@@ -53,6 +53,8 @@ public:
     // origin bottom-left); a touch position arrives normalised to the window (0..1).
     Vector2 WindowToScreen(float windowX, float windowY) const;
     Vector2 TouchToScreen(float normX, float normY) const;
+    // The inverse of WindowToScreen: a screen point in window points.
+    Vector2 ScreenToWindow(const Vector2& screen) const;
 
     int LogicalWidth() const { return m_Options.logicalWidth; }
     int LogicalHeight() const { return m_Options.logicalHeight; }
