@@ -1,7 +1,6 @@
 #include "editor/Comp.h"
 
 #include "editor/CompManager.h"
-#include "editor/EditorInput.h"
 #include "platform/ui/UISprite.h"
 
 void Comp::Init() {
@@ -11,6 +10,5 @@ void Comp::Init() {
 void Comp::OnPointerClick(const engine::PointerEvent& e) {
     auto* button = gameObject()->parent() != nullptr ? gameObject()->parent()->GetComponentInParent<CompManager>() : nullptr;
     if (button == nullptr) return;
-    const EditorInput& input = EditorInput::Current();
-    button->EventPointerClick(gameObject(), input.ButtonOf(e), input.ClickCountOf(e));
+    button->EventPointerClick(gameObject(), e.button, e.clickCount);
 }

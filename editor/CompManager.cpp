@@ -1,6 +1,5 @@
 #include "editor/CompManager.h"
 
-#include "editor/EditorInput.h"
 #include "editor/EditorManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
@@ -129,6 +128,5 @@ void CompManager::EventPointerClick(engine::GameObject* clicked, MouseButton but
 }
 
 void CompManager::OnPointerClick(const engine::PointerEvent& e) {
-    const EditorInput& input = EditorInput::Current();
-    EventPointerClick(e.pressed != nullptr ? e.pressed : gameObject(), input.ButtonOf(e), input.ClickCountOf(e));
+    EventPointerClick(e.pressed != nullptr ? e.pressed : gameObject(), e.button, e.clickCount);
 }

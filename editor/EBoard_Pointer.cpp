@@ -4,8 +4,8 @@
 
 #include "editor/CompManager.h"
 #include "editor/EBoard.h"
-#include "editor/EditorInput.h"
 #include "editor/EditorManager.h"
+#include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -24,7 +24,7 @@ void JoinDrag(EBoard* cell) {
 
 }  // namespace
 
-void EBoard::OnPointerDown(const engine::PointerEvent& e) { EventPointerDown(EditorInput::Current().ButtonOf(e)); }
+void EBoard::OnPointerDown(const engine::PointerEvent& e) { EventPointerDown(e.button); }
 
 void EBoard::OnPointerUp(const engine::PointerEvent& /*e*/) { EventPointerUp(); }
 
@@ -154,7 +154,7 @@ void EBoard::SetPanel_Click(PanelComp* pcomp) {
 
 void EBoard::Update() {
     if (!MouseOver) return;
-    const float wheel = EditorInput::Current().WheelNotches();
+    const float wheel = engine::InputEvents::scrollDelta();
     if (wheel != 0.0f) EventWheel(wheel);
 }
 

@@ -3,7 +3,9 @@
 #include "editor/DropEBoard.h"
 #include "editor/EBoard.h"
 #include "editor/EditorManager.h"
+#include "editor/EditorScene.h"
 #include "platform/core/Methods.h"
+#include "platform/core/SceneManager.h"
 #include "platform/layout/UIComponents.h"
 
 void EditorLibrary::Register() {
@@ -18,4 +20,5 @@ void EditorLibrary::Register() {
     Methods::Register("YellowPoint", &EditorManager::YellowPoint);
     Methods::Register("SelectDataSet", &EditorManager::SelectDataSet);
     Methods::Register("ReverseEBoard", &EditorManager::ReverseEBoard);
+    engine::SceneManager::RegisterScene(EditorScene::SceneName, [] { EditorScene::Build(); });
 }

@@ -4,9 +4,9 @@
 
 #include "editor/CompManager.h"
 #include "editor/DropEBoard.h"
-#include "editor/EditorInput.h"
+#include "editor/EditorPlaySession.h"
+#include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIToggle.h"
 #include "storage/DataManager.h"
@@ -309,15 +309,14 @@ void EditorManager::clickAllCheckToggle(int idxType) {
 // ---- every frame -----------------------------------------------------------------------------------
 
 void EditorManager::Update() {
-    const EditorInput& input = EditorInput::Current();
-    isControl = input.LeftControlHeld();
+    isControl = engine::InputEvents::GetKey(engine::KeyCode::LeftControl);
     if (ToggleSwitch && ToggleSwitch->value() != ToggleOn) {
         StoreToggles();
         ToggleOn = ToggleSwitch->value();
         LoadToggles();
         if (ToggleSwitchText) ToggleSwitchText->SetText(ToggleOn ? "X" : "Y");
     }
-    if (input.ReverseKeyDown()) ReverseEBoard();
+    if (engine::InputEvents::GetKeyDown(engine::KeyCode::O)) ReverseEBoard();
 }
 
 // ---- the information panel -----------------------------------------------------------------------
@@ -412,11 +411,7 @@ void EditorManager::PlayGame() {
         return;
     }
     Destory_Scene();
-    if (PlayStage) {
-        PlayStage(m_Stage);
-    } else {
-        engine::SceneManager::LoadScene("Threematch");
-    }
+    EditorPlaySession::Begin(m_Stage, m_Set);
 }
 
 void EditorManager::Destory_Scene() { CompManager::Destory_Comp(); }

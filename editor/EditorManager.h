@@ -13,10 +13,12 @@
 //
 // A stage file that exists but does not read opens an empty grid with the error in the
 // notice line, and is never overwritten unasked: the first save (or new stage, or play) over
-// it is refused with a notice, and the same action again overwrites it.
+// it is refused with a notice, and the next one overwrites it.
+//
+// Play saves the stage and, when it can be played, plays it in the game's scene and comes
+// back to the editor afterwards (EditorPlaySession).
 #pragma once
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,10 +81,6 @@ public:
     static inline const std::string DataSetKey = "SelectDataSet";
     static inline const std::string SaveStageKey = "EditingStage";
     static inline const std::string EditorToPlayKey = "EditorToPlay";
-
-    // Starts the game's stage scene on a stage (set by the scene; without one, PlayGame
-    // loads the game scene).
-    std::function<void(int stage)> PlayStage;
 
     Comp* SelectComp() const { return m_SelectComp.get(); }
     // Selecting a drop-direction entry shows every cell's arrows, any other hides them.

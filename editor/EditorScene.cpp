@@ -7,10 +7,23 @@
 #include "pieces/PanelTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
+#include "shell/GameLibrary.h"
 
 using engine::GameObject;
+
+void EditorScene::Build() { Build(Next); }
+
+EditorManager* EditorScene::LoadNow(const Options& options) {
+    GameLibrary::Register();
+    Next = options;
+    engine::SceneManager::LoadSceneNow(SceneName);
+    EditorManager* manager = EditorManager::Instance;
+    if (manager == nullptr) engine::Log::Error("EditorScene: the scene \"" + SceneName + "\" was not built");
+    return manager;
+}
 
 EditorManager* EditorScene::Build(const Options& options) {
     EditorLibrary::Register();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/InputEvents.h"
 #include "platform/json/EnumNames.h"
 #include "storage/Enums.h"
 
@@ -22,7 +23,7 @@ ENGINE_NAMED_ENUM(CompType, std::int32_t, GAME_COMPTYPE)
 ENGINE_NAMED_ENUM(EtcType, std::int32_t, GAME_ETCTYPE)
 
 // The mouse buttons the editor tells apart.
-enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+using MouseButton = engine::PointerButton;
 
 class EditorLayers {
 public:

@@ -91,8 +91,7 @@ TEST_F(EditorTest, TheWheelTurnsAWarpNumberWithCtrlAndABeltsOpenSideWithout) {
     Select(PanelEntry(PanelType::Warp_In, 1));
     Click(12);
     EBoard* warp = Cell(12);
-    input.control = true;
-    backend->Step();  // the controller reads Ctrl each frame
+    HoldControl(true);
     struct Turn {
         float notches;
         int number;
@@ -106,8 +105,7 @@ TEST_F(EditorTest, TheWheelTurnsAWarpNumberWithCtrlAndABeltsOpenSideWithout) {
 
     // Without Ctrl the warp's number stays; a belt's Start turns its entry side, down to
     // the next (Left, Top, Right, Bottom), up to the previous; a Mid ignores the wheel.
-    input.control = false;
-    backend->Step();
+    HoldControl(false);
     warp->EventWheel(1);
     EXPECT_EQ(warp->PanelT_Value, 1);
     Select(PanelEntry(PanelType::ConveyerBelt, 1));
@@ -132,11 +130,14 @@ TEST_F(EditorTest, TheWheelReachesTheCellThePointerIsOver) {
     ASSERT_NE(Open(1), nullptr);
     Select(PanelEntry(PanelType::Warp_Out, 1));
     Click(13);
-    input.control = true;
-    input.wheel = 1;
+    HoldControl(true);
+    backend->Wheel(CellObject(13), 1);
     backend->Step();
-    EXPECT_EQ(Cell(13)->PanelT_Value, 0);  // the pointer left the cell after the click
-    Cell(13)->EventPointerEnter();
+    EXPECT_EQ(Cell(13)->PanelT_Value, 1);
+    // Once the pointer has moved on to another cell, the wheel leaves this one alone.
+    backend->PointerMove(CellObject(14));
+    backend->Step();
+    backend->Wheel(CellObject(14), 1);
     backend->Step();
     EXPECT_EQ(Cell(13)->PanelT_Value, 1);
 }
@@ -151,8 +152,7 @@ TEST_F(EditorTest, LeftCtrlChangesWhatARightClickWithAPieceLeaves) {
     Click(20, MouseButton::Right);
     EXPECT_EQ(manager->CSD.items[20], ItemType::Normal);
     EXPECT_EQ(manager->CSD.colors[20], ColorType::Rnd);
-    input.control = true;
-    backend->Step();  // the controller reads Ctrl each frame
+    HoldControl(true);
     Click(20, MouseButton::Right);
     EXPECT_EQ(manager->CSD.items[20], ItemType::None);
     EXPECT_EQ(manager->CSD.colors[20], ColorType::None);
@@ -230,11 +230,7 @@ TEST_F(EditorTest, ADragWithTheMiddleButtonPaintsLikeTheLastButton) {
     ASSERT_NE(Open(1), nullptr);
     Select(PanelEntry(PanelType::Jam, -1));
     Click(19);  // the last press was a left one
-    Cell(21)->EventPointerEnter();
-    Cell(21)->EventPointerDown(MouseButton::Middle);
-    Cell(21)->EventPointerExit();
-    Cell(22)->EventPointerEnter();
-    Cell(21)->EventPointerUp();
+    Drag({21, 22}, MouseButton::Middle);
     EXPECT_EQ(Cell(21)->LayerComp(PanelSort::Floor), nullptr);
     ASSERT_NE(Cell(22)->LayerComp(PanelSort::Floor), nullptr);
     EXPECT_EQ(Cell(22)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Jam);
@@ -262,9 +258,8 @@ TEST_F(EditorTest, UpsideDownTwiceGivesTheStageBackAndOnceKeepsItWhole) {
     Select(PanelEntry(PanelType::ConveyerBelt, 1));
     Drag({55, 56, 65});
     const Stage before = manager->CSD;
-    input.reverse = true;
+    backend->KeyPress(engine::KeyCode::O);
     backend->Step();
-    input.reverse = false;
     EXPECT_TRUE(StageCheck::Check(manager->CSD, StageCheck::Scope::Shape).Ok())
         << StageCheck::Check(manager->CSD, StageCheck::Scope::Shape).Text();
     // Rows 1 and 2 went to rows 7 and 6: the cake's top left is now on row 6, the stele's

@@ -1,7 +1,7 @@
 // The level editor's scene on the headless backend, over a temporary copy of the shipped
 // stage folder (the game reads and the editor writes there, so the data folder is never
-// touched), with scripted Left Ctrl, key O and wheel, and helpers that press, drag and
-// release on cells the way the pointer does.
+// touched), with helpers that press, drag and release on cells through the engine's input
+// (mouse buttons, the pointer entering and leaving cells).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "support/TempFolder.h"
 #include "editor/CompManager.h"
 #include "editor/EBoard.h"
-#include "editor/EditorInput.h"
 #include "editor/EditorManager.h"
 #include "editor/EditorScene.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -27,16 +26,6 @@
 #include "storage/DataManager.h"
 
 namespace editortest {
-
-class ScriptedInput : public EditorInput {
-public:
-    bool control = false;
-    bool reverse = false;
-    float wheel = 0.0f;
-    bool LeftControlHeld() const override { return control; }
-    bool ReverseKeyDown() const override { return reverse; }
-    float WheelNotches() const override { return wheel; }
-};
 
 inline std::filesystem::path ShippedStages() { return engine::Resources::Root() / "Data" / "Stage"; }
 
@@ -64,19 +53,17 @@ protected:
         }
         engine::Settings::Set("storage.stage_read_folder", stages.string());
         engine::Settings::Set("storage.stage_write_folder", stages.string());
-        EditorInput::Set(&input);
         backend = std::make_unique<engine::HeadlessBackend>();
     }
     void TearDown() override {
         backend.reset();
-        EditorInput::Set(nullptr);
         engine::Settings::Set("storage.stage_read_folder", "");
         engine::Settings::Set("storage.stage_write_folder", "");
     }
 
     // The editor on a stage, after its first frame (grid built, stage opened).
     EditorManager* Open(int stage) {
-        manager = EditorScene::Build({stage, 0});
+        manager = EditorScene::LoadNow({stage, 0});
         if (manager != nullptr) backend->Step();
         return manager;
     }
@@ -89,24 +76,28 @@ protected:
     static ItemComp* ItemEntry(ItemType kind, ColorType color) { return CompManager::GetItemComp(kind, color); }
     static DropComp* DropEntry(DROP_DIR dir) { return CompManager::GetDropComp(dir); }
 
-    // A press and release on one cell.
-    void Click(int index, MouseButton button = MouseButton::Left) {
-        Cell(index)->EventPointerEnter();
-        Cell(index)->EventPointerDown(button);
-        Cell(index)->EventPointerUp();
-        Cell(index)->EventPointerExit();
-    }
-    // A press on the first cell, the pointer through the others, the release (which goes to
-    // the cell the press began on).
+    engine::GameObject* CellObject(int index) const { return Cell(index)->gameObject(); }
+    // A press and release on one cell (the pointer stays over it).
+    void Click(int index, MouseButton button = MouseButton::Left) { Drag({index}, button); }
+    // A press on the first cell, the pointer through the others, the release on the last.
     void Drag(const std::vector<int>& path, MouseButton button = MouseButton::Left) {
-        Cell(path.front())->EventPointerEnter();
-        Cell(path.front())->EventPointerDown(button);
+        backend->MouseDown(CellObject(path.front()), button);
+        backend->Step();
         for (std::size_t i = 1; i < path.size(); ++i) {
-            Cell(path[i - 1])->EventPointerExit();
-            Cell(path[i])->EventPointerEnter();
+            backend->PointerMove(CellObject(path[i]));
+            backend->Step();
         }
-        Cell(path.front())->EventPointerUp();
-        Cell(path.back())->EventPointerExit();
+        backend->MouseUp(CellObject(path.back()), button);
+        backend->Step();
+    }
+    // Left Ctrl held down or let go (the controller reads it on the next frame).
+    void HoldControl(bool held) {
+        if (held) {
+            backend->KeyDown(engine::KeyCode::LeftControl);
+        } else {
+            backend->KeyUp(engine::KeyCode::LeftControl);
+        }
+        backend->Step();
     }
 
     // The stage file as the editor wrote it (shape rules only).
@@ -114,7 +105,6 @@ protected:
 
     testsupport::TempFolder temp{"editor_test"};
     std::filesystem::path stages;
-    ScriptedInput input;
     std::unique_ptr<engine::HeadlessBackend> backend;
     EditorManager* manager = nullptr;
 };

@@ -7,6 +7,10 @@
 #include <fstream>
 
 #include "editor_fixture.h"
+#include "match/MatchManager.h"
+#include "platform/core/SceneManager.h"
+#include "shell/GameScene.h"
+#include "shell/StageRunner.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIToggle.h"
@@ -151,4 +155,28 @@ TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
     EXPECT_FALSE(written->MysterySpawnLine[0] || written->ChameleonSpawnLine[0] || written->KeySpawnLine[0]);
     EXPECT_TRUE(written->appearColor[0] && written->appearColor[5]);
     EXPECT_TRUE(written->missionInfo.empty());
+}
+
+TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
+    ASSERT_NE(Open(2), nullptr);
+    Select(PanelEntry(PanelType::Wafer_floor, 1));
+    Click(40);
+    manager->PlayGame();
+    backend->Step(3);  // the game's scene loads, then its runner starts the stage
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), GameScene::SceneName);
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
+    const MatchManager* match = GameScene::Instance->match.get();
+    EXPECT_EQ(match->m_StageIndex, 2);
+    ASSERT_NE(match->m_CSD, nullptr);
+    EXPECT_EQ(match->m_CSD->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
+
+    backend->BackKey();
+    backend->Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EditorScene::SceneName);
+    ASSERT_NE(EditorManager::Instance, nullptr);
+    backend->Step();
+    manager = EditorManager::Instance;
+    EXPECT_EQ(manager->m_Stage, 2);
+    ASSERT_NE(Cell(40)->LayerComp(PanelSort::Floor), nullptr);
+    EXPECT_EQ(Cell(40)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Wafer_floor);
 }
