@@ -1,6 +1,7 @@
 #include "shell/stage/StageLibrary.h"
 
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
 #include "storage/StorageLibrary.h"
@@ -8,6 +9,7 @@
 void StageLibrary::Register() {
     StorageLibrary::Register();
     UI_ThreeMatch::RegisterMethods();
+    Popup_Manager::RegisterTypes();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;
