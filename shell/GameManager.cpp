@@ -155,12 +155,12 @@ void GameManager::ResumeAdsTimechk() {
 }
 
 engine::Co GameManager::AddTimechk() {
-    co_await engine::WaitForSecondsRealtime(AdSeconds);
+    co_await engine::WaitForSeconds(AdSeconds);
     m_gameresult_add_displaychk = true;
 }
 
 engine::Co GameManager::Add_Display_Time() {
-    co_await engine::WaitForSecondsRealtime(AdSeconds);
+    co_await engine::WaitForSeconds(AdSeconds);
     m_add_displaychk = true;
 }
 

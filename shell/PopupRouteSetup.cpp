@@ -24,7 +24,8 @@ void ToWorldMap() {
     if (game == nullptr) return;
     StageItemManager* stages = StageItemManager::Instance();
     MatchManager* match = MatchManager::Instance;
-    if (SecurityPlayerPrefs::GetBool("GamePalyFirst", true)) {
+    // The first play is the save's flag (the same one the landing reads).
+    if (game->m_GameData.GamePlayFirst) {
         GoToNextStage(*game);
         game->m_GameData.GamePlayFirst = false;
         SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
