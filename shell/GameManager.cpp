@@ -4,6 +4,8 @@
 
 #include "match/MatchManager.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UIToggle.h"
 #include "platform/device/DeviceInfo.h"
 #include "shell/HotTime.h"
 #include "shell/StageRunner.h"
@@ -104,6 +106,40 @@ engine::Co GameManager::Co_GameStart(int stage) {
     } else if (MatchManager* match = MatchManager::Instance) {
         match->StartGame(stage);
     }
+}
+
+// ---- the age panel ----
+
+void GameManager::CheckToggle(engine::GameObject* toggle) {
+    const auto* box = toggle != nullptr ? toggle->GetComponent<engine::UIToggle>() : nullptr;
+    _CurAge = box != nullptr && box->value() ? toggle->name() : std::string();
+    engine::Log::Info("Checked: " + _CurAge);
+}
+
+void GameManager::SetAge() {
+    if (_CurAge.empty()) return;
+    engine::Transform* panel = _AgePopupObj ? _AgePopupObj->transform() : nullptr;
+    if (panel == nullptr || panel->childCount() < 2) {
+        OnfinishSetAgeAnimation();
+        return;
+    }
+    engine::Ref<GameManager> self(this);
+    engine::Tween::DOLocalMove(*panel->GetChild(1), engine::Vector3(0.0f, -1400.0f, 0.0f), 0.2f).OnComplete([self] {
+        if (self) self->OnfinishSetAgeAnimation();
+    });
+}
+
+void GameManager::OnfinishSetAgeAnimation() {
+    if (_AgePopupObj) _AgePopupObj->SetActive(false);
+    _isSetAge = true;
+    SecurityPlayerPrefs::SetBool(SetAgeKey, true);
+    SecurityPlayerPrefs::SetString(AgeKey, _CurAge);
+    engine::Log::Info("Age: " + SecurityPlayerPrefs::GetString(AgeKey, ""));
+}
+
+engine::Co GameManager::CO_WaitSetAgeInfo(std::function<void()> callback) {
+    if (callback) callback();
+    co_return;
 }
 
 // ---- after a load of the save ----

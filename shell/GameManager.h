@@ -65,6 +65,8 @@ public:
     int acv_value = 0;
     long long m_UserHaveGoldCheckTime = 0;
     bool stage_must_clear = false;
+    // The age panel (scene content; nothing in the game shows it).
+    engine::Ref<engine::GameObject> _AgePopupObj;
     bool _isSetAge = false;
     std::string _CurAge;
 
@@ -98,6 +100,14 @@ public:
     int loadingStep() const { return m_LoadingStep; }
     // The music tracks loaded ahead during loading, one per step from step 0.
     static constexpr const char* PreloadedMusic[] = {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup"};
+
+    // ---- the age panel ----
+    // A toggle of the panel changed: on, its object's name is the age; off, none.
+    void CheckToggle(engine::GameObject* toggle);
+    // Slides the panel's second child away and then stores the age (nothing without one).
+    void SetAge();
+    void OnfinishSetAgeAnimation();
+    engine::Co CO_WaitSetAgeInfo(std::function<void()> callback);
 
     // ---- achievements and leaderboards ----
     int GPGS_AchievemenetNextValue(AchievementType type, int index) const;

@@ -2,6 +2,7 @@
 
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundPlayer.h"
 #include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
 #include "storage/StorageLibrary.h"
@@ -10,6 +11,7 @@ void StageLibrary::Register() {
     StorageLibrary::Register();
     UI_ThreeMatch::RegisterMethods();
     Popup_Manager::RegisterTypes();
+    SoundPlayer::RegisterMethods();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;

@@ -10,7 +10,10 @@
 #include "shell/TempUtility.h"
 #include "shell/TextLocalization.h"
 #include "shell/stage/Loading.h"
+#include "shell/stage/SoundPlayer.h"
 #include "shell/stage/UIBlock.h"
+#include "shell/stage/StageLibrary.h"
+#include "support/Recorded.h"
 
 TEST(ShellParts, TheBusyOverlayHidesWithoutTouchingItsIndicators) {
     engine::StaticResets::RunAll();
@@ -65,4 +68,19 @@ TEST(ShellParts, DebugOverlayTexts) {
     clock.setLoadingTimeStart(1.5f);
     clock.setEndLoadingTime(4.0f);
     EXPECT_FLOAT_EQ(clock.getLoadingTime(), 2.5f);
+}
+
+TEST(ShellParts, ASoundPlayerPlaysItsClipWhenEnabledAfterItsDelay) {
+    engine::StaticResets::RunAll();
+    engine::HeadlessBackend backend;
+    StageLibrary::Register();
+    engine::GameObject* go = engine::GameObject::Create("Sound");
+    go->SetActive(false);
+    auto* player = go->AddComponent<SoundPlayer>();
+    player->ClipName = "popup";
+    player->Delay = 0.5f;
+    go->SetActive(true);
+    EXPECT_TRUE(recorded::EffectClips().empty());
+    backend.StepSeconds(0.55f);
+    EXPECT_EQ(recorded::EffectClips(), std::vector<std::string>{"popup"});
 }
