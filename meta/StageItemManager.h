@@ -13,6 +13,9 @@ public:
 
     // 0-based index of the newest playable stage.
     std::int32_t CurrentStage = 0;
+    // The stage in play was started as the next stage (the first play's landing, the
+    // result popup's next button).
+    bool nextplaychk = false;
 
 protected:
     void Awake() override {

@@ -20,6 +20,7 @@ void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
+void DrawTitleAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -35,6 +36,7 @@ const AtlasFamily kAtlases[] = {
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
     {"Effects", art::DrawEffectsAtlas},
+    {"Title", art::DrawTitleAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {
