@@ -99,7 +99,7 @@ private:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    void AttachComponent(Component* c, Component* (*cloner)(const Component&));
+    void AttachComponent(Component* c, Component* (*cloner)(const Component&), std::uint8_t phases);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -126,6 +126,10 @@ class World {
 public:
     // Every live component in registration order (null slots for removed ones).
     static const std::vector<Component*>& Components();
+    // The components the Update and LateUpdate phases visit: those whose class defines the
+    // hook, in registration order (null slots for removed ones).
+    static const std::vector<Component*>& UpdateList();
+    static const std::vector<Component*>& LateUpdateList();
     // The root objects in creation order.
     static const std::vector<GameObject*>& Roots();
     static std::size_t ObjectCount();
@@ -180,7 +184,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
     }
-    AttachComponent(c, cloner);
+    AttachComponent(c, cloner, detail::PhaseProbe::Phases<T>());
     return c;
 }
 
