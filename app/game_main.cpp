@@ -162,7 +162,8 @@ GameScene* StartGame(const Options& options, bool useSave) {
 }
 
 int RunHeadless(const Options& options) {
-    engine::HeadlessBackend backend;
+    // Only a scenario's screenshots and widget checks look at what was drawn.
+    engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = !options.script.empty()});
     engine::Random::InitState(options.seed);
     GameScene* scene = StartGame(options, false);
     if (scene == nullptr) return 1;
