@@ -25,11 +25,6 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 constexpr std::int64_t kTextKeepFrames = 300;
 
-// Turns below this many degrees are left to the renderer's own rectangle test.
-constexpr float kMinTurnDegrees = 0.05f;
-
-bool Near(float a, float b, float scale) { return std::fabs(a - b) <= 1e-3f * std::max(1.0f, scale); }
-
 // The first item clears the whole screen, and no letterbox bars show around it (SDL's clear
 // covers the bars too, which stay black).
 bool ClearsScreen(SDL_Renderer* renderer, const DrawList& list) {
@@ -66,10 +61,7 @@ void ApplyEffect(SDL_Surface* surf, SpriteEffect effect) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {
-    SDL_RendererInfo info{};
-    m_Software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {}
 
 SdlCanvas::~SdlCanvas() {
     DropTextures();
@@ -237,63 +229,6 @@ void SdlCanvas::DrawText(const DrawItem& item, int screenHeight) {
     blit(t->fill, item.color, 0.0f, 0.0f, t->w, t->h);
 }
 
-bool SdlCanvas::DrawTurnedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture, int blend) {
-    // A sprite quad: corners top-left, top-right, bottom-right, bottom-left as seen on the
-    // screen, triangles (0, 1, 2) and (0, 2, 3), one colour, its sprite neither mirrored nor
-    // flipped.
-    if (item.vertexCount != 4 || item.indexCount != 6) return false;
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i) {
-        if (list.indices[static_cast<std::size_t>(item.firstIndex + i)] != kQuad[i]) return false;
-    }
-    const DrawVertex* v = &list.vertices[static_cast<std::size_t>(item.firstVertex)];
-    for (int i = 1; i < 4; ++i) {
-        if (!(v[i].color == v[0].color)) return false;
-    }
-    if (v[0].uv.x != v[3].uv.x || v[1].uv.x != v[2].uv.x || v[0].uv.y != v[1].uv.y || v[2].uv.y != v[3].uv.y ||
-        !(v[0].uv.x < v[1].uv.x) || !(v[0].uv.y < v[3].uv.y)) {
-        return false;
-    }
-    // In SDL's coordinates (y down): a rectangle, turned but not mirrored.
-    const float h = static_cast<float>(list.screenHeight);
-    SDL_FPoint p[4];
-    for (int i = 0; i < 4; ++i) p[i] = SDL_FPoint{v[i].position.x, h - v[i].position.y};
-    const float ax = p[1].x - p[0].x, ay = p[1].y - p[0].y;  // along the top edge
-    const float bx = p[3].x - p[0].x, by = p[3].y - p[0].y;  // down the left edge
-    const float width = std::hypot(ax, ay), height = std::hypot(bx, by);
-    if (width < 1.0f || height < 1.0f) return false;
-    const float size = std::max(width, height);
-    if (!Near(p[0].x + p[2].x, p[1].x + p[3].x, size) || !Near(p[0].y + p[2].y, p[1].y + p[3].y, size) ||
-        std::fabs(ax * bx + ay * by) > 1e-3f * width * height || ax * by - ay * bx <= 0.0f) {
-        return false;
-    }
-    const double angle = std::atan2(ay, ax) * 180.0 / 3.14159265358979323846;
-    if (std::fabs(angle) < kMinTurnDegrees) return false;
-
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
-    const int sx = static_cast<int>(std::lround(v[0].uv.x * static_cast<float>(tw)));
-    const int sy = static_cast<int>(std::lround(v[0].uv.y * static_cast<float>(th)));
-    const SDL_Rect src{sx, sy, static_cast<int>(std::lround(v[1].uv.x * static_cast<float>(tw))) - sx,
-                       static_cast<int>(std::lround(v[3].uv.y * static_cast<float>(th))) - sy};
-    if (src.w <= 0 || src.h <= 0) return false;
-    const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
-    const SDL_FRect dst{cx - width * 0.5f, cy - height * 0.5f, width, height};
-
-    Flush();
-    const SDL_Color c = ToSdl(v[0].color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend));
-    const int drawn = SDL_RenderCopyExF(m_Renderer, texture, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
-    // Batched geometry carries its colour in the vertices.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    if (drawn != 0) return false;
-    ++m_DrawCalls;
-    return true;
-}
-
 void SdlCanvas::SetClip(const DrawItem& item, int screenHeight) {
     if (item.clipped == m_Clipping && (!item.clipped || item.clipRect == m_Clip)) return;
     Flush();
@@ -351,7 +286,6 @@ void SdlCanvas::Draw(const DrawList& list) {
                 if (item.vertexCount == 0) break;
                 SDL_Texture* tex = item.image ? ImageTexture(item.image.get()) : PageTexture(item.sprite, item.effect);
                 int blend = static_cast<int>(ToSdl(item.blend));
-                if (m_Software && tex != nullptr && DrawTurnedQuad(list, item, tex, blend)) break;
                 if (tex != m_BatchTexture || blend != m_BatchBlend) {
                     Flush();
                     m_BatchTexture = tex;

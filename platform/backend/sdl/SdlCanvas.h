@@ -6,9 +6,7 @@
 // sprite atlas packed, so UVs in the draw list match. A grey or bright item uses a copy of
 // its page made once from the page's pixels (luminance, or lifted towards white).
 // Consecutive items with the same texture, blend mode and clip are drawn in one call.
-// On the software renderer a turned sprite quad is drawn by SDL's rotating copy (the
-// triangle filler blends pixel by pixel and costs several times as much), and a first
-// clear that covers the screen is the screen's clear instead of a second fill.
+// A first clear that covers the screen is the screen's clear instead of a second fill.
 // Rendered texts are cached by content and size and dropped when unused for a few seconds.
 // Pictures made by code (Texture2D, such as movie frames) become streaming textures,
 // uploaded again when their version changes and dropped like texts when no longer drawn.
@@ -66,7 +64,6 @@ private:
     TextEntry* Text(const DrawItem& item);
     void Flush();
     void DrawText(const DrawItem& item, int screenHeight);
-    bool DrawTurnedQuad(const DrawList& list, const DrawItem& item, SDL_Texture* texture, int blend);
 
     SDL_Renderer* m_Renderer;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> m_Pages;  // atlas, page, effect
@@ -76,7 +73,6 @@ private:
     std::int64_t m_Frame = 0;
     int m_DrawCalls = 0;
     bool m_Snap = false;
-    bool m_Software = false;  // the renderer is SDL's software one
 
     // The batch being collected.
     std::vector<SDL_Vertex>* m_Verts;
