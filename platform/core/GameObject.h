@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -192,7 +193,13 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_Components) {
         if (c->m_Destroyed) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            // A final class has no subclasses, so the exact type answers (far cheaper than
+            // the cast; the UI's anchors look up their root this way every frame).
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (T* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
     }
     return nullptr;
 }
