@@ -196,7 +196,8 @@ T* GameObject::GetComponent() const {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             // A final class has no subclasses, so the exact type answers (far cheaper than
             // the cast; the UI's anchors look up their root this way every frame).
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
         } else if (T* t = dynamic_cast<T*>(c.get())) {
             return t;
         }
