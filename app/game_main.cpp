@@ -180,7 +180,8 @@ bool StartRoad(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
-    engine::HeadlessBackend backend;
+    // Only a scenario's screenshots and widget checks look at what was drawn.
+    engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = !options.script.empty()});
     engine::Random::InitState(options.seed);
     std::int64_t frames = 0;
     if (!options.script.empty()) {
