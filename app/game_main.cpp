@@ -32,6 +32,7 @@
 #include "shell/GameScene.h"
 #include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
+#include "storage/SecurityStageData.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    // The shipped stage files are secured.
+    SecurityStageData::Install();
     const bool offscreen = !options.screenshot.empty();
     // A picture is the same every time and leaves the player's save alone.
     std::unique_ptr<engine::ScopedPrefStore> memoryPrefs;

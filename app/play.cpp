@@ -19,6 +19,7 @@
 #include "app/HeadlessPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/ParseNumber.h"
+#include "storage/SecurityStageData.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
         if (!options.moves) return Usage(movesFile + ": " + fault);
     }
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+    // The shipped stage files are secured.
+    SecurityStageData::Install();
 
     const player::Result result = player::PlayStage(options, [quiet](const player::MoveReport& report) {
         if (!quiet) std::cout << player::FormatMove(report) << "\n";

@@ -1,0 +1,60 @@
+// Runs bot plays for the content tool: one play is a stage and a seed, its outcome the line
+// the headless player prints at the end ("result: cleared score 24200 stars 1 moves left 0").
+//
+// PlayRunner is the seam the content tool plays through. ProcessRunner runs one `play`
+// process per play, many at a time; a faster runner (many games in one process) only has to
+// implement Run the same way: every job answered, in any order, each outcome naming its job.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report {
+
+struct PlayJob {
+    int stage = 0;
+    std::uint64_t seed = 0;
+};
+
+enum class PlayEnd { Cleared, Failed, Stopped, Error };
+
+struct PlayOutcome {
+    PlayJob job;
+    PlayEnd end = PlayEnd::Error;
+    std::string failType;  // for Failed: "Limit_Move", "TimeBombOver", "ShufflingOver"
+    int score = 0;
+    int stars = 0;
+    // Moves left at the end (for a clear: when bonus time began).
+    int movesLeft = 0;
+    // The result line, or what went wrong (for Error).
+    std::string text;
+};
+
+// The outcome in a result line of the headless player; none when the line is no result line.
+std::optional<PlayOutcome> ParseResultLine(const std::string& line);
+
+class PlayRunner {
+public:
+    virtual ~PlayRunner() = default;
+    // Plays every job; progress (when set) hears of each outcome as it comes in.
+    virtual std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
+                                         const std::function<void(const PlayOutcome&)>& progress) = 0;
+};
+
+// One `play --stage N --seed S --quiet` process per job, at most `workers` at a time. With a
+// data folder the processes read their stages from it (GAME_DATA_DIR).
+class ProcessRunner : public PlayRunner {
+public:
+    ProcessRunner(std::string playProgram, int workers, std::string dataFolder = {});
+    std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
+                                 const std::function<void(const PlayOutcome&)>& progress) override;
+
+private:
+    std::string m_Program;
+    int m_Workers;
+    std::string m_DataFolder;
+};
+
+}  // namespace report
