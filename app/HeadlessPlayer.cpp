@@ -8,94 +8,25 @@
 #include <sstream>
 #include <utility>
 
-#include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
-#include "meta/RewardBox.h"
-#include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
-#include "pieces/ItemManager.h"
-#include "pieces/ItemTemplates.h"
 #include "pieces/Panel.h"
-#include "pieces/PanelManager.h"
-#include "pieces/PanelTemplates.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
-#include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
-#include "shell/GameContinuePop.h"
-#include "shell/GameManager.h"
-#include "shell/MissionPop.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/GameScene.h"
 
 namespace player {
 namespace {
 
-constexpr int kPopupContinue = 4;
-constexpr int kPopupMission = 6;
 // The goal popup shows 0.2 s after the stage start; the player closes it once it shows.
 constexpr float kGoalPopupSeconds = 0.25f;
 // A swap's motion ends within this time; a swap still in Wait then has slid back.
 constexpr float kSwapSeconds = 0.5f;
-
-// The match scene the player needs: what the game scene "Threematch" holds for a stage.
-class Scene {
-public:
-    Scene() {
-        GameManager::Instance = &m_Game;
-        engine::GameObject* templates = engine::GameObject::Create("Templates");
-        templates->SetActive(false);
-        ObjectPool* pool = engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-        engine::GameObject* field = engine::GameObject::Create("Board");
-        ItemManager* items = engine::GameObject::Create("ItemManager")->AddComponent<ItemManager>();
-        PanelManager* panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
-        m_Templates = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
-        engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
-        engine::GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
-        SoundManager::Instance();
-        engine::GameObject::Create("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
-        Popup_Manager* popups = Popup_Manager::INSTANCE();
-        engine::GameObject* continuePop = engine::GameObject::Create("GameContinuePop");
-        continuePop->AddComponent<GameContinuePop>();
-        popups->popup_list[kPopupContinue] = continuePop;
-        engine::GameObject* missionPop = engine::GameObject::Create("MissionPop");
-        missionPop->AddComponent<MissionPop>();
-        popups->popup_list[kPopupMission] = missionPop;
-        engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
-        mission = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
-        engine::GameObject* cellTemplate = engine::GameObject::Create("Cell", templates);
-        cellTemplate->AddComponent<Board>()->HideDefaultPanel = panels->HideDefaultPanel;
-        engine::GameObject* root = engine::GameObject::Create("MatchManager");
-        ::RewardBox* rewardBox = root->AddComponent<::RewardBox>();
-        match = root->AddComponent<MatchManager>();
-        match->GameField = field;
-        match->Board_Template = cellTemplate;
-        match->RewardBox = rewardBox;
-        pool->_FieldObj = field;
-    }
-    ~Scene() {
-        if (GameManager::Instance == &m_Game) GameManager::Instance = nullptr;
-    }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-
-    bool TemplatesLoaded() const { return m_Templates; }
-
-    MatchManager* match = nullptr;
-    MissionManager* mission = nullptr;
-
-private:
-    GameManager m_Game;
-    bool m_Templates = false;
-};
 
 bool Idle(const MatchManager& match) {
     return match.m_MatchState == MatchState::Playing && match.m_StepType == StepType::Wait && match.m_Step != nullptr &&
@@ -246,10 +177,14 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
     Result result;
     engine::StaticResets::RunAll();
     engine::ScopedPrefStore prefs;
-    engine::HeadlessBackend backend;
+    engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = false});
     engine::Random::InitState(options.seed);
-    auto scene = std::make_unique<Scene>();
-    if (!scene->TemplatesLoaded()) {
+    GameScene* scene = GameScene::LoadNow();
+    if (scene == nullptr) {
+        result.error = "the game scene could not be built";
+        return result;
+    }
+    if (!scene->templatesComplete) {
         result.error = "the piece and layer templates could not be loaded";
         return result;
     }

@@ -3,10 +3,10 @@
 // stage files end to end: the play program prints its moves and outcome, and the bot check
 // plays every shipped stage on many seeds.
 //
-// One play: a fresh engine and match scene (pool, managers, templates, the HUD and popup
-// stand-ins), an empty in-memory player save (so earlier plays leave no fail count behind),
-// the seeded random source, StartGame(stage), the goal popup closed (phase Playing), and then
-// move after move: wait until the board is idle (step Wait in phase Playing), choose a swap,
+// One play: a fresh engine and the game's scene "Threematch" (built by its registered builder,
+// as the game program builds it), an empty in-memory player save (so earlier plays leave no
+// fail count behind), the seeded random source, StartGame(stage), the goal popup closed
+// (phase Playing), and then move after move: wait until the board is idle (step Wait in phase Playing), choose a swap,
 // hand it to the controller and wait again. A play ends when the stage is cleared (after its
 // bonus time, whose pieces count in the score) or failed, when the move list runs out, or with
 // an error: a stage that does not start, or a board that does not come back to rest within

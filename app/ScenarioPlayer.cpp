@@ -18,7 +18,9 @@
 #include "platform/ui/UITree.h"
 #include "platform/ui/UIWidget.h"
 #include "shell/GameManager.h"
-#include "shell/Popup_Manager.h"
+#include "shell/StageRunner.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 
@@ -194,8 +196,15 @@ bool ScenarioPlayer::Step(const Command& c) {
             done = engine::SceneManager::activeSceneName() == c.words[2] && !engine::SceneManager::loadPending();
         } else if (what == "idle") {
             const MatchManager* m = MatchManager::Instance;
-            done = m != nullptr && m->m_MatchState == MatchState::Playing && m->m_StepType == StepType::Wait &&
-                   !m->SpecialEffect;
+            const StageRunner* runner = engine::FindObjectOfType<StageRunner>();
+            const UI_ThreeMatch* hud = UI_ThreeMatch::Instance;
+            bool landed = true;  // every goal picture in the air has reached its slot
+            if (hud != nullptr) {
+                for (int n : hud->MissionCount) landed = landed && n == 0;
+            }
+            done = m != nullptr && m->m_CSD && m->m_MatchState == MatchState::Playing &&
+                   m->m_StepType == StepType::Wait && !m->IsSwitching() && !m->SpecialEffect && landed &&
+                   (runner == nullptr || runner->IsPlaying());
         }
         if (done) return true;
         Waiting(c);

@@ -9,7 +9,8 @@
 //   wait seconds 1.5            seconds of game time (unscaled)
 //   wait popup 17               until popup 17 is on top of the popup stack
 //   wait scene Threematch       until that scene is the loaded one
-//   wait idle                   until the board waits for a move (stage in play, step Wait)
+//   wait idle                   until the board waits for a move: the stage in play, no swap
+//                               moving, step Wait, every goal picture landed
 //   tap UI_ThreeMatch/Top/Pause a press and a release on the middle of that widget
 //   drag 4 4 5 4                a drag from board cell (4, 4) to cell (5, 4) (column, row)
 //   screenshot shot.png         the last frame as a PNG

@@ -1,4 +1,5 @@
-// The game program: a window with stage 1 (or the stage asked for), played with the mouse.
+// The game program: the game's scene "Threematch" with stage 1 (or the stage asked for), in a
+// window played with the mouse, or headless.
 //
 //   game                          opens the window and plays stage 1
 //   game --stage N                plays stage N
@@ -6,20 +7,35 @@
 //   game --screenshot FILE [--frames N]
 //                                 renders N frames (default 120) offscreen with SDL's
 //                                 software renderer, no display needed, and writes FILE
-//                                 (PNG); the random source is seeded 1 unless --seed says
-//                                 otherwise, and the player's save is not touched
+//                                 (PNG)
+//   game --headless [--frames N]  runs the very same scene without a window on the headless
+//                                 backend (fixed 1/60 s frames, no sound), for N frames or
+//                                 until the game quits, and prints where the stage stands
+//   game [--headless] --script FILE
+//                                 plays a scenario file (app/ScenarioPlayer.h: taps on widget
+//                                 paths, drags between cells, waits, screenshots, the widget
+//                                 tree, expectations) headless or in the window; the status
+//                                 is 0 when it passed, 1 when it failed
 //
-// Escape or closing the window quits. Without a display the program says so and points to
-// the headless player; it exits with status 1 then.
+// A screenshot and a headless run are the same every time: the random source is seeded 1
+// unless --seed says otherwise, and the player's save is not touched (an empty one in
+// memory). Escape or closing the window quits. Without a display the program says so and
+// points to --headless and the headless player; it exits with status 1 then.
 #include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "app/ScenarioPlayer.h"
+
+#include "match/MatchManager.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -28,18 +44,23 @@
 #include "platform/core/Log.h"
 #include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
+#include "platform/json/EnumNames.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/store/PlayerPrefs.h"
+#include "shell/GameManager.h"
 #include "shell/GameScene.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
-#include "storage/SecurityStageData.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 
 struct Options {
     int stage = 1;
     std::string screenshot;
-    int frames = 120;
+    bool headless = false;
+    int frames = 0;  // 0: the default (120 for a screenshot, until the game quits headless)
+    std::string script;
     bool seeded = false;
     std::uint64_t seed = 1;
 };
@@ -53,22 +74,15 @@ protected:
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N]]\n");
+    std::fprintf(stderr,
+                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
+                 "            [--script FILE]\n");
 }
 
 bool ParsePositive(const char* text, int& out) {
     const auto v = engine::ParseNumber<int>(text, 1, 1000000);
     if (v) out = *v;
     return v.has_value();
-}
-
-// SDL falls back to its offscreen (or dummy) video driver when no display answers: the
-// window then exists but nobody can see it.
-bool HasDisplay(const engine::SdlBackend& backend) {
-    if (!backend.ok()) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver != nullptr ? driver : "";
-    return name != "offscreen" && name != "dummy";
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -81,6 +95,10 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!ParsePositive(argv[++i], o.frames)) return false;
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script" && hasValue) {
+            o.script = argv[++i];
         } else if (a == "--seed" && hasValue) {
             const auto seed = engine::ParseNumber<std::uint64_t>(argv[++i]);
             if (!seed) return false;
@@ -90,7 +108,132 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return true;
+    return !(o.headless && !o.screenshot.empty()) && !(!o.script.empty() && !o.screenshot.empty());
+}
+
+// The scenario player for --script, or null (the reason printed) when the file cannot be read
+// or does not parse.
+ScenarioPlayer* LoadScenario(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "game: cannot read the scenario %s\n", file.c_str());
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto* player = engine::GameObject::Create("ScenarioPlayer")->AddComponent<ScenarioPlayer>();
+    if (!player->Load(text.str(), file)) {
+        std::fprintf(stderr, "game: the scenario %s does not parse (see above)\n", file.c_str());
+        return nullptr;
+    }
+    return player;
+}
+
+// Headless screenshots: the last frame's draw list drawn into an offscreen window.
+bool HeadlessScreenshot(const std::string& file) {
+    static engine::Window* window = nullptr;
+    if (window == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        engine::WindowOptions o;
+        o.software = true;
+        o.hidden = true;
+        window = new engine::Window();
+        if (!window->Open(o)) return false;
+    }
+    window->Draw(engine::RenderSystem::LastFrame());
+    return window->SaveScreenshot(file);
+}
+
+// The scene with the player's save and sound switches (unless the run leaves them alone),
+// the back key and the stage asked for; null when the scene could not be built.
+GameScene* StartGame(const Options& options, bool useSave) {
+    GameScene* scene = GameScene::LoadNow();
+    if (scene == nullptr) return nullptr;
+    if (!scene->templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
+    if (useSave) {
+        GameData& save = scene->game->m_GameData;
+        save.LoadData_PlayerPrefs(false);
+        scene->sound->isBGM = save.Bg_Snd;
+        scene->sound->isEffect = save.Effect_Snd;
+    }
+    engine::GameObject::Create("QuitOnBack")->AddComponent<QuitOnBack>();
+    scene->runner->GameStart(options.stage);
+    return scene;
+}
+
+int RunHeadless(const Options& options) {
+    engine::HeadlessBackend backend;
+    engine::Random::InitState(options.seed);
+    GameScene* scene = StartGame(options, false);
+    if (scene == nullptr) return 1;
+    std::int64_t frames = 0;
+    if (!options.script.empty()) {
+        ScenarioPlayer* player = LoadScenario(options.script);
+        if (player == nullptr) return 2;
+        player->screenshot = HeadlessScreenshot;
+        while (!engine::Engine::quitRequested()) frames += backend.Step();
+        std::printf("game: scenario %s %s after %lld frames\n", options.script.c_str(),
+                    player->failed() ? "failed" : "passed", static_cast<long long>(frames));
+        return player->failed() ? 1 : 0;
+    }
+    if (options.frames > 0) {
+        frames = backend.Step(options.frames);
+    } else {
+        while (!engine::Engine::quitRequested()) frames += backend.Step();
+    }
+    const MatchManager* match = scene->match;
+    const std::string state = match != nullptr ? std::string(engine::EnumName(match->m_MatchState)) : "-";
+    std::printf("game: headless, stage %d after %lld frames: %s, score %d, moves left %d\n", scene->runner->Stage(),
+                static_cast<long long>(frames), state.c_str(), match != nullptr ? match->GameScore : 0,
+                match != nullptr && match->m_CSD ? match->m_CSD->limit_Move : 0);
+    return 0;
+}
+
+int RunWindow(const Options& options, const char* self) {
+    const bool offscreen = !options.screenshot.empty();
+    engine::SdlBackendOptions backendOptions;
+    backendOptions.window.title = "Sweet Match";
+    backendOptions.offscreen = offscreen;
+    engine::SdlBackend backend(backendOptions);
+    if (offscreen ? !backend.ok() : !backend.HasDisplay()) {
+        // The headless player is built next to this program.
+        const std::string program = self;
+        const std::size_t slash = program.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+        std::fprintf(stderr,
+                     "game: no window could be opened: there is no display here (or SDL could not use it).\n"
+                     "      Run the game without a window:                    %s --headless --stage %d\n"
+                     "      play it to its end with the headless player:      %splay --stage %d\n"
+                     "      or take a picture of the game offscreen:          %s --screenshot FILE\n",
+                     program.c_str(), options.stage, folder.c_str(), options.stage, program.c_str());
+        return 1;
+    }
+    std::uint64_t seed = options.seed;
+    if (!options.seeded && !offscreen) {
+        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    engine::Random::InitState(seed);
+    if (StartGame(options, !offscreen && options.script.empty()) == nullptr) return 1;
+    if (!options.script.empty()) {
+        ScenarioPlayer* player = LoadScenario(options.script);
+        if (player == nullptr) return 2;
+        player->screenshot = [&backend](const std::string& file) { return backend.SaveScreenshot(file); };
+        backend.Run();
+        std::printf("game: scenario %s %s\n", options.script.c_str(), player->failed() ? "failed" : "passed");
+        return player->failed() ? 1 : 0;
+    }
+    if (!offscreen) {
+        backend.Run();
+        return 0;
+    }
+    const int frames = options.frames > 0 ? options.frames : 120;
+    backend.Step(frames);
+    if (!backend.SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "game: could not write %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    std::printf("game: stage %d after %d frames written to %s\n", options.stage, frames, options.screenshot.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -101,58 +244,10 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    // The shipped stage files are secured.
-    SecurityStageData::Install();
-    const bool offscreen = !options.screenshot.empty();
-    // A picture is the same every time and leaves the player's save alone.
+    // A picture or a headless run is the same every time and leaves the player's save alone.
     std::unique_ptr<engine::ScopedPrefStore> memoryPrefs;
-    if (offscreen) memoryPrefs = std::make_unique<engine::ScopedPrefStore>();
-
-    engine::SdlBackendOptions backendOptions;
-    backendOptions.window.title = "Sweet Match";
-    backendOptions.offscreen = offscreen;
-    engine::SdlBackend backend(backendOptions);
-    if (offscreen ? !backend.ok() : !HasDisplay(backend)) {
-        // The headless player is built next to this program.
-        const std::string self = argc > 0 ? argv[0] : "game";
-        const std::size_t slash = self.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? std::string() : self.substr(0, slash + 1);
-        std::fprintf(stderr,
-                     "game: no window could be opened: there is no display here (or SDL could not use it).\n"
-                     "      Play without a window with the headless player:  %splay --stage %d\n"
-                     "      or take a picture of the game offscreen:          %s --screenshot FILE\n",
-                     folder.c_str(), options.stage, self.c_str());
-        return 1;
+    if (options.headless || !options.screenshot.empty() || !options.script.empty()) {
+        memoryPrefs = std::make_unique<engine::ScopedPrefStore>();
     }
-    std::uint64_t seed = options.seed;
-    if (!options.seeded && !offscreen) {
-        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    }
-    engine::Random::InitState(seed);
-
-    int status = 0;
-    {
-        GameScene scene;
-        if (!scene.templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
-        if (!offscreen) {
-            scene.m_GameManager.m_GameData.LoadData_PlayerPrefs(false);
-            scene.sound->isBGM = scene.m_GameManager.m_GameData.Bg_Snd;
-            scene.sound->isEffect = scene.m_GameManager.m_GameData.Effect_Snd;
-        }
-        engine::GameObject::Create("QuitOnBack")->AddComponent<QuitOnBack>();
-        scene.runner->GameStart(options.stage);
-        if (offscreen) {
-            backend.Step(options.frames);
-            if (backend.SaveScreenshot(options.screenshot)) {
-                std::printf("game: stage %d after %d frames written to %s\n", options.stage, options.frames,
-                            options.screenshot.c_str());
-            } else {
-                std::fprintf(stderr, "game: could not write %s\n", options.screenshot.c_str());
-                status = 1;
-            }
-        } else {
-            backend.Run();
-        }
-    }
-    return status;
+    return options.headless ? RunHeadless(options) : RunWindow(options, argc > 0 ? argv[0] : "game");
 }

@@ -19,7 +19,6 @@
 #include "app/HeadlessPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/ParseNumber.h"
-#include "storage/SecurityStageData.h"
 
 namespace {
 
@@ -83,8 +82,6 @@ int main(int argc, char** argv) {
         if (!options.moves) return Usage(movesFile + ": " + fault);
     }
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-    // The shipped stage files are secured.
-    SecurityStageData::Install();
 
     const player::Result result = player::PlayStage(options, [quiet](const player::MoveReport& report) {
         if (!quiet) std::cout << player::FormatMove(report) << "\n";

@@ -14,8 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
-#include "support/PlayMoves.h"
 #include "support/MatchScene.h"
+#include "support/PlayMoves.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -37,15 +38,15 @@ public:
         std::vector<std::string> rows(9, "?????????");
         rows[4] = "????ww???";
         const matchtest::Legend legend = {{'w', matchtest::Piece(ItemType::Rainbow, ColorType::None)}};
-        m_Scene->effects->List_Effect.clear();
-        m_Scene->sound->List_Played.clear();
+        engine::Recorder<EffectManager::Request>::Clear();
+        engine::Recorder<SoundManager::Played>::Clear();
         matchtest::ReadyPlay(*m_Scene, matchtest::EndlessStage(rows, legend), true);
         m_Scene->match->SetMatchState(MatchState::Playing);
         Rest(nullptr);
     }
 
     // Whole-board blasts played so far on this board.
-    int Blasts() const { return m_Scene->effects->Count("RainbowX2Effect"); }
+    int Blasts() const { return recorded::EffectCount("RainbowX2Effect"); }
     // Swaps the two rainbows.
     void Swap() { m_Scene->match->Switching(m_Scene->PieceAt(4, 4), m_Scene->PieceAt(5, 4)); }
 

@@ -18,10 +18,10 @@
 #include "match/MatchManager.h"
 #include "pieces/Item.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
 #include "shell/StageRunner.h"
@@ -34,7 +34,7 @@ struct FullBoardGame {
     engine::ScopedPrefStore prefs;
     engine::HeadlessBackend backend;
     engine::Window window;
-    std::unique_ptr<GameScene> scene;
+    GameScene* scene = nullptr;
     bool ok = false;
 
     FullBoardGame() {
@@ -44,7 +44,7 @@ struct FullBoardGame {
         options.hidden = true;
         if (!window.Open(options)) return;
         engine::Random::InitState(7);
-        scene = std::make_unique<GameScene>();
+        scene = GameScene::LoadNow();
         backend.Step();  // the controller takes its cells
         std::vector<std::string> rows(9, "?????????");
         Stage stage = matchtest::MakeStage(rows);
@@ -61,7 +61,7 @@ struct FullBoardGame {
     }
     ~FullBoardGame() {
         engine::RenderSystem::SetOutput({});
-        scene.reset();
+        scene = nullptr;
         window.Close();
     }
 

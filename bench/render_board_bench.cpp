@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Window.h"
 
 namespace {
 

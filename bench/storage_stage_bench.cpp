@@ -10,6 +10,7 @@
 #include "platform/core/Resources.h"
 #include "storage/DataManager.h"
 #include "storage/StageCheck.h"
+#include "storage/StorageLibrary.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ struct BenchFiles {
     std::string contracted;
 
     BenchFiles() : dir(std::filesystem::temp_directory_path() / "storage_stage_bench"), stage(TypicalStage()) {
+        StorageLibrary::Register();
         std::filesystem::create_directories(dir);
         engine::Resources::SetRoot(dir);
         JFileMgr::SetRoot(dir);

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/GameObject.h"
 #include "platform/layout/UIComponents.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
@@ -178,8 +178,10 @@ const char* kPopup = R"({"name": "Popup", "panel": {"depth": 10}, "components": 
 class PopupReceiver : public engine::Component {
 public:
     void Noop() {}
+    void ButtonClick(engine::GameObject*) {}
 };
 const bool kPopupReceiver = engine::Methods::Register("Noop", &PopupReceiver::Noop) &&
+                            engine::Methods::Register("ButtonClick", &PopupReceiver::ButtonClick) &&
                             engine::UIComponents::Register<PopupReceiver>("PopupReceiver");
 
 void BM_UiPopupFromLayout(benchmark::State& state) {
@@ -204,5 +206,28 @@ void BM_UiPopupFromLayout(benchmark::State& state) {
     Report(state, total);
 }
 BENCHMARK(BM_UiPopupFromLayout)->Unit(benchmark::kMillisecond);
+
+// The in-stage HUD from its file (data/UI/UI_ThreeMatch.json, read once and kept, as the
+// game does), applied to a fresh object each time.
+void BM_UiHudFromLayoutFile(benchmark::State& state) {
+    engine::HeadlessBackend backend;
+    engine::GameObject* cam = engine::GameObject::Create("UICamera");
+    cam->transform()->localPosition = engine::Vector3(0, 0, -10);
+    cam->AddComponent<engine::Camera>();
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::GameObject* hud = engine::GameObject::Create("UI_ThreeMatch");
+        hud->AddComponent<PopupReceiver>();
+        engine::UILayout::Apply("UI/UI_ThreeMatch", hud);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        engine::GameObject::Destroy(hud);
+        engine::World::RunPendingDestroys();
+        state.ResumeTiming();
+    }
+    Report(state, total);
+}
+BENCHMARK(BM_UiHudFromLayoutFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

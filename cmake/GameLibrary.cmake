@@ -27,6 +27,25 @@ function(game_library name)
   endif()
 endfunction()
 
+# game_layer(<name> FOLDERS <folders>... [EXCLUDE <folders>...] [DEPS <targets>...])
+# One static library made of every .cpp under the given folders (relative to the repository
+# root) and their subfolders, leaving out the EXCLUDE folders: a layer whose folders call each
+# other is one library, so nothing links in a cycle.
+function(game_layer name)
+  cmake_parse_arguments(GL "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
+  set(_sources)
+  foreach(_folder IN LISTS GL_FOLDERS)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${_folder}/*.cpp")
+    list(APPEND _sources ${_found})
+  endforeach()
+  foreach(_folder IN LISTS GL_EXCLUDE)
+    list(FILTER _sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_folder}/")
+  endforeach()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${GL_DEPS})
+endfunction()
+
 # game_test(<folder> [DEPS <targets>...])
 # One GoogleTest program per test folder, made of every .cpp in it and its subfolders, registered with ctest.
 function(game_test name)

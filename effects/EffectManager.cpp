@@ -1,8 +1,8 @@
 #include "effects/EffectManager.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
+#include "platform/core/Recorder.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
 void EffectManager::Awake() { Instance = this; }
@@ -11,9 +11,8 @@ void EffectManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-int EffectManager::Count(const std::string& name) const {
-    return static_cast<int>(
-        std::count_if(List_Effect.begin(), List_Effect.end(), [&](const Request& r) { return r.name == name; }));
+void EffectManager::Record(const char* name, engine::Vector3 pos, ColorType color, int index) {
+    engine::Recorder<Request>::Add({name, pos, color, index, engine::Time::frameCount()});
 }
 
 void EffectManager::BombEffect(engine::Vector3 pos, ColorType color) {

@@ -1,10 +1,12 @@
 // The effect service of the match scene: one operation per board event (bursts, line hits,
 // blasts, obstacle breaks, flashes), each playing a pooled effect at a world position.
 //
-// Stand-in until the effects are built: nothing is shown; every request is recorded in
-// `List_Effect` (operation name, position, colour, frame index) so tests can assert on what
-// the board asked for. The line and lightning effects are recording stand-ins of their own
-// (LineEffect, RainbowEffect) that record here too; the bottle shine comes with its effect.
+// Stand-in until the effects are built: nothing is shown; every request is recorded
+// (engine::Recorder<EffectManager::Request>: operation name, position, colour, image frame
+// index and the frame it came in) so tests can assert on what the board asked for. The line
+// and lightning effects are recording stand-ins of their own (LineEffect, RainbowEffect) that
+// record the same way; the bottle shine comes with its effect. The real effects record each
+// request they play alike.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 
 class Item;
@@ -25,13 +28,14 @@ class SpriteRenderer;
 class EffectManager : public engine::Component {
 public:
     // Set when the service's object is created, cleared when it goes.
-    static inline EffectManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<EffectManager> Instance{};
 
     struct Request {
         std::string name;
         engine::Vector3 pos;
         ColorType color = ColorType::None;
         int index = 0;
+        int frameCount = 0;  // Time::frameCount() of the request
     };
 
     void ItemChangeEffect(engine::Vector3 pos) { Record("ItemChangeEffect", pos); }
@@ -84,15 +88,8 @@ public:
     engine::Ref<engine::GameObject> PF_LineEffect;
     engine::Ref<engine::GameObject> PF_LightningEffect;
 
-    std::vector<Request> List_Effect;
-
-    // How many requests of that operation were recorded.
-    int Count(const std::string& name) const;
-
-    // Keeps a request, also one played on an effect object handed out by this service.
-    void Record(const char* name, engine::Vector3 pos, ColorType color = ColorType::None, int index = 0) {
-        List_Effect.push_back({name, pos, color, index});
-    }
+    // Records a request, also one played on an effect object handed out by this service.
+    static void Record(const char* name, engine::Vector3 pos, ColorType color = ColorType::None, int index = 0);
 
 protected:
     void Awake() override;

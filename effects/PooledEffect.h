@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 template <class T>
 T* TakePooledEffect(EffectManager& service, engine::Ref<engine::GameObject>& templ, const char* name) {

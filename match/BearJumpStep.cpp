@@ -14,7 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr float kTowardCamera = 0.3f;

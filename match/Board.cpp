@@ -17,7 +17,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 using engine::Ref;
 using engine::Vector3;

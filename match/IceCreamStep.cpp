@@ -10,7 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr float kGrowFrom = 0.25f;

@@ -7,7 +7,7 @@
 #include "pieces/MagicColorPanel.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void MagicColorStep::Step_Play() {
     if (Board::m_ListMagicColorBoard.empty()) {

@@ -5,18 +5,18 @@
 #include "match/Board.h"
 #include "match/MatchDefine.h"
 #include "match/MissionManager.h"
-#include "meta/RewardBox.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StaticResets.h"
-#include "shell/GameContinuePop.h"
-#include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/GameRoot.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/RewardBalloon.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 const int kMatchManagerReset = engine::StaticResets::Register("MatchManager", [] { MatchManager::ResetStatics(); });
@@ -76,7 +76,7 @@ void MatchManager::Start() {
     for (const auto& entry : engine::EnumEntries<StepType>()) {
         if (!m_DicStep[entry.value]) m_DicStep[entry.value] = CreateStep(entry.value);
     }
-    m_GameMgr = GameManager::Instance;
+    m_GameMgr = GameRoot::Instance;
     m_ItemMgr = ItemManager::Instance;
     m_UIMgr = UI_ThreeMatch::Instance;
     CreateBoards();
@@ -195,7 +195,7 @@ void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
 }
 
 void MatchManager::StageFailCount(bool isfail) {
-    if (m_GameMgr == nullptr) m_GameMgr = GameManager::Instance;
+    if (m_GameMgr == nullptr) m_GameMgr = GameRoot::Instance;
     if (m_GameMgr == nullptr) {
         engine::Log::Error("MatchManager.StageFailCount: no game manager, the fail count is not stored");
         return;
@@ -206,7 +206,7 @@ void MatchManager::StageFailCount(bool isfail) {
 }
 
 bool MatchManager::isFailedStage() const {
-    GameManager* gm = m_GameMgr != nullptr ? m_GameMgr : GameManager::Instance;
+    GameRoot* gm = m_GameMgr != nullptr ? m_GameMgr : GameRoot::Instance;
     return gm != nullptr && gm->m_GameData.SSD_GetData(m_StageIndex).FailCount > 0;
 }
 

@@ -26,16 +26,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "platform/tween/Tween.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
 
 class Board;
 class Border;
-class GameManager;
+class GameRoot;
 class Item;
 class ItemManager;
-class RewardBox;
+class RewardBalloon;
 class SpawnMask;
 class UI_ThreeMatch;
 
@@ -56,14 +57,14 @@ private:
 
 class MatchManager : public engine::Component {
 public:
-    static inline MatchManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<MatchManager> Instance{};
 
     MatchManager() = default;
     // One controller per scene; it owns its step objects and is never cloned.
     MatchManager(const MatchManager&) = delete;
     MatchManager& operator=(const MatchManager&) = delete;
 
-    GameManager* m_GameMgr = nullptr;
+    GameRoot* m_GameMgr = nullptr;
     engine::Ref<ItemManager> m_ItemMgr;
     engine::Ref<UI_ThreeMatch> m_UIMgr;
     // The board object: parent of the cells, the pooled pieces and the pooled effects.
@@ -100,7 +101,7 @@ public:
     int GameScore = 0;
     int TopEmptyCnt = 0;
     int BottomEmptyCnt = 0;
-    engine::Ref<::RewardBox> RewardBox;
+    engine::Ref<RewardBalloon> RewardBox;
     // Raised once per kept move.
     static inline ActionEvent SwitchingApply;
     bool check_session_check_play = false;

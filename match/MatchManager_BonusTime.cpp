@@ -41,11 +41,11 @@
 #include "pieces/TimeBombItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "services/FirebaseManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/Analytics.h"
+#include "shell/stage/GameRoot.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 constexpr float kBannerPause = 0.6f;
@@ -221,18 +221,18 @@ int MatchManager::SkipBonusScore(int moves, int cells, int r) {
 // ---- analytics and the stage's record ----
 
 void MatchManager::Anlytics_BonusTime() {
-    FirebaseManager::Instance()->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::move,
+    Analytics::Instance()->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::move,
                                           m_CSD ? m_CSD->limit_Move : 0, m_StageIndex);
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) {
-    GameManager* game = m_GameMgr != nullptr ? m_GameMgr : GameManager::Instance;
+    GameRoot* game = m_GameMgr != nullptr ? m_GameMgr : GameRoot::Instance;
     if (game == nullptr) {
         engine::Log::Error("MatchManager.Analytics_GameEnd: no game manager, the play is not recorded");
         return;
     }
     GameData& data = game->m_GameData;
-    FirebaseManager* analytics = FirebaseManager::Instance();
+    Analytics* analytics = Analytics::Instance();
     data.SSD_TotalPlayCnt_Plus(m_StageIndex);
     analytics->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, "play", m_StageIndex);
     if (isClear) {

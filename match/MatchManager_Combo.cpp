@@ -5,8 +5,8 @@
 #include <string>
 
 #include "match/MatchManager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 // The longest cascade the HUD reports and the highest combo sound.

@@ -20,8 +20,8 @@
 #include "pieces/NormalItem.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 // The pulse of the hint and the focus.

@@ -23,26 +23,26 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "match/SpawnMask.h"
-#include "meta/RewardBox.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/CakePanel.h"
 #include "pieces/ConveyerBeltPanel.h"
-#include "pieces/panels/PanelKit.h"
 #include "pieces/EmptyPanel.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
 #include "pieces/RingPanel.h"
+#include "pieces/panels/PanelKit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
-#include "services/FirebaseManager.h"
-#include "shell/GameManager.h"
-#include "shell/MissionPop.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/Analytics.h"
+#include "shell/stage/GameRoot.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/RewardBalloon.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/DataManager.h"
 
 namespace {
@@ -78,7 +78,7 @@ void KillTweensUnder(engine::GameObject* obj) {
 // camera; without the cameras the two worlds are one.
 float AnchorY(const engine::GameObject& anchor) {
     const engine::Vector3 world = anchor.transform()->position();
-    const GameManager* game = GameManager::Instance;
+    const GameRoot* game = GameRoot::Instance;
     if (game == nullptr || !game->UICamera || !game->MatchCamera) return world.y;
     return game->MatchCamera->ScreenToWorldPoint(game->UICamera->WorldToScreenPoint(world)).y;
 }
@@ -170,9 +170,9 @@ bool MatchManager::StartGame(Stage stage) {
     if (RewardBox) RewardBox->ReStart();
     m_MatchState = MatchState::PrepareGame;
 
-    FirebaseManager* analytics = FirebaseManager::Instance();
+    Analytics* analytics = Analytics::Instance();
     analytics->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, "begin", m_StageIndex);
-    if (GameManager* game = GameManager::Instance) {
+    if (GameRoot* game = GameRoot::Instance) {
         if (game->m_GameData.SSD_GetData(m_StageIndex).TotalClearCnt == 0) {
             analytics->logEvent(FB_EVENT_NAME::STAGE_LEVEL,
                                 game->m_GameData.GamePlayFirst ? FB_EVENT_PARAM_NAME::newuser : FB_EVENT_PARAM_NAME::user,
@@ -208,7 +208,7 @@ void MatchManager::StageSetting(const Stage& stage) {
 void MatchManager::CrazyLevelSetting() {
     m_CrazyColorProb = 0;
     if (m_StageIndex > kMissionStageStart) return;
-    GameManager* game = GameManager::Instance;
+    GameRoot* game = GameRoot::Instance;
     MissionManager* mission = MissionManager::Instance;
     if (game == nullptr || mission == nullptr || !m_CSD) return;
     const int fails = game->m_GameData.SSD_GetData(m_StageIndex).FailCount;

@@ -27,7 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr float kStartSpeed = 7.0f;

@@ -14,8 +14,8 @@
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
-#include "shell/ObjectPool.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 const int kMatchingStepReset = engine::StaticResets::Register("MatchingStep", [] { MatchingStep::ResetStatics(); });

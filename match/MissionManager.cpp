@@ -14,10 +14,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
-#include "services/FirebaseManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "platform/core/Recorder.h"
+#include "shell/stage/Analytics.h"
+#include "shell/stage/GameRoot.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/StageLayout.h"
 
 namespace {
@@ -197,7 +198,7 @@ void MissionManager::IconArrived(int slot, bool sound) {
 }
 
 void MissionManager::MissionApply(engine::GameObject* target, MissionType type, MissionKind kind, int index) {
-    List_Report.push_back({target, type, kind, index});
+    engine::Recorder<Report>::Add({target, type, kind, index});
     if (!FamilyAllowed(type)) return;
     const int slot = OpenGoal(kind);
     if (slot < 0) return;
@@ -228,7 +229,7 @@ void MissionManager::MissionApply(engine::GameObject* target, MissionType type, 
 }
 
 void MissionManager::MissionApply_Stele(engine::GameObject* target, MissionType type, MissionKind kind, int steletype) {
-    List_Report.push_back({target, type, kind, 1});
+    engine::Recorder<Report>::Add({target, type, kind, 1});
     const int slot = OpenGoal(kind);
     if (slot < 0) return;
     List_MsInfo_PC[static_cast<std::size_t>(slot)].count -= 1;
@@ -279,10 +280,10 @@ bool MissionManager::CheckMissionClear() const {
 void MissionManager::MoveLimitApply() {
     if (!CSD || CSD->limit_Move < 1) return;
     MatchManager* match = MatchManager::Instance;
-    GameManager* game = GameManager::Instance;
+    GameRoot* game = GameRoot::Instance;
     if (match != nullptr && game != nullptr && !match->check_session_check_play &&
         game->m_GameData.SSD_GetData(match->m_StageIndex).TotalClearCnt == 0) {
-        FirebaseManager::Instance()->logEvent(
+        Analytics::Instance()->logEvent(
             FB_EVENT_NAME::STAGE_LEVEL,
             game->m_GameData.GamePlayFirst ? FB_EVENT_PARAM_NAME::newuser : FB_EVENT_PARAM_NAME::user, "play",
             match->m_StageIndex);

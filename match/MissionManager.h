@@ -26,6 +26,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
 
@@ -37,7 +38,7 @@ class UI_ThreeMatch;
 class MissionManager : public engine::Component {
 public:
     // Set when the object is created, cleared when it goes.
-    static inline MissionManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<MissionManager> Instance{};
 
     // The goal bar's slots.
     static constexpr int MaxMission = 4;
@@ -47,7 +48,8 @@ public:
     // Why moves were last added (recorded; nothing reads it).
     enum class MoveAddType { None = 0, Continue = 1, TruckStat = 2 };
 
-    // A report received (tests read them; the goal counting does not).
+    // A goal report received, as the recorder of reports keeps it (engine::Recorder<Report>,
+    // platform/core/Recorder.h); the goal counting does not read them.
     struct Report {
         engine::Ref<engine::GameObject> target;
         MissionType type;
@@ -75,8 +77,6 @@ public:
     bool food_Spawn = false;
     int food_Interval = 0;
     int food_SpawnCnt = 0;
-
-    std::vector<Report> List_Report;
 
     // ---- set-up ----
     // The goals of a new play (see the header comment).

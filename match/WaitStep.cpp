@@ -3,8 +3,8 @@
 #include "match/GravityDisplayer.h"
 #include "match/MatchManager.h"
 #include "platform/core/Time.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 void WaitStep::Step_Init() { focuscheck = true; }
 

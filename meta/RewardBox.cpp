@@ -1,11 +1,13 @@
 #include "meta/RewardBox.h"
 
+#include "platform/core/Recorder.h"
+
 void RewardBox::ReStart() {
-    ++m_ReStartCount;
+    engine::RecordCall("RewardBox", "ReStart");
     m_Shown = false;
 }
 
 void RewardBox::Close() {
-    ++m_CloseCount;
+    engine::RecordCall("RewardBox", "Close");
     m_Shown = false;
 }

@@ -1,18 +1,15 @@
 // The in-stage advertisement balloon: at the start of a play it draws whether and when it
-// will float over the board; bonus time closes it.
+// will float over the board; bonus time closes it. The board reaches it as its RewardBalloon.
 //
-// Stand-in until the in-stage reward offers are built: it never shows; it counts the calls.
+// Stand-in until the in-stage reward offers are built: it never shows; its operations are
+// recorded as calls (engine::RecordCall, receiver "RewardBox").
 #pragma once
-#include "platform/core/Component.h"
+#include "shell/stage/RewardBalloon.h"
 
-class RewardBox : public engine::Component {
+class RewardBox : public RewardBalloon {
 public:
-    // Draws the balloon's chance and delay for a new play and hides it.
-    void ReStart();
-    // Hides the balloon, stops its shine and resets its timer.
-    void Close();
+    void ReStart() override;
+    void Close() override;
 
     bool m_Shown = false;
-    int m_ReStartCount = 0;
-    int m_CloseCount = 0;
 };

@@ -1,35 +1,22 @@
 // The world map's stage list and progress holder. It lives for the whole run: Instance gives
-// the one registered by Awake, else one made on first use and kept from then on.
-//
-// Instance is defined in this header, so the player save below can read the map's current
-// stage without linking the meta screens.
+// the one in the scene, else one made on first use on an object kept across scene loads.
+// The player save below reads its current stage through CurrentSave (plugged in at start-up).
 #pragma once
 #include <cstdint>
-#include <memory>
 
-class StageItemManager {
+#include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
+
+class StageItemManager : public engine::Component {
 public:
-    static StageItemManager* Instance() {
-        if (s_Instance == nullptr) {
-            s_Created = std::make_unique<StageItemManager>();
-            s_Instance = s_Created.get();
-        }
-        return s_Instance;
-    }
+    static StageItemManager* Instance() { return engine::SingletonSlot<StageItemManager>::FindOrCreate(true); }
 
     // 0-based index of the newest playable stage.
     std::int32_t CurrentStage = 0;
 
-    void Awake();
-    void OnDestroy();
-
-    // Forgets the instance (scene teardown and test fixtures).
-    static void ResetStatics() {
-        s_Instance = nullptr;
-        s_Created.reset();
+protected:
+    void Awake() override {
+        if (engine::SingletonSlot<StageItemManager>::Get() == nullptr) engine::SingletonSlot<StageItemManager>::Set(this);
     }
-
-private:
-    static inline StageItemManager* s_Instance = nullptr;
-    static inline std::unique_ptr<StageItemManager> s_Created;
+    void OnDestroy() override { engine::SingletonSlot<StageItemManager>::Clear(this); }
 };

@@ -1,14 +1,19 @@
 // The world map's heads-up display: what the timer service writes into it.
 //
 // Stand-in until the world map screen exists: the labels and the mission icon are plain
-// records of their text and visibility, and the free-coin button's ready look is counted.
+// records of their text and visibility, and the free-coin button's ready look hides the
+// timer label.
 #pragma once
 #include <string>
 
-class WorldMapUI {
+#include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
+#include "storage/TimerLabels.h"
+
+class WorldMapUI : public engine::Component, public TimerLabels {
 public:
     // Set when the HUD is created, cleared when it goes.
-    static inline WorldMapUI* instance = nullptr;
+    static constexpr engine::InstanceRef<WorldMapUI> instance{};
 
     struct Label {
         std::string text;
@@ -19,23 +24,21 @@ public:
         void SetActive(bool active) { activeSelf = active; }
     };
 
-    void Awake() { instance = this; }
-    void OnDestroy() {
-        if (instance == this) instance = nullptr;
-    }
-
     // The special-mission timer label; no text empties it.
-    void missiontimedisplay(const std::string& time) { missiontime.text = time; }
+    void missiontimedisplay(const std::string& time) override { missiontime.text = time; }
     // The free-coin timer label.
-    void freecointimedisplay(const std::string& time) { freecointime.text = time; }
+    void freecointimedisplay(const std::string& time) override { freecointime.text = time; }
     // The free-coin button's ready state: its timer label hidden.
-    void freecoindisplay() {
-        ++freecoindisplayCount;
-        freecointime.shown = false;
-    }
+    void freecoindisplay() override { freecointime.shown = false; }
+    void SetMissionIconActive(bool active) override { missionicon.SetActive(active); }
 
     Label missiontime;
     Label freecointime;
-    Icon missionicon;            // the special-mission button
-    int freecoindisplayCount = 0;
+    Icon missionicon;  // the special-mission button
+
+protected:
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
 };

@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 const int kAbilityReset = engine::StaticResets::Register("AbilityManager", [] { AbilityManager::ResetStatics(); });

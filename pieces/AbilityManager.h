@@ -40,6 +40,7 @@
 #include "platform/core/Co.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 
 class Board;
@@ -54,7 +55,7 @@ public:
     using Action = std::function<void()>;
 
     // The scene's manager; set when its object wakes (the last one to wake wins).
-    static inline AbilityManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<AbilityManager> Instance{};
 
     engine::Ref<MatchManager> m_MatchMgr;
     engine::Ref<EffectManager> m_EffectMgr;

@@ -23,7 +23,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 namespace {
 constexpr float kHammerShake = 0.02f;

@@ -30,7 +30,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 namespace {
 // The flight: rise and grow, turn, travel; seconds from the launch.

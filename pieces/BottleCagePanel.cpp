@@ -10,7 +10,7 @@
 #include "pieces/panels/PanelKit.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 namespace {
 constexpr float kGrowTime = 0.35f;

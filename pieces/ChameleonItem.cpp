@@ -9,7 +9,7 @@
 #include "pieces/SpecialPiece.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void ChameleonItem::Awake() {
     LiveCounted<ChameleonItem>::Awake();

@@ -5,7 +5,7 @@
 #include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "pieces/SpecialPiece.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void DonutItem::Brust(Complete complete, ItemType type) {
     StartCoroutine(Co_Brust(special_piece::Once(std::move(complete), *this), type));

@@ -5,7 +5,7 @@
 #include "pieces/SpecialPiece.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr float kBubbleAlpha = 0.7f;

@@ -11,7 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 constexpr int kIdleFps = 8;

@@ -12,7 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 namespace {
 constexpr float kGrowTime = 0.3f;

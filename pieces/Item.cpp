@@ -12,8 +12,8 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
-#include "shell/ObjectPool.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 const int kItemReset = engine::StaticResets::Register("Item", [] { Item::ResetStatics(); });

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 using engine::Ref;
 using engine::Vector3;

@@ -9,7 +9,7 @@
 #include "pieces/SpiralItem.h"
 #include "pieces/TimeBombItem.h"
 #include "platform/core/Log.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 #include "storage/DataManager.h"
 
 void ItemManager::Awake() { Instance = this; }

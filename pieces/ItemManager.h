@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 #include "storage/MysteryData.h"
 #include "storage/S_TreeData.h"
@@ -33,7 +34,7 @@ struct ItemObj {
 class ItemManager : public engine::Component {
 public:
     // Set when the manager is created, cleared when it goes.
-    static inline ItemManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<ItemManager> Instance{};
 
     std::vector<ItemObj> List_Item;
     // The mystery and tree tables, loaded at the first Init.

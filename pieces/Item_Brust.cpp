@@ -8,7 +8,7 @@
 #include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "pieces/Item.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 // A kind without its own burst bursts as a plain one; the plain piece's own burst is this
 // one too.

@@ -10,7 +10,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace {
 const int kBearReset = engine::StaticResets::Register("JellyBearItem", [] { JellyBearItem::ResetStatics(); });

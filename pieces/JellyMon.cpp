@@ -15,9 +15,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 const int kJellyMonReset = engine::StaticResets::Register("JellyMon", [] { JellyMon::ResetStatics(); });

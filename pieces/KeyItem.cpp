@@ -6,7 +6,7 @@
 #include "match/Board.h"
 #include "pieces/BottleCagePanel.h"
 #include "pieces/SpecialPiece.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void KeyItem::Brust(Complete complete, ItemType type) {
     StartCoroutine(Co_Brust(special_piece::Once(std::move(complete), *this)));

@@ -4,7 +4,7 @@
 #include "match/MatchManager.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 Panel::~Panel() = default;
 

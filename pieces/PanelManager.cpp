@@ -2,7 +2,7 @@
 
 #include "pieces/Panel.h"
 #include "platform/core/Log.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 void PanelManager::Awake() { Instance = this; }
 

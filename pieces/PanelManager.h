@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 #include "storage/Enums.h"
 
 class Panel;
@@ -20,7 +21,7 @@ struct PanelObj {
 class PanelManager : public engine::Component {
 public:
     // Set when the manager is created, cleared when it goes.
-    static inline PanelManager* Instance = nullptr;
+    static constexpr engine::InstanceRef<PanelManager> Instance{};
 
     std::vector<PanelObj> List_Panel;
     // Kinds whose presence hides a cell's background picture (the cell template's

@@ -5,7 +5,7 @@
 #include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "pieces/SpecialPiece.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void SpiralItem::Brust(Complete complete, ItemType type) {
     EffectManager* effects = m_EffectMgr ? m_EffectMgr.get() : EffectManager::Instance;

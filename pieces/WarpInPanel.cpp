@@ -2,7 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Sequence.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 void WarpInPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
     Panel::Init(board, type, def, val, addInfo);

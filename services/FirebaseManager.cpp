@@ -1,20 +1,16 @@
 #include "services/FirebaseManager.h"
 
-#include "platform/core/StaticResets.h"
+#include "platform/core/Recorder.h"
+#include "platform/core/Time.h"
+#include "platform/json/EnumNames.h"
 
-namespace {
-const int kFirebaseReset = engine::StaticResets::Register("FirebaseManager", [] { FirebaseManager::ResetStatics(); });
-}
+FirebaseManager* FirebaseManager::Instance() { return engine::SingletonSlot<FirebaseManager>::FindOrCreate(); }
 
-FirebaseManager* FirebaseManager::Instance() {
-    (void)kFirebaseReset;
-    if (!s_Instance) s_Instance = std::make_unique<FirebaseManager>();
-    return s_Instance.get();
-}
-
-void FirebaseManager::ResetStatics() { s_Instance.reset(); }
-
-void FirebaseManager::Send(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, std::string param,
+void FirebaseManager::Send(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, const Value& param,
                            int stageindex) {
-    List_Event.push_back({eventName, eventParamName, std::move(param), stageindex});
+    engine::Recorder<engine::SentMessage>::Add({"analytics",
+                                                std::string(engine::EnumName(eventName)),
+                                                {{std::string(engine::EnumName(eventParamName)), Text(param)},
+                                                 {"stage", std::to_string(stageindex)}},
+                                                engine::Time::frameCount()});
 }

@@ -1,43 +1,20 @@
-// The analytics front: one event named after FB_EVENT_NAME with one parameter (a text or an
-// integer) and the stage number. Nothing is returned and no failure reaches the caller.
+// The analytics front: one event named after FB_EVENT_NAME with one parameter (a text, an
+// integer or a fraction) and the stage number. Nothing is returned and no failure reaches the
+// caller. The stage below reaches it as its Analytics front (plugged in at start-up).
 //
-// Stand-in until the analytics services are built: events are kept in `List_Event` instead
-// of being sent.
+// Stand-in until the analytics services are built: every event goes to the record of messages
+// sent (engine::Recorder<engine::SentMessage>, service "analytics") with its event and
+// parameter names and its value and stage as they were given, instead of to an analytics SDK.
 #pragma once
-#include <memory>
-#include <string>
-#include <type_traits>
-#include <vector>
+#include "platform/core/Singleton.h"
+#include "shell/stage/Analytics.h"
 
-#include "storage/Enums.h"
-
-class FirebaseManager {
+class FirebaseManager : public Analytics {
 public:
-    struct Event {
-        FB_EVENT_NAME eventName;
-        FB_EVENT_PARAM_NAME eventParamName;
-        std::string param;
-        int stageindex;
-    };
-
     // The front, created on first use.
     static FirebaseManager* Instance();
 
-    template <class T>
-    void logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, const T& param, int stageindex) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            Send(eventName, eventParamName, std::to_string(param), stageindex);
-        } else {
-            Send(eventName, eventParamName, std::string(param), stageindex);
-        }
-    }
-
-    std::vector<Event> List_Event;
-
-    // Forgets the front (scene teardown and test fixtures).
-    static void ResetStatics();
-
-private:
-    void Send(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, std::string param, int stageindex);
-    static inline std::unique_ptr<FirebaseManager> s_Instance;
+protected:
+    void Send(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName, const Value& param,
+              int stageindex) override;
 };

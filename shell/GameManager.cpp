@@ -1,7 +1,11 @@
 #include "shell/GameManager.h"
 
-void GameManager::Awake() { Instance = this; }
+void GameManager::Awake() {
+    GameRoot::Awake();
+    Instance = this;
+}
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    GameRoot::OnDestroy();
 }

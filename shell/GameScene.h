@@ -1,16 +1,21 @@
-// The match scene of the game program, built in code: the two cameras, the object pool,
-// the piece and panel factories with their templates (data/Config), the effect service, the
-// sound service, the HUD laid out on the screen, the popup stack with the stand-ins the board
-// opens (goal popup 6, continue offer 4), the tutorial overlay, the goal keeper, the reward
-// balloon and the match controller with its cell template, the runner that plays stages
-// (StageRunner), and the line that tells the player their progress could not be saved
-// (NoticeLine, installed as the SaveNotice). It runs the same under the headless backend and
-// in the window.
+// The game scene "Threematch", built in code by its one registered builder (GameScene::Build,
+// registered by GameLibrary): the game root (GameManager) with the world record, the two
+// cameras, the object pool, the piece and panel factories with their templates
+// (data/Config), the effect service, the sound service, the HUD laid out on the screen, the
+// popup stack with the stand-ins the board opens (goal popup 6, continue offer 4), the
+// tutorial overlay, the goal keeper, the reward balloon and the match controller with its
+// cell template, the runner that plays stages (StageRunner), and the line that tells the
+// player their progress could not be saved (NoticeLine, installed as the SaveNotice). The
+// game program (in a window or headless), the headless player, the tests and the benchmarks
+// all play in this one scene; it runs the same under the headless backend and in the window.
 //
-//   engine::SdlBackend backend;     // or HeadlessBackend
-//   GameScene scene;                // everything above; GameManager::Instance is the scene's
-//   scene.runner->GameStart(1);     // stage 1 starts one frame later
+//   engine::SdlBackend backend;                     // or HeadlessBackend
+//   GameScene* scene = GameScene::LoadNow();        // GameLibrary::Register, then the scene
+//   scene->runner->GameStart(1);                    // stage 1 starts one frame later
 //   backend.Run();
+//
+// GameScene itself is a component on the game root's object that lists the scene's parts for
+// the programs and tests that drive it (GameScene::Instance).
 //
 // Screen and world: the board camera (GameManager::MatchCamera) and the screen camera
 // (GameManager::UICamera) both look at the origin with the same size (12.8 units of height,
@@ -18,15 +23,20 @@
 // HUD are the same point. The HUD lives on layer UILayer, which only the screen camera
 // draws; it is drawn over the board and catches touches first.
 //
-// Layout: the top bar (stage, goals, moves; score and its gauge below) covers the screen
-// from its top edge down to y = TopBarBottom; the HUD's anchors Top_Point and Bottom_Point
-// are placed so that the board's centre falls BoardCentreY below the screen's centre, which
-// leaves a full 9 x 9 board just under the bar, where new pieces come out from under it.
+// Layout: the HUD is the layout file data/UI/UI_ThreeMatch.json (the UI toolkit draws it;
+// its end-of-stage notice and the notice line are part of it). The top bar (stage, goals, moves; score, gauge and
+// the pause button below) covers the screen from its top edge down to y = TopBarBottom; the
+// HUD's anchors Top_Point and Bottom_Point are placed so that the board's centre falls
+// BoardCentreY below the screen's centre, which leaves a full 9 x 9 board just under the
+// bar, where new pieces come out from under it.
 #pragma once
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "shell/GameManager.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Singleton.h"
 
 class AbilityManager;
+class GameManager;
 class EffectManager;
 class GameContinuePop;
 class ItemManager;
@@ -46,46 +56,63 @@ namespace engine {
 class Camera;
 }
 
-class GameScene {
+class GameScene : public engine::Component {
 public:
+    static constexpr const char* SceneName = "Threematch";
     static constexpr int UILayer = 5;
     static constexpr float TopBarBottom = 3.1f;
     static constexpr float BoardCentreY = -0.3f;
     static inline const engine::Color Background = engine::Color::FromBytes(72, 52, 120);
 
-    GameScene();
-    ~GameScene();
-    GameScene(const GameScene&) = delete;
-    GameScene& operator=(const GameScene&) = delete;
+    // The scene of the run (set when the scene is built, cleared when it goes).
+    static constexpr engine::InstanceRef<GameScene> Instance{};
+
+    // The registered builder: creates every object of the scene.
+    static void Build();
+    // GameLibrary::Register, then the scene at once (outside a frame); the scene built, or null
+    // (logged) when it could not be.
+    static GameScene* LoadNow();
 
     // Puts obj and everything under it on the layer.
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
 
-    GameManager m_GameManager;
-    engine::Camera* matchCamera = nullptr;
-    engine::Camera* uiCamera = nullptr;
-    engine::GameObject* templates = nullptr;
-    engine::GameObject* field = nullptr;
-    engine::GameObject* cellTemplate = nullptr;
+    engine::Ref<GameManager> game;
+    engine::Ref<engine::Camera> matchCamera;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::GameObject> templates;
+    engine::Ref<engine::GameObject> field;
+    engine::Ref<engine::GameObject> cellTemplate;
     bool templatesComplete = false;
-    ObjectPool* pool = nullptr;
-    ItemManager* items = nullptr;
-    PanelManager* panels = nullptr;
-    EffectManager* effects = nullptr;
-    AbilityManager* abilities = nullptr;
-    SoundManager* sound = nullptr;
-    UI_ThreeMatch* hud = nullptr;
-    Popup_Manager* popups = nullptr;
-    MissionPop* missionPop = nullptr;
-    GameContinuePop* continueOffer = nullptr;
-    TutorialManager* tutorial = nullptr;
-    MissionManager* mission = nullptr;
-    ::RewardBox* rewardBox = nullptr;
-    MatchManager* match = nullptr;
-    StageRunner* runner = nullptr;
-    NoticeLine* noticeLine = nullptr;
+    engine::Ref<ObjectPool> pool;
+    engine::Ref<ItemManager> items;
+    engine::Ref<PanelManager> panels;
+    engine::Ref<EffectManager> effects;
+    engine::Ref<AbilityManager> abilities;
+    engine::Ref<SoundManager> sound;
+    engine::Ref<UI_ThreeMatch> hud;
+    engine::Ref<Popup_Manager> popups;
+    engine::Ref<MissionPop> missionPop;
+    engine::Ref<GameContinuePop> continueOffer;
+    engine::Ref<TutorialManager> tutorial;
+    engine::Ref<MissionManager> mission;
+    engine::Ref<::RewardBox> rewardBox;
+    engine::Ref<MatchManager> match;
+    engine::Ref<StageRunner> runner;
+    engine::Ref<NoticeLine> noticeLine;
+
+protected:
+    // Made only by the builder, on the game root's object (a GameScene outside the scene
+    // would list nothing).
+    GameScene() = default;
+    friend class engine::GameObject;
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
 
 private:
+    void BuildParts();
     void BuildCameras();
     void BuildHud();
 };

@@ -3,10 +3,10 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "platform/core/Log.h"
-#include "platform/render/TextLabel.h"
+#include "platform/ui/UILabel.h"
 #include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 void StageRunner::GameStart(int stage) {
     StopCoroutine(m_Starting);
@@ -60,10 +60,10 @@ void StageRunner::ShowNotice(bool cleared) {
     }
     engine::Log::Info("StageRunner: stage " + std::to_string(m_Stage) + (cleared ? " cleared" : " failed") +
                       " with score " + std::to_string(score));
-    if (m_NoticeTitle) m_NoticeTitle->text = title;
-    if (m_NoticeText) m_NoticeText->text = "Score " + std::to_string(score);
+    if (m_NoticeTitle) m_NoticeTitle->SetText(title);
+    if (m_NoticeText) m_NoticeText->SetText("Score " + std::to_string(score));
     if (m_NoticeHint) {
-        m_NoticeHint->text = cleared ? "Click to play stage " + std::to_string(m_NextStage) : "Click to try again";
+        m_NoticeHint->SetText(cleared ? "Click to play stage " + std::to_string(m_NextStage) : "Click to try again");
     }
     if (m_Notice) m_Notice->SetActive(true);
 }

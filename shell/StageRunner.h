@@ -16,7 +16,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
-class TextLabel;
+class UILabel;
 }
 
 class StageRunner : public engine::Component {
@@ -25,9 +25,9 @@ public:
 
     // The end-of-stage notice (laid out by the scene builder; may be missing).
     engine::Ref<engine::GameObject> m_Notice;
-    engine::Ref<engine::TextLabel> m_NoticeTitle;
-    engine::Ref<engine::TextLabel> m_NoticeText;
-    engine::Ref<engine::TextLabel> m_NoticeHint;
+    engine::Ref<engine::UILabel> m_NoticeTitle;
+    engine::Ref<engine::UILabel> m_NoticeText;
+    engine::Ref<engine::UILabel> m_NoticeHint;
 
     // Starts stage `stage` (1-based) one frame from now.
     void GameStart(int stage);

@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <variant>
 
-#include "meta/StageItemManager.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonReader.h"
-#include "shell/GameManager.h"
+#include "storage/CurrentSave.h"
 #include "storage/DataManager.h"
 #include "storage/SecurityPlayerPrefs.h"
+#include "storage/WorldData.h"
 
 namespace {
 
@@ -155,8 +155,8 @@ void RepairStarString(std::string& text, std::string_view source) {
 
 // Number of stages: the entry count of the world record the game manager read at start-up.
 std::int32_t WorldStageCount() {
-    if (GameManager::Instance == nullptr) return 0;
-    return static_cast<std::int32_t>(GameManager::Instance->m_WorldData.m_DicMissionType.size());
+    const WorldData* world = CurrentSave::World();
+    return world != nullptr ? static_cast<std::int32_t>(world->m_DicMissionType.size()) : 0;
 }
 
 // An integer member of an outside save that does not fit its 32-bit field is brought to the
@@ -357,7 +357,7 @@ void GameData::SetBestStarCount(std::int32_t stage, std::int32_t starCount, bool
     if (!added) it->second = std::max(it->second, starCount);
     if (isGoogleLoad) return;
 
-    const std::int32_t lastStage = StageItemManager::Instance()->CurrentStage + 1;
+    const std::int32_t lastStage = CurrentSave::MapCurrentStage() + 1;
     std::string text;
     for (std::int32_t key = 1; key <= lastStage; ++key) text += StarDigit(GetBestStarCount(key));
     BestStartData = text;

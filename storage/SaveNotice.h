@@ -1,7 +1,8 @@
-// Tells the player when their progress cannot be saved. Every change of the player's save
-// is written to the preference file at once; when a write fails (the user folder is full,
-// read-only or gone) the progress stays in memory and every later change, and
-// SecurityPlayerPrefs::Save, writes the whole store again. The first failure of a failing
+// Tells the player when their progress cannot be saved. The changes of the player's save are
+// written to the preference file with the frame's other changes at its end (at once between
+// frames); when a write fails (the user folder is full, read-only or gone) the progress stays
+// in memory and every later change, and SecurityPlayerPrefs::Save, writes the whole store
+// again. The first failure of a failing
 // streak logs an error and shows the text SaveFailedText once, through what the shell
 // installed; a write that works again ends the streak, so a later failure is told again.
 //

@@ -2,8 +2,9 @@
 // are hidden behind a hash and every value is enciphered together with its own hash, so an
 // entry edited or damaged on the device reads back as missing (the caller's default).
 //
-// It works over the current platform store (engine::PlayerPrefs), which writes every change
-// to disk at once; tests install their own with engine::ScopedPrefStore.
+// It works over the current platform store (engine::PlayerPrefs), which writes the changes of
+// a frame to disk together at the frame's end (a change between frames at once); tests
+// install their own with engine::ScopedPrefStore.
 //
 //   stored key   = MakeHash(key + _saltForKey)
 //   stored value = Encrypt(value + MakeHash(value))

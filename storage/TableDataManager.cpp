@@ -8,6 +8,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Singleton.h"
+#include "platform/ui/UILocalization.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableRowReader.h"
 
@@ -58,23 +60,14 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-TableDataManager* TableDataManager::Instance() {
-    if (s_Instance == nullptr) {
-        s_Created = std::make_unique<TableDataManager>();
-        s_Instance = s_Created.get();
-    }
-    return s_Instance;
-}
+TableDataManager* TableDataManager::Instance() { return engine::SingletonSlot<TableDataManager>::FindOrCreate(); }
 
-void TableDataManager::Awake() { s_Instance = this; }
+void TableDataManager::Awake() { engine::SingletonSlot<TableDataManager>::Set(this); }
 
-void TableDataManager::OnDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
-}
+void TableDataManager::OnDestroy() { engine::SingletonSlot<TableDataManager>::Clear(this); }
 
 void TableDataManager::ResetStatics() {
-    s_Instance = nullptr;
-    s_Created.reset();
+    engine::SingletonSlot<TableDataManager>::Set(nullptr);
     ADPresentData::total_prob = 0;
 }
 
@@ -82,6 +75,8 @@ void TableDataManager::Load_LocalizingTable() {
     LoadTable("Table/Text", m_LocalizingData, [](std::size_t line, const std::string&) {
         return "Error :" + std::to_string(line) + "  Load_LocalizingTable";
     });
+    // Shown labels with a text id take the texts just read.
+    engine::UILocalization::LanguageChanged();
 }
 
 void TableDataManager::Load_GateWay() { LoadTable("Table/1_gateway", m_GateWay, Fixed("Load_GateWay")); }
@@ -192,6 +187,7 @@ void TableDataManager::LocalTextSetting(const std::string& getlanguagetype) {
         currentLanguage = *device;
     }
     SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<std::int32_t>(currentLanguage));
+    engine::UILocalization::LanguageChanged();
 }
 
 std::optional<ADPresentData> TableDataManager::GetADPresent(int prob_index) const {

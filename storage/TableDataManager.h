@@ -8,8 +8,9 @@
 // loader is logged, followed by a warning that names the resource, the line and the reason,
 // and the rows before it stay. A missing resource counts as a failure at line 0.
 //
-// Until the engine's scene objects exist this is a plain class; Instance() gives the one
-// registered by Awake, else one made on first use and kept from then on.
+// A plain manager object (no scene object yet: the start-up loading sequence that drives it
+// comes with the game's loading screen): Instance() gives the one registered by Awake, else
+// one made on first use (platform/core/Singleton.h), freed by the static resets.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,7 @@ public:
     std::vector<FreeBox> m_FreeBoxlist;
     std::vector<StarReward> m_StarRewardlist;
 
-    void Load_LocalizingTable();  // "Table/Text"
+    void Load_LocalizingTable();  // "Table/Text"; shown labels with a text id take the new texts
     void Load_GateWay();          // "Table/1_gateway"
     void Load_GoldBox();          // "Table/2_goldbox"
     void Load_DailyReward();      // "Table/4_daily_reward"
@@ -73,7 +74,7 @@ public:
     // int "CurrenLanguage". The game's own codes ("ko", "en", "ja", "zh_TW", "zh_CN", "de",
     // "fr", "ru", "sp", "ar", "hi", "pl") are taken as they are; any other code is read as a
     // device language (see LanguageFromDeviceCode). An empty code leaves the language as it
-    // was (and still stores it).
+    // was (and still stores it). Shown labels with a text id take the language at once.
     void LocalTextSetting(const std::string& getlanguagetype);
 
     // The game's language for one of its own codes, exact and case-sensitive.
@@ -89,8 +90,4 @@ public:
     // order, whose prob_index is above prob_index. None (and the error "Index Not Hit")
     // when no row is.
     std::optional<ADPresentData> GetADPresent(int prob_index) const;
-
-private:
-    static inline TableDataManager* s_Instance = nullptr;
-    static inline std::unique_ptr<TableDataManager> s_Created;
 };

@@ -6,11 +6,12 @@
 // Until the engine's timed sequences can be started on scene objects, Init runs the loads at
 // once; the sequence's last step, a one-frame wait, has no effect of its own.
 #pragma once
+#include "platform/core/Singleton.h"
 
 class TableLoadManager {
 public:
     // The manager, set when it is created.
-    static inline TableLoadManager* instans = nullptr;
+    static constexpr engine::InstanceRef<TableLoadManager> instans{};
 
     static constexpr int m_MaxProcess = 10;
 

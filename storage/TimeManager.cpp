@@ -5,12 +5,11 @@
 #include <ctime>
 #include <limits>
 
-#include "meta/ShopPop.h"
-#include "meta/WorldMapUI.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/AdManager.h"
-#include "shell/GameManager.h"
+#include "storage/CurrentSave.h"
+#include "storage/GameData.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
@@ -71,23 +70,14 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
 
 // --- instance -----------------------------------------------------------------------------
 
-TimeManager* TimeManager::Instance() {
-    if (s_Instance == nullptr) {
-        s_Created = std::make_unique<TimeManager>();
-        s_Instance = s_Created.get();
-    }
-    return s_Instance;
-}
+TimeManager* TimeManager::Instance() { return engine::SingletonSlot<TimeManager>::FindOrCreate(); }
 
-void TimeManager::Awake() { s_Instance = this; }
+void TimeManager::Awake() { engine::SingletonSlot<TimeManager>::Set(this); }
 
-void TimeManager::OnDestroy() {
-    if (s_Instance == this) s_Instance = nullptr;
-}
+void TimeManager::OnDestroy() { engine::SingletonSlot<TimeManager>::Clear(this); }
 
 void TimeManager::ResetStatics() {
-    s_Instance = nullptr;
-    s_Created.reset();
+    engine::SingletonSlot<TimeManager>::Set(nullptr);
     FreeCoinDisplay = nullptr;
     FreeCoinTimeDisplay = nullptr;
     CurrentClock() = nullptr;
@@ -194,7 +184,10 @@ void TimeManager::DailySetting() { SetGate("dailyRewardDate", 1); }
 
 // --- cool-downs ---------------------------------------------------------------------------
 
-bool TimeManager::AdReady() { return AdManager::Instance != nullptr && AdManager::Instance->IsAdReady(); }
+bool TimeManager::AdReady() { return IsAdReady && IsAdReady(); }
+
+TimerLabels* TimeManager::MapLabels() { return WorldMapLabels ? WorldMapLabels() : nullptr; }
+TimerLabels* TimeManager::ShopLabels() { return ShopPopLabels ? ShopPopLabels() : nullptr; }
 
 void TimeManager::SetSaleTimer(int type) {
     if (type == 1) {
@@ -237,8 +230,8 @@ void TimeManager::EndFreeCoinCoolTime() {
         if (FreeCoinDisplay) {
             FreeCoinDisplay();
         } else {
-            if (WorldMapUI::instance != nullptr) WorldMapUI::instance->freecoindisplay();
-            if (ShopPop::instance != nullptr) ShopPop::instance->freecoindisplay();
+            if (TimerLabels* map = MapLabels()) map->freecoindisplay();
+            if (TimerLabels* shop = ShopLabels()) shop->freecoindisplay();
         }
     }
     freecoinchk = false;
@@ -246,7 +239,7 @@ void TimeManager::EndFreeCoinCoolTime() {
     SecurityPlayerPrefs::SetLong("FreeCoinTime", 0);
 
     const auto rows = static_cast<std::int64_t>(TableDataManager::Instance()->m_FreeRewardlist.size());
-    GameData* save = GameManager::Instance != nullptr ? &GameManager::Instance->m_GameData : nullptr;
+    GameData* save = CurrentSave::Save();
     const std::int32_t current =
         save != nullptr ? save->FreeRewardnowindex : SecurityPlayerPrefs::GetInt("FreeRewardnowindex", 0);
     std::int64_t next = current + 1LL;
@@ -257,7 +250,7 @@ void TimeManager::EndFreeCoinCoolTime() {
 
 void TimeManager::EndMissionCoolTime() {
     missiontimechk = false;
-    if (WorldMapUI::instance != nullptr) WorldMapUI::instance->missionicon.SetActive(false);
+    if (TimerLabels* map = MapLabels()) map->SetMissionIconActive(false);
     SecurityPlayerPrefs::SetLong("MissionTime", 0);
     SecurityPlayerPrefs::SetInt("nowmissionlevel", 0);
 }
@@ -286,12 +279,12 @@ void TimeManager::Update(float deltaSeconds) {
 void TimeManager::TimerTick() {
     if (missiontimechk) {
         const std::string text = RefreshTimer(m_missionremaintime, 1);
-        if (WorldMapUI::instance != nullptr) WorldMapUI::instance->missiontimedisplay(text);
+        if (TimerLabels* map = MapLabels()) map->missiontimedisplay(text);
     }
     if (freecoinchk) {
         const std::string map = RefreshTimer(m_freecointime, 3);
-        if (WorldMapUI::instance != nullptr) WorldMapUI::instance->freecointimedisplay(map);
+        if (TimerLabels* labels = MapLabels()) labels->freecointimedisplay(map);
         const std::string shop = RefreshTimer(m_freecointime, 3);
-        if (ShopPop::instance != nullptr) ShopPop::instance->freecointimedisplay(shop);
+        if (TimerLabels* labels = ShopLabels()) labels->freecointimedisplay(shop);
     }
 }

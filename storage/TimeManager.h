@@ -15,9 +15,10 @@
 // Times are the device's local time as it reports it (localtime_r). The clock can be
 // replaced (SetClock) so that tests set the time.
 //
-// Until the engine's scene objects and timed sequences exist this is a plain class:
-// Instance() gives the one registered by Awake, else one made on first use; the frame drives
-// the one-second tick through Update(deltaSeconds).
+// A plain manager object (no scene object yet: the start-up loading sequence that drives it
+// comes with the game's loading screen): Instance() gives the one registered by Awake, else
+// one made on first use (platform/core/Singleton.h), freed by the static resets; the frame
+// drives the one-second tick through Update(deltaSeconds).
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -26,6 +27,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "storage/TimerLabels.h"
 
 class TimeManager {
 public:
@@ -107,16 +110,23 @@ public:
     // Filled by the free-coin button; nothing calls it.
     static inline std::function<void(const std::string&)> FreeCoinTimeDisplay;
 
+    // Plugged in by the game at start-up (the screens and the advertisement front live in the
+    // layers above): the world map's HUD (WorldMapUI.instance) and the shop popup
+    // (ShopPop.instance) while they exist, and whether a rewarded advertisement is ready
+    // (AdManager.IsAdReady). Unset, there is no screen and no advertisement.
+    static inline std::function<TimerLabels*()> WorldMapLabels;
+    static inline std::function<TimerLabels*()> ShopPopLabels;
+    static inline std::function<bool()> IsAdReady;
+
 private:
     static bool GateOpen(const char* key);
     static void SetGate(const char* key, int days);
     static bool AdReady();
+    static TimerLabels* MapLabels();
+    static TimerLabels* ShopLabels();
     void EndFreeCoinCoolTime();
     void EndMissionCoolTime();
 
     bool m_TickRunning = false;
     float m_TickElapsed = 0.0f;
-
-    static inline TimeManager* s_Instance = nullptr;
-    static inline std::unique_ptr<TimeManager> s_Created;
 };

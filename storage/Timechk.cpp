@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 
 Timechk* Timechk::Create() {
-    s_Kept = std::make_unique<Timechk>();
-    return s_Kept.get();
+    engine::SingletonSlot<Timechk>::Set(nullptr);
+    return engine::SingletonSlot<Timechk>::FindOrCreate();
 }
 
 Timechk::~Timechk() {
@@ -17,7 +17,4 @@ void Timechk::OnApplicationPause(bool paused) {
     engine::Log::Info("TimeChk_Pause");
 }
 
-void Timechk::Destroy() {
-    if (instance == this) instance = nullptr;
-    if (s_Kept.get() == this) s_Kept.reset();  // deletes this object
-}
+void Timechk::Destroy() { engine::SingletonSlot<Timechk>::Clear(this); }  // deletes this object

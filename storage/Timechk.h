@@ -2,13 +2,16 @@
 // loading, which destroys it. It notes when the logo scene started and whether the
 // application was paused while loading (nothing reads either yet).
 //
-// Until the engine's scene objects exist, Create() makes the one kept object.
+// A plain object until the start-up scenes exist: Create() makes the one marker, owned by its
+// slot (platform/core/Singleton.h).
 #pragma once
 #include <memory>
 
+#include "platform/core/Singleton.h"
+
 class Timechk {
 public:
-    static inline Timechk* instance = nullptr;
+    static constexpr engine::InstanceRef<Timechk> instance{};
 
     // Makes the marker (replacing an earlier one); it becomes `instance`.
     static Timechk* Create();
@@ -27,7 +30,4 @@ public:
 
     double LogoTime = 0.0;
     bool isLoadingChek = true;
-
-private:
-    static inline std::unique_ptr<Timechk> s_Kept;
 };

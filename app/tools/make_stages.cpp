@@ -40,9 +40,9 @@
 #include "platform/core/Random.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
-#include "storage/SecurityStageData.h"
 #include "storage/Stage.h"
 #include "storage/StageCheck.h"
+#include "storage/StorageLibrary.h"
 #include "storage/WorldData.h"
 
 namespace fs = std::filesystem;
@@ -766,6 +766,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StorageLibrary::Register();
     bool plain = false;
     std::optional<int> moves;
     std::vector<std::string> paths;
@@ -853,7 +854,6 @@ int main(int argc, char** argv) {
 
     ScratchFolder scratch;
     JFileMgr::SetRoot(scratch.Path());
-    if (!plain) SecurityStageData::Install();
     bool ok = true;
     for (const auto& [number, stage] : stages) {
         // Special-mission stages are not on the map.
@@ -873,7 +873,6 @@ int main(int argc, char** argv) {
         ok = written && ok;
         std::printf("stage %d -> %s\n", number, target.string().c_str());
     }
-    if (!plain) SecurityStageData::Uninstall();
     ok = DataManager::SaveGame(world, 0) && CopyFile(scratch.Path() / DataManager::SetFolder(0) / "World/WorldData.txt", worldPath) && ok;
     std::printf("world -> %s (%zu stages)\n", worldPath.string().c_str(), world.m_DicMissionType.size());
     std::vector<std::pair<int, const TutorialPages*>> pages;

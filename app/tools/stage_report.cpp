@@ -43,7 +43,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "storage/DataManager.h"
-#include "storage/SecurityStageData.h"
+#include "storage/StorageLibrary.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +111,6 @@ std::set<int> ShippedStages(const fs::path& data) {
 bool LoadFacts(const std::set<int>& stages, std::map<int, report::StageFacts>& facts) {
     facts.clear();
     bool ok = true;
-    SecurityStageData::Install();
     for (int stage : stages) {
         if (auto record = DataManager::LoadStage(stage, 0)) {
             facts[stage] = report::FactsOf(stage, *record);
@@ -120,7 +119,6 @@ bool LoadFacts(const std::set<int>& stages, std::map<int, report::StageFacts>& f
             ok = false;
         }
     }
-    SecurityStageData::Uninstall();
     return ok;
 }
 
@@ -222,6 +220,8 @@ int main(int argc, char** argv) {
         }
     }
     engine::Log::SetPrintLevel(engine::LogLevel::Error);
+    // The shipped stage files are secured: read them through the restore, as the game does.
+    StorageLibrary::Register();
     const fs::path data = fs::absolute("data");
     const fs::path sources = fs::absolute("data/Stage-src");
     const fs::path tools = ProgramFolder(argv[0]);

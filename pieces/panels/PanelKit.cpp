@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 engine::Vector3 PanelKit::CellPosition(const Panel& panel) {
     if (const Board* cell = panel.m_Board.get()) return cell->GetBoardPos();

@@ -4,6 +4,7 @@
 #include "platform/anim/ClipPlayback.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -65,5 +66,7 @@ void Animation::OnDisable() {
     AnimationSystem::Unregister(this);
     m_Playing = nullptr;
 }
+
+void Animation::Animate() { Tick(Time::deltaTime()); }
 
 }  // namespace engine

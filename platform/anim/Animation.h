@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/core/Animators.h"
 #include "platform/core/Component.h"
 
 namespace engine {
 
-class Animation : public Component {
+class Animation : public Component, public Animated {
 public:
     std::vector<std::shared_ptr<const AnimationClip>> clips;
     std::string clip;  // the default clip's name
@@ -41,6 +42,8 @@ public:
     float GetClipLength(const std::string& name = {}) const;
 
     void Tick(float dt);
+    // The animator phase's step: Tick by the frame's scaled time.
+    void Animate() override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
-// AnimationSystem: advances every enabled Animator and Animation in the frame's Animators
-// phase (after tweens, before LateUpdate), in the order they were enabled, on the scaled
-// clock. Installed with the first one enabled; it stays for the run.
+// AnimationSystem: the animators and legacy clip players of the frame's Animators phase
+// (after tweens, before LateUpdate), in the order they were enabled, on the scaled clock.
+// They step in the engine's one list of animating components (platform/core/Animators.h),
+// together with the sprite-frame animators.
 #pragma once
 
 namespace engine {
@@ -14,8 +15,6 @@ public:
     static void Unregister(Animator* a);
     static void Register(Animation* a);
     static void Unregister(Animation* a);
-    // One step of every player by dt seconds (the phase hook passes the frame's time).
-    static void Tick(float dt);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/anim/ClipPlayback.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -113,5 +114,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() { AnimationSystem::Unregister(this); }
+
+void Animator::Animate() { Tick(Time::deltaTime()); }
 
 }  // namespace engine

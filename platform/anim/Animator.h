@@ -23,6 +23,7 @@
 #include <string>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/core/Animators.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ struct AnimatorStateInfo {
     bool loop = false;
 };
 
-class Animator : public Component {
+class Animator : public Component, public Animated {
 public:
     float speed = 1.0f;
 
@@ -55,6 +56,8 @@ public:
 
     // Advances by dt seconds (the animation system does this each frame).
     void Tick(float dt);
+    // The animator phase's step: Tick by the frame's scaled time.
+    void Animate() override;
 
 protected:
     void OnEnable() override;

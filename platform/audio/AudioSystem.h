@@ -1,7 +1,7 @@
 // AudioSystem: where audio sources send their sound, and the record of what was played.
 //
 // The output is what makes sound: none when headless (the default), the SDL_mixer output
-// with a window (SdlAudioOutput.h). Whatever the output, every play is recorded (the last
+// with a window (platform/backend/sdl/SdlAudioOutput.h). Whatever the output, every play is recorded (the last
 // few thousand), so tests assert on "which clips played, when, how loud" without a device.
 // Install() (done by the first Play) adds the per-frame step that ends sources whose clip
 // has run out and passes volume changes to the output; how long a clip plays comes from its length (AudioClip.h),

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
 
 namespace engine {
 
@@ -15,9 +16,13 @@ HeadlessBackend::HeadlessBackend(const HeadlessOptions& options) : m_Options(opt
         m_Options.stepDenominator = 60;
     }
     Engine::Init();
+    RenderSystem::SetDrawing(m_Options.recordDrawing);
 }
 
-HeadlessBackend::~HeadlessBackend() { Engine::Shutdown(); }
+HeadlessBackend::~HeadlessBackend() {
+    Engine::Shutdown();
+    RenderSystem::SetDrawing(true);
+}
 
 void HeadlessBackend::SetScreenSize(int width, int height) {
     m_Options.screenWidth = width;
@@ -84,16 +89,51 @@ void HeadlessBackend::PointerUp(GameObject* t, int id) {
     InputEvents::PostPointerOn(InputEventType::PointerUp, t, InputEvents::pointerPosition(), id);
 }
 
-namespace {
-void PostKey(InputEventType type) {
-    InputEvent e;
-    e.type = type;
-    InputEvents::Post(e);
-}
-}  // namespace
+void HeadlessBackend::MouseDown(Vector2 p, PointerButton b) { InputEvents::PostPointer(InputEventType::PointerDown, p, 0, b); }
+void HeadlessBackend::MouseUp(Vector2 p, PointerButton b) { InputEvents::PostPointer(InputEventType::PointerUp, p, 0, b); }
 
-void HeadlessBackend::BackKey() { PostKey(InputEventType::BackKey); }
-void HeadlessBackend::Pause() { PostKey(InputEventType::Pause); }
-void HeadlessBackend::Resume() { PostKey(InputEventType::Resume); }
+void HeadlessBackend::MouseDown(GameObject* t, PointerButton b) {
+    InputEvents::PostPointerOn(InputEventType::PointerDown, t, InputEvents::pointerPosition(), 0, b);
+}
+void HeadlessBackend::MouseUp(GameObject* t, PointerButton b) {
+    InputEvents::PostPointerOn(InputEventType::PointerUp, t, InputEvents::pointerPosition(), 0, b);
+}
+
+void HeadlessBackend::Click(Vector2 p, PointerButton b) {
+    MouseDown(p, b);
+    MouseUp(p, b);
+}
+void HeadlessBackend::Click(GameObject* t, PointerButton b) {
+    MouseDown(t, b);
+    MouseUp(t, b);
+}
+
+void HeadlessBackend::Wheel(Vector2 p, float notches) { InputEvents::PostScroll(p, notches); }
+void HeadlessBackend::Wheel(GameObject* t, float notches) {
+    InputEvents::PostScroll(InputEvents::pointerPosition(), notches, t);
+}
+
+void HeadlessBackend::KeyDown(KeyCode key, bool repeat) { InputEvents::PostKey(key, true, repeat); }
+void HeadlessBackend::KeyUp(KeyCode key) { InputEvents::PostKey(key, false); }
+void HeadlessBackend::KeyPress(KeyCode key) {
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void HeadlessBackend::TypeText(const std::string& utf8) { InputEvents::PostText(utf8); }
+
+void HeadlessBackend::ComposeText(const std::string& utf8, int cursor) {
+    if (cursor < 0) {
+        cursor = 0;
+        for (unsigned char c : utf8) cursor += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    InputEvents::PostComposition(utf8, cursor);
+}
+
+void HeadlessBackend::BackKey() { InputEvents::PostPlain(InputEventType::BackKey); }
+void HeadlessBackend::Pause() { InputEvents::PostPlain(InputEventType::Pause); }
+void HeadlessBackend::Resume() { InputEvents::PostPlain(InputEventType::Resume); }
+void HeadlessBackend::FocusLost() { InputEvents::PostPlain(InputEventType::FocusLost); }
+void HeadlessBackend::FocusGained() { InputEvents::PostPlain(InputEventType::FocusGained); }
 
 }  // namespace engine

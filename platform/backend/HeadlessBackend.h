@@ -1,11 +1,15 @@
-// The headless backend: no window. Every test and the headless player use it. It boots
-// the engine on construction and shuts it down (destroying the scene tree) on destruction,
-// advances a fixed step per frame (1/60 s unless set), takes scripted input, and offers a
-// bounded "run until" for tests.
+// The headless backend: no window. Every test, the headless player and `game --headless`
+// use it. It boots the engine on construction and shuts it down (destroying the scene tree)
+// on destruction, advances a fixed step per frame (1/60 s unless set), takes scripted
+// input, and offers a bounded "run until" for tests. What a window would show, play or send
+// is recorded instead (platform/core/Recorder.h: the draw list, the clips played, the
+// messages sent and the game's own records), emptied when the backend starts and ends.
 //
 //   engine::HeadlessBackend backend;                // Engine::Init
 //   engine::SceneManager::LoadSceneNow("Threematch");
 //   backend.PointerDown(piece->gameObject());       // straight to an object
+//   backend.Click(cell, engine::PointerButton::Right);
+//   backend.TypeText("ABCD12");                      // into the selected text field
 //   backend.Step();                                 // delivered in the next frame
 //   ASSERT_TRUE(backend.RunUntil([] { return idle(); }, 10.0f));
 //
@@ -14,6 +18,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/core/Backend.h"
 #include "platform/core/InputEvents.h"
@@ -28,6 +33,9 @@ struct HeadlessOptions {
     std::int64_t stepDenominator = 60;
     int screenWidth = 720;
     int screenHeight = 1280;
+    // Whether each frame's draw list is built and kept (RenderSystem::LastFrame, the "drawn"
+    // record). Runs that never look at it (the headless player, soak runs) switch it off.
+    bool recordDrawing = true;
 };
 
 class HeadlessBackend final : public Backend {
@@ -60,9 +68,31 @@ public:
     void PointerDown(GameObject* target, int pointerId = 0);
     void PointerMove(GameObject* target, int pointerId = 0);
     void PointerUp(GameObject* target, int pointerId = 0);
+    // Mouse buttons (right and middle as well; the calls above press the left one).
+    void MouseDown(Vector2 screenPosition, PointerButton button);
+    void MouseUp(Vector2 screenPosition, PointerButton button);
+    void MouseDown(GameObject* target, PointerButton button);
+    void MouseUp(GameObject* target, PointerButton button);
+    // A press and a release in the same frame; two of them within the double-click time
+    // make a double click.
+    void Click(Vector2 screenPosition, PointerButton button = PointerButton::Left);
+    void Click(GameObject* target, PointerButton button = PointerButton::Left);
+    // The wheel turned by `notches` (positive: away from the user) with the pointer there.
+    void Wheel(Vector2 screenPosition, float notches);
+    void Wheel(GameObject* target, float notches);
+    // Keys; a press is a down and an up in the same frame.
+    void KeyDown(KeyCode key, bool repeat = false);
+    void KeyUp(KeyCode key);
+    void KeyPress(KeyCode key);
+    // Text typed (committed, UTF-8) and the input method's composition (what a Korean
+    // syllable looks like while it is being built; empty ends it). cursor -1: at its end.
+    void TypeText(const std::string& utf8);
+    void ComposeText(const std::string& utf8, int cursor = -1);
     void BackKey();
     void Pause();
     void Resume();
+    void FocusLost();
+    void FocusGained();
 
     std::int64_t framesRun() const { return m_Frames; }
 

@@ -28,6 +28,9 @@
 // - Write sequences as named member functions, take parameters by value, never write a
 //   capturing coroutine lambda, and hold other objects through Ref<T>: the frame outlives
 //   the call that created it.
+// - A WaitUntil/WaitWhile predicate captures only `this` or plain values: g++ 12 destroys
+//   the temporaries of a co_await expression a second time when the sequence ends while it
+//   waits there, so a captured handle with a destructor (a Tween, a Ref) is released twice.
 #pragma once
 #include <coroutine>
 #include <cstdint>

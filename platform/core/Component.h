@@ -11,6 +11,8 @@
 //                (false), or just before OnDestroy)
 //   OnDestroy    when the object (or the component) is destroyed, only if Awake ran
 //   OnApplicationPause(bool)  application pause/resume
+//   OnApplicationFocus(bool)  the window gained (true) or lost (false) the focus: a return
+//                from the browser or the mail program is a focus gain
 //   OnPointer*   pointer hooks (routing in InputEvents.h)
 //
 // Copying: Instantiate clones a component with its class's copy constructor (set up by
@@ -97,6 +99,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
 
     virtual void OnPointerDown(const PointerEvent& e) {}
     virtual void OnPointerUp(const PointerEvent& e) {}

@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Animators.h"
 #include "platform/core/Co.h"
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/Recorder.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
@@ -106,7 +108,7 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
     Phase(FramePhase::Sequences, [] { CoScheduler::RunDue(); });
     Phase(FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
     Phase(FramePhase::Tweens, [] {});
-    Phase(FramePhase::Animators, [] {});
+    Phase(FramePhase::Animators, [] { Animators::Run(); });
     Phase(FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
     Phase(FramePhase::Render, [] {});
     Phase(FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
@@ -118,6 +120,7 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
 
 void Engine::Init() {
     if (E().initialized) Shutdown();
+    Recorders::ClearAll();
     Time::Reset();
     E().initialized = true;
     E().quit = false;
@@ -141,6 +144,7 @@ void Engine::Shutdown() {
     DelayedCalls::Clear();
     Time::Reset();
     Time::SetTimeScale(1.0f);
+    Recorders::ClearAll();
     e.initialized = false;
     e.quit = false;
 }

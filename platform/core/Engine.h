@@ -8,7 +8,7 @@
 //   Sequences     timed sequences due: next-frame, time and predicate waits (Co.h)
 //   DelayedCalls  Invoke calls due (Component::Invoke)
 //   Tweens        hook: platform/tween
-//   Animators     hook: animators and sprite-frame animators, with their events
+//   Animators     animators and sprite-frame animators, with their events (Animators.h)
 //   LateUpdate    LateUpdate of the same components
 //   Render        hook: platform/render (the headless backend records what was drawn)
 //   EndOfFrame    sequences waiting for the end of the frame
@@ -46,11 +46,12 @@ const char* FramePhaseName(FramePhase phase);
 
 class Engine {
 public:
-    // Starts a fresh run: clock at zero, frame count 0, no pause. Calls Shutdown first when
-    // a run is in progress.
+    // Starts a fresh run: clock at zero, frame count 0, no pause, every recorder empty
+    // (Recorder.h). Calls Shutdown first when a run is in progress.
     static void Init();
     // Ends the run: every object destroyed (OnDisable/OnDestroy), every sequence and delayed
-    // call ended, input state and scenes forgotten, static resets run, clock reset.
+    // call ended, input state and scenes forgotten, static resets run, clock reset, recorders
+    // emptied.
     static void Shutdown();
     static bool initialized();
 

@@ -136,6 +136,7 @@ public:
     static void RunLateUpdates();
     static void RunPendingDestroys();
     static void BroadcastPause(bool paused);
+    static void BroadcastFocus(bool hasFocus);
     // Destroys every root not kept across loads (all when keepKept is false), at once.
     static void DestroyAll(bool keepKept);
 

@@ -1,48 +1,26 @@
 #include "platform/core/InputEvents.h"
 
-#include <map>
 #include <utility>
-#include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/InputState.h"
 
 namespace engine {
 
-namespace {
-
-struct PointerState {
-    Vector2 position;
-    bool held = false;
-    Ref<GameObject> pressed;
-    Ref<GameObject> hovered;
-};
-
-struct InputState {
-    std::vector<InputEvent> queue;
-    std::vector<InputEvent> batch;
-    InputEvents::HitTest hitTest;
-    std::vector<std::pair<int, InputEvents::Listener>> listeners;
-    int nextListener = 1;
-    std::map<int, PointerState> pointers;
-    bool downThisFrame = false;
-    bool upThisFrame = false;
-    bool backKey = false;
-    bool paused = false;
-};
-
-InputState& I() {
+namespace detail {
+InputState& Input() {
     static auto* s = new InputState();
     return *s;
 }
+}  // namespace detail
 
-GameObject* Resolve(const InputEvent& e) {
-    if (e.direct) return e.target.get();
-    const InputEvents::HitTest& hit = I().hitTest;
-    return hit ? hit(e.screenPosition) : nullptr;
-}
+using detail::Input;
+using detail::InputState;
+
+namespace {
 
 bool Consumed(const InputEvent& e) {
-    auto& list = I().listeners;
+    auto& list = Input().listeners;
     if (list.empty()) return false;
     // A copy: a listener may add or remove listeners.
     const auto listeners = list;
@@ -52,94 +30,109 @@ bool Consumed(const InputEvent& e) {
     return false;
 }
 
-void Hover(PointerState& p, GameObject* over, const PointerEvent& ev) {
-    GameObject* old = p.hovered.get();
-    if (old == over) return;
-    p.hovered = over;
-    if (old != nullptr) InputEvents::Send(old, PointerHook::Exit, ev);
-    if (over != nullptr) InputEvents::Send(over, PointerHook::Enter, ev);
+std::size_t KeyIndex(KeyCode key) {
+    const int i = static_cast<int>(key);
+    return i > 0 && i < static_cast<int>(KeyCode::Count) ? static_cast<std::size_t>(i) : 0;
 }
 
-void Route(const InputEvent& e, bool consumed) {
-    InputState& s = I();
-    PointerState& p = s.pointers[e.pointerId];
-    const Vector2 delta = e.screenPosition - p.position;
-    p.position = e.screenPosition;
-    if (e.type == InputEventType::PointerDown) {
-        p.held = true;
-        if (e.pointerId == 0) s.downThisFrame = true;
-    } else if (e.type == InputEventType::PointerUp) {
-        p.held = false;
-        if (e.pointerId == 0) s.upThisFrame = true;
-    }
-    if (consumed) {
-        if (e.type == InputEventType::PointerUp) p.pressed = nullptr;
-        return;
-    }
-    GameObject* over = Resolve(e);
-    PointerEvent ev{e.screenPosition, delta, e.pointerId, p.pressed.get(), over};
-    switch (e.type) {
-        case InputEventType::PointerDown:
-            Hover(p, over, ev);
-            p.pressed = over;
-            ev.pressed = over;
-            if (over != nullptr) InputEvents::Send(over, PointerHook::Down, ev);
-            break;
-        case InputEventType::PointerMove:
-            Hover(p, over, ev);
-            if (p.held && p.pressed) InputEvents::Send(p.pressed.get(), PointerHook::Drag, ev);
-            break;
-        case InputEventType::PointerUp: {
-            Hover(p, over, ev);
-            GameObject* pressed = p.pressed.get();
-            p.pressed = nullptr;
-            if (pressed != nullptr) {
-                InputEvents::Send(pressed, PointerHook::Up, ev);
-                if (pressed == over) InputEvents::Send(pressed, PointerHook::Click, ev);
-            }
-            if (pressed != nullptr && over != nullptr && over != pressed) {
-                ev.pressed = pressed;
-                InputEvents::Send(over, PointerHook::Drop, ev);
-            }
-            break;
+void Key(const InputEvent& e) {
+    InputState& s = Input();
+    const std::size_t k = KeyIndex(e.key);
+    if (k == 0) return;
+    if (e.type == InputEventType::KeyDown) {
+        if (!s.held[k]) {
+            s.held[k] = true;
+            s.down[k] = true;
         }
-        default: break;
+        s.typed.push_back(e.key);
+    } else if (s.held[k]) {
+        s.held[k] = false;
+        s.up[k] = true;
     }
 }
 
 }  // namespace
 
-void InputEvents::Post(const InputEvent& e) { I().queue.push_back(e); }
+void InputEvents::Post(const InputEvent& e) { Input().queue.push_back(e); }
 
-void InputEvents::PostPointer(InputEventType type, Vector2 screenPosition, int pointerId) {
+void InputEvents::PostPointer(InputEventType type, Vector2 screenPosition, int pointerId, PointerButton button) {
     InputEvent e;
     e.type = type;
     e.screenPosition = screenPosition;
     e.pointerId = pointerId;
+    e.button = button;
     Post(e);
 }
 
-void InputEvents::PostPointerOn(InputEventType type, GameObject* target, Vector2 screenPosition, int pointerId) {
+void InputEvents::PostPointerOn(InputEventType type, GameObject* target, Vector2 screenPosition, int pointerId,
+                                PointerButton button) {
     InputEvent e;
     e.type = type;
     e.screenPosition = screenPosition;
     e.pointerId = pointerId;
+    e.button = button;
     e.target = target;
     e.direct = true;
     Post(e);
 }
 
-InputEvents::HitTest InputEvents::SetHitTest(HitTest fn) { return std::exchange(I().hitTest, std::move(fn)); }
+void InputEvents::PostScroll(Vector2 screenPosition, float notches, GameObject* target) {
+    InputEvent e;
+    e.type = InputEventType::Scroll;
+    e.screenPosition = screenPosition;
+    e.scroll = notches;
+    if (target != nullptr) {
+        e.target = target;
+        e.direct = true;
+    }
+    Post(e);
+}
+
+void InputEvents::PostKey(KeyCode key, bool down, bool repeat) {
+    InputEvent e;
+    e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
+    e.key = key;
+    e.repeat = down && repeat;
+    Post(e);
+}
+
+void InputEvents::PostText(const std::string& utf8) {
+    InputEvent e;
+    e.type = InputEventType::TextInput;
+    e.text = utf8;
+    Post(e);
+}
+
+void InputEvents::PostComposition(const std::string& utf8, int cursor) {
+    InputEvent e;
+    e.type = InputEventType::TextComposition;
+    e.text = utf8;
+    e.cursor = cursor;
+    Post(e);
+}
+
+void InputEvents::PostPlain(InputEventType type) {
+    InputEvent e;
+    e.type = type;
+    Post(e);
+}
+
+InputEvents::HitTest InputEvents::SetHitTest(HitTest fn) { return std::exchange(Input().hitTest, std::move(fn)); }
+
+GameObject* InputEvents::ObjectAt(const Vector2& screenPosition) {
+    const HitTest& hit = Input().hitTest;
+    return hit ? hit(screenPosition) : nullptr;
+}
 
 int InputEvents::AddListener(Listener fn) {
-    InputState& s = I();
+    InputState& s = Input();
     const int id = s.nextListener++;
     s.listeners.emplace_back(id, std::move(fn));
     return id;
 }
 
 void InputEvents::RemoveListener(int id) {
-    auto& list = I().listeners;
+    auto& list = Input().listeners;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->first == id) {
             list.erase(it);
@@ -167,39 +160,77 @@ void InputEvents::Send(GameObject* obj, PointerHook hook, const PointerEvent& e)
 }
 
 Vector2 InputEvents::pointerPosition() {
-    auto& p = I().pointers;
+    auto& p = Input().pointers;
     auto it = p.find(0);
     return it != p.end() ? it->second.position : Vector2{};
 }
 
 bool InputEvents::pointerHeld() {
-    auto& p = I().pointers;
+    auto& p = Input().pointers;
     auto it = p.find(0);
     return it != p.end() && it->second.held;
 }
 
-bool InputEvents::pointerDownThisFrame() { return I().downThisFrame; }
-bool InputEvents::pointerUpThisFrame() { return I().upThisFrame; }
-bool InputEvents::backKeyDown() { return I().backKey; }
-bool InputEvents::paused() { return I().paused; }
+bool InputEvents::pointerDownThisFrame() { return Input().downThisFrame; }
+bool InputEvents::pointerUpThisFrame() { return Input().upThisFrame; }
 
 GameObject* InputEvents::pressedObject(int pointerId) {
-    auto& p = I().pointers;
+    auto& p = Input().pointers;
     auto it = p.find(pointerId);
     return it != p.end() ? it->second.pressed.get() : nullptr;
 }
 
 GameObject* InputEvents::hoveredObject(int pointerId) {
-    auto& p = I().pointers;
+    auto& p = Input().pointers;
     auto it = p.find(pointerId);
     return it != p.end() ? it->second.hovered.get() : nullptr;
 }
 
+PointerButton InputEvents::pressedButton(int pointerId) {
+    auto& p = Input().pointers;
+    auto it = p.find(pointerId);
+    return it != p.end() ? it->second.button : PointerButton::Left;
+}
+
+const PointerEvent* InputEvents::current() { return Input().current; }
+
+bool InputEvents::GetKey(KeyCode key) { return Input().held[KeyIndex(key)]; }
+bool InputEvents::GetKeyDown(KeyCode key) { return Input().down[KeyIndex(key)]; }
+bool InputEvents::GetKeyUp(KeyCode key) { return Input().up[KeyIndex(key)]; }
+const std::vector<KeyCode>& InputEvents::keysTyped() { return Input().typed; }
+float InputEvents::scrollDelta() { return Input().scroll; }
+const std::string& InputEvents::inputString() { return Input().text; }
+const std::string& InputEvents::compositionString() { return Input().composition; }
+int InputEvents::compositionCursor() { return Input().compositionCursor; }
+
+bool InputEvents::backKeyDown() { return Input().backKey; }
+bool InputEvents::paused() { return Input().paused; }
+bool InputEvents::hasFocus() { return Input().focused; }
+
+void InputEvents::StartTextInput(const Rect& screenRect) {
+    Input().textInputWanted = true;
+    Input().textInputRect = screenRect;
+}
+
+void InputEvents::StopTextInput() { Input().textInputWanted = false; }
+bool InputEvents::textInputWanted() { return Input().textInputWanted; }
+Rect InputEvents::textInputRect() { return Input().textInputRect; }
+
+float InputEvents::dragThreshold() { return Input().dragThreshold; }
+void InputEvents::SetDragThreshold(float pixels) { Input().dragThreshold = pixels > 0.0f ? pixels : 0.0f; }
+float InputEvents::doubleClickTime() { return Input().doubleClickTime; }
+void InputEvents::SetDoubleClickTime(float seconds) { Input().doubleClickTime = seconds > 0.0f ? seconds : 0.0f; }
+
 void InputEvents::Dispatch() {
-    InputState& s = I();
+    InputState& s = Input();
     s.downThisFrame = false;
     s.upThisFrame = false;
     s.backKey = false;
+    s.down.fill(false);
+    s.up.fill(false);
+    s.typed.clear();
+    s.scroll = 0.0f;
+    s.text.clear();
     s.batch.clear();
     s.batch.swap(s.queue);
     for (std::size_t i = 0; i < s.batch.size(); ++i) {
@@ -208,9 +239,28 @@ void InputEvents::Dispatch() {
         switch (e.type) {
             case InputEventType::PointerDown:
             case InputEventType::PointerMove:
-            case InputEventType::PointerUp: Route(e, consumed); break;
+            case InputEventType::PointerUp: detail::RoutePointer(e, consumed); break;
+            case InputEventType::Scroll: detail::RouteScroll(e, consumed); break;
             case InputEventType::BackKey:
                 if (!consumed) s.backKey = true;
+                break;
+            case InputEventType::KeyDown:
+            case InputEventType::KeyUp:
+                // A release always counts, so a consumed press cannot leave a key held.
+                if (!consumed || e.type == InputEventType::KeyUp) Key(e);
+                break;
+            case InputEventType::TextInput:
+                if (!consumed) {
+                    s.text += e.text;
+                    s.composition.clear();
+                    s.compositionCursor = 0;
+                }
+                break;
+            case InputEventType::TextComposition:
+                if (!consumed) {
+                    s.composition = e.text;
+                    s.compositionCursor = e.cursor;
+                }
                 break;
             case InputEventType::Pause:
                 if (!s.paused) {
@@ -224,17 +274,42 @@ void InputEvents::Dispatch() {
                     World::BroadcastPause(false);
                 }
                 break;
+            case InputEventType::FocusGained:
+            case InputEventType::FocusLost: {
+                const bool focus = e.type == InputEventType::FocusGained;
+                if (s.focused != focus) {
+                    s.focused = focus;
+                    // Keys released while the window had no focus never send their release.
+                    if (!focus) s.held.fill(false);
+                    World::BroadcastFocus(focus);
+                }
+                break;
+            }
         }
     }
     s.batch.clear();
 }
 
 void InputEvents::Reset() {
-    InputState& s = I();
+    InputState& s = Input();
     s.queue.clear();
     s.batch.clear();
     s.pointers.clear();
+    s.current = nullptr;
     s.downThisFrame = s.upThisFrame = s.backKey = s.paused = false;
+    s.focused = true;
+    s.held.fill(false);
+    s.down.fill(false);
+    s.up.fill(false);
+    s.typed.clear();
+    s.scroll = 0.0f;
+    s.text.clear();
+    s.composition.clear();
+    s.compositionCursor = 0;
+    s.textInputWanted = false;
+    s.textInputRect = Rect();
+    s.dragThreshold = 10.0f;
+    s.doubleClickTime = 0.3f;
 }
 
 }  // namespace engine

@@ -320,6 +320,14 @@ void World::BroadcastPause(bool paused) {
     }
 }
 
+void World::BroadcastFocus(bool hasFocus) {
+    auto& list = W().components;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c != nullptr && c->m_EnabledCalled) c->OnApplicationFocus(hasFocus);
+    }
+}
+
 void World::RunPendingDestroys() {
     WorldState& w = W();
     // Destroys requested by OnDestroy run in the same phase.

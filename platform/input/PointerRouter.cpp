@@ -56,7 +56,8 @@ std::vector<Candidate> Candidates(const Vector2& screen) {
         for (Collider2D* c : colliders) {
             if (!c->isActiveAndEnabled() || !cam->SeesLayer(c->gameObject()->layer())) continue;
             if (!c->OverlapPoint(p)) continue;
-            HitRank rank = hook ? hook(*c) : HitRank{};
+            HitRank rank = hook ? hook(*c, p) : HitRank{};
+            if (rank.clipped) continue;
             out.push_back({c, cam, rank, c->transform()->position().z, c->GetInstanceID()});
         }
         std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), Above);

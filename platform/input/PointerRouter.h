@@ -8,7 +8,8 @@
 // world space. Colliders of UI widgets (those the hit-order hook ranks, platform/ui) come
 // first, in drawing order from the top: the highest panel depth, then the highest widget
 // depth, then the one created last; the other colliders follow, nearest first: the
-// smallest world z, then the one created last. The first camera with a candidate decides;
+// smallest world z, then the one created last. A widget's collider is not hit where a
+// clipping panel around it cuts it away (rows of a scroll list outside its window). The first camera with a candidate decides;
 // otherwise nothing is hit.
 //
 // Blockers (the popup dimmer, the booster blocker, the tutorial overlay) are UI colliders
@@ -33,6 +34,7 @@ struct HitRank {
     int panelDepth = 0;
     int widgetDepth = 0;
     bool blocker = false;
+    bool clipped = false;  // the point lies outside a clip window around it: not hit
 };
 
 class PointerRouter {
@@ -45,9 +47,10 @@ public:
     // The collider hit, and the camera through which it was hit.
     static Collider2D* ColliderAt(const Vector2& screenPosition, Camera** via = nullptr);
 
-    // The UI toolkit ranks its widgets' colliders; without a hook every collider is ranked
-    // by z alone. Returns the previous hook.
-    using RankHook = std::function<HitRank(const Collider2D&)>;
+    // The UI toolkit ranks its widgets' colliders (and says when the point, in world space,
+    // lies outside the clip window of a scroll list around them); without a hook every
+    // collider is ranked by z alone. Returns the previous hook.
+    using RankHook = std::function<HitRank(const Collider2D&, const Vector2& world)>;
     static RankHook SetRankHook(RankHook hook);
 };
 

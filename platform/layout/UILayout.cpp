@@ -22,14 +22,19 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventTrigger.h"
 #include "platform/ui/UIGrid.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIMask.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISpringPanel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UISystem.h"
+#include "platform/ui/UITextList.h"
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UITweens.h"
+#include "platform/ui/UIWrapContent.h"
 
 namespace engine {
 
@@ -107,6 +112,14 @@ const std::pair<const char*, UILabelOverflow> kOverflows[] = {
     {"ShrinkContent", UILabelOverflow::ShrinkContent}, {"ClampContent", UILabelOverflow::ClampContent}};
 const std::pair<const char*, UIGridArrangement> kArrangements[] = {
     {"Horizontal", UIGridArrangement::Horizontal}, {"Vertical", UIGridArrangement::Vertical}};
+const std::pair<const char*, UIScrollMovement> kMovements[] = {
+    {"Horizontal", UIScrollMovement::Horizontal}, {"Vertical", UIScrollMovement::Vertical},
+    {"Unrestricted", UIScrollMovement::Unrestricted}};
+const std::pair<const char*, UIDragEffect> kDragEffects[] = {
+    {"None", UIDragEffect::None}, {"Momentum", UIDragEffect::Momentum},
+    {"MomentumAndSpring", UIDragEffect::MomentumAndSpring}};
+const std::pair<const char*, UITextListStyle> kTextListStyles[] = {
+    {"Text", UITextListStyle::Text}, {"Chat", UITextListStyle::Chat}};
 const std::pair<const char*, UITweenStyle> kStyles[] = {
     {"Once", UITweenStyle::Once}, {"Loop", UITweenStyle::Loop}, {"PingPong", UITweenStyle::PingPong}};
 
@@ -124,6 +137,8 @@ struct PendingHandler {
 struct PendingRef {
     Ref<UIToggle> toggle;
     Ref<UITweener> tween;
+    Ref<UITextList> textList;
+    Ref<UIInput> input;
     std::string widget;
     std::string source;
     std::string path;
@@ -197,7 +212,7 @@ public:
 
         bool wantsCollider = false;
         if (j.contains("collider")) Bool(j, "collider", wantsCollider);
-        if (j.contains("button") || j.contains("toggle") || j.contains("events")) wantsCollider = true;
+        for (const char* k : {"button", "toggle", "events", "input", "textList"}) wantsCollider = wantsCollider || j.contains(k);
         if (j.contains("blocker")) {
             bool blocker = false;
             if (Bool(j, "blocker", blocker) && blocker) {
@@ -213,6 +228,11 @@ public:
         if (j.contains("toggle")) Toggle(j["toggle"], go);
         if (j.contains("events")) Events(j["events"], go);
         if (j.contains("grid")) Grid(j["grid"], go);
+        if (j.contains("scrollView")) ScrollView(j["scrollView"], go);
+        if (j.contains("springPanel")) SpringPanel(j["springPanel"], go);
+        if (j.contains("wrapContent")) WrapContent(j["wrapContent"], go);
+        if (j.contains("textList")) TextList(j["textList"], go);
+        if (j.contains("input")) Input(j["input"], go);
         if (j.contains("tweens")) Tweens(j["tweens"], go);
         if (j.contains("animator")) AnimatorOf(j["animator"], go);
         if (j.contains("animation")) AnimationOf(j["animation"], go);
@@ -269,7 +289,18 @@ public:
                 Error(r.source, r.widget, "no object \"" + r.path + "\"");
                 continue;
             }
-            if (r.toggle) {
+            if (r.textList || r.input) {
+                auto* l = at->GetComponent<UILabel>();
+                if (l == nullptr) {
+                    Error(r.source, r.widget, "\"" + r.path + "\" is not a label");
+                    continue;
+                }
+                if (r.textList) {
+                    r.textList->textLabel = l;
+                } else {
+                    r.input->label = l;
+                }
+            } else if (r.toggle) {
                 auto* w = at->GetComponent<UIWidget>();
                 if (w == nullptr) {
                     Error(r.source, r.widget, "\"" + r.path + "\" is not a widget");
@@ -290,6 +321,8 @@ private:
     std::vector<PendingRef> m_Refs;
 
     void Bad(const std::string& what) { Error(m_Source, m_Path, what); }
+    // The root-based path of an object named relative to the node being built.
+    std::string Below(const std::string& relative) const { return m_Path.empty() ? relative : m_Path + "/" + relative; }
 
     GameObject* ObjectAt(const std::string& p) const {
         if (p.empty() || p == ".") return root;
@@ -579,8 +612,7 @@ private:
         Handlers(j, "onChange", t->onChange);
         std::string mark;
         if (Text(j, "activeSprite", mark)) {
-            const std::string full = m_Path.empty() ? mark : m_Path + "/" + mark;
-            m_Refs.push_back({t, nullptr, m_Path, m_Source, full});
+            m_Refs.push_back({t, nullptr, nullptr, nullptr, m_Path, m_Source, Below(mark)});
         }
     }
 
@@ -591,6 +623,77 @@ private:
         Handlers(j, "onRelease", e->onRelease);
         Handlers(j, "onClick", e->onClick);
         Handlers(j, "onDrop", e->onDrop);
+        Handlers(j, "onEnter", e->onEnter);
+        Handlers(j, "onExit", e->onExit);
+    }
+
+    void ScrollView(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"scrollView\" is an object");
+        auto* v = Existing<UIScrollView>(go);
+        Enum(j, "movement", kMovements, v->movement);
+        Enum(j, "dragEffect", kDragEffects, v->dragEffect);
+        Bool(j, "restrictWithinPanel", v->restrictWithinPanel);
+        Bool(j, "disableDragIfFits", v->disableDragIfFits);
+        Number(j, "momentumAmount", v->momentumAmount);
+        Number(j, "dampenStrength", v->dampenStrength);
+        Number(j, "scrollWheelFactor", v->scrollWheelFactor);
+        Number(j, "wheelSpeed", v->wheelSpeed);
+        Number(j, "springStrength", v->springStrength);
+        const UIPanel* p = go->GetComponent<UIPanel>();
+        if (p == nullptr || p->clipping == UIClipping::None) Bad("a scroll view needs a \"panel\" with a \"clip\"");
+    }
+
+    void SpringPanel(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"springPanel\" is an object");
+        auto* s = Existing<UISpringPanel>(go);
+        s->target = go->transform()->localPosition;
+        Vec(j, "target", s->target);
+        Number(j, "strength", s->strength);
+        bool enabled = false;
+        Bool(j, "enabled", enabled);
+        s->SetEnabled(enabled);
+    }
+
+    void WrapContent(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"wrapContent\" is an object");
+        auto* w = Existing<UIWrapContent>(go);
+        if (Number(j, "itemSize", w->itemSize) && w->itemSize <= 0.0f) {
+            Bad("\"itemSize\" is above 0");
+            w->itemSize = 100.0f;
+        }
+        Int(j, "minIndex", w->minIndex);
+        Int(j, "maxIndex", w->maxIndex);
+        if (w->minIndex > w->maxIndex) {
+            Bad("\"minIndex\" is at most \"maxIndex\"");
+            std::swap(w->minIndex, w->maxIndex);
+        }
+        Bool(j, "hideInactive", w->hideInactive);
+    }
+
+    void TextList(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"textList\" is an object");
+        auto* t = Existing<UITextList>(go);
+        Enum(j, "style", kTextListStyles, t->style);
+        Int(j, "paragraphHistory", t->paragraphHistory);
+        Number(j, "linesPerNotch", t->linesPerNotch);
+        std::string label;
+        if (!Text(j, "label", label)) return Bad("a text list needs a \"label\"");
+        m_Refs.push_back({nullptr, nullptr, t, nullptr, m_Path, m_Source, Below(label)});
+    }
+
+    void Input(const Json& j, GameObject* go) {
+        if (!j.is_object()) return Bad("\"input\" is an object");
+        auto* in = Existing<UIInput>(go);
+        Text(j, "defaultText", in->defaultText);
+        if (Int(j, "characterLimit", in->characterLimit) && in->characterLimit < 0) {
+            Bad("\"characterLimit\" is 0 or more");
+            in->characterLimit = 0;
+        }
+        Handlers(j, "onSubmit", in->onSubmit);
+        Handlers(j, "onChange", in->onChange);
+        std::string label;
+        if (!Text(j, "label", label)) return Bad("an input needs a \"label\"");
+        m_Refs.push_back({nullptr, nullptr, nullptr, in, m_Path, m_Source, Below(label)});
     }
 
     void Grid(const Json& j, GameObject* go) {
@@ -680,8 +783,8 @@ private:
             Handlers(j, "onFinished", t->onFinished);
             Text(j, "callWhenFinished", t->callWhenFinished);
             std::string receiver;
-            if (Text(j, "eventReceiver", receiver)) m_Refs.push_back({nullptr, t, m_Path, m_Source, receiver});
-            else if (!t->callWhenFinished.empty()) m_Refs.push_back({nullptr, t, m_Path, m_Source, ""});
+            if (Text(j, "eventReceiver", receiver)) m_Refs.push_back({nullptr, t, nullptr, nullptr, m_Path, m_Source, receiver});
+            else if (!t->callWhenFinished.empty()) m_Refs.push_back({nullptr, t, nullptr, nullptr, m_Path, m_Source, ""});
             bool playOnEnable = true;
             Bool(j, "playOnEnable", playOnEnable);
             t->ResetToBeginning();

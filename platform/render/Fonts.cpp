@@ -1,10 +1,14 @@
 #include "platform/render/Fonts.h"
 
-#include <SDL2/SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
-#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -15,11 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct OpenFace {
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+};
+
 struct FontState {
+    FT_Library library = nullptr;
     bool initTried = false;
-    bool initOk = false;
-    std::map<std::tuple<int, int, bool>, TTF_Font*> open;
-    std::map<std::pair<std::string, int>, TTF_Font*> openFiles;
+    std::map<std::string, OpenFace> open;  // by file; null members for a file that would not open
     std::set<std::string> reported;
 };
 
@@ -29,14 +37,32 @@ FontState& State() {
     return *s;
 }
 
-bool EnsureTtf() {
+FT_Library Library() {
     FontState& s = State();
     if (!s.initTried) {
         s.initTried = true;
-        s.initOk = TTF_WasInit() || TTF_Init() == 0;
-        if (!s.initOk) Log::Error(std::string("Fonts: SDL_ttf did not start: ") + TTF_GetError());
+        if (FT_Init_FreeType(&s.library) != 0) {
+            s.library = nullptr;
+            Log::Error("Fonts: FreeType did not start");
+        }
     }
-    return s.initOk;
+    return s.library;
+}
+
+OpenFace* Face(const std::string& file) {
+    FontState& s = State();
+    auto it = s.open.find(file);
+    if (it != s.open.end()) return it->second.face != nullptr ? &it->second : nullptr;
+    OpenFace entry;
+    FT_Library library = Library();
+    if (library != nullptr && FT_New_Face(library, file.c_str(), 0, &entry.face) == 0) {
+        entry.shaper = hb_ft_font_create_referenced(entry.face);
+    } else {
+        entry.face = nullptr;
+        if (s.reported.insert(file).second) Log::Error("Fonts: cannot open " + file);
+    }
+    OpenFace& kept = s.open[file] = entry;
+    return kept.face != nullptr ? &kept : nullptr;
 }
 
 // Decodes one UTF-8 code point at i and advances i; invalid bytes give U+FFFD.
@@ -105,34 +131,43 @@ std::string Fonts::FileOf(FontFace face, bool bold) {
     return {};
 }
 
-TTF_Font* Fonts::Open(FontFace face, int pixels, bool bold) {
-    if (pixels <= 0 || !EnsureTtf()) return nullptr;
-    pixels = std::min(pixels, 512);
-    FontState& s = State();
-    auto key = std::make_tuple(static_cast<int>(face), pixels, bold);
-    auto it = s.open.find(key);
-    if (it != s.open.end()) return it->second;
+std::string Fonts::FileFor(FontFace face, bool bold) {
     std::string file = FileOf(face, bold);
-    TTF_Font* font = nullptr;
-    if (file.empty()) {
-        if (face != FontFace::Sans) return Open(FontFace::Sans, pixels, bold);
-        if (s.reported.insert("none").second) Log::Error("Fonts: no Noto font found; text is not drawn");
-    } else {
-        font = TTF_OpenFont(file.c_str(), pixels);
-        if (!font) {
-            if (s.reported.insert(file).second) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
-        } else {
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            if (face == FontFace::Arabic) {
-                TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-                TTF_SetFontScriptName(font, "Arab");
-            } else if (face == FontFace::Devanagari) {
-                TTF_SetFontScriptName(font, "Deva");
-            }
-        }
+    if (file.empty() && face != FontFace::Sans) file = FileOf(FontFace::Sans, bold);
+    if (file.empty() && State().reported.insert("none").second) {
+        Log::Error("Fonts: no Noto font found; text is not drawn");
     }
-    s.open[key] = font;
-    return font;
+    return file;
+}
+
+Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const std::string& fontFile) {
+    if (utf8.empty()) return {};
+    const long px = std::lround(pixels);
+    if (px <= 0) return {};
+    OpenFace* open = fontFile.empty() ? nullptr : Face(fontFile);
+    if (open == nullptr) {
+        const std::string file = FileFor(FaceFor(utf8), bold);
+        if (file.empty()) return {};
+        open = Face(file);
+    }
+    if (open == nullptr) return {};
+    // Character size in 26.6 points at 72 dpi: one point per pixel.
+    if (FT_Set_Char_Size(open->face, 0, std::min(px, 512L) * 64, 0, 0) != 0) return {};
+    hb_ft_font_changed(open->shaper);
+
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(open->shaper, buffer, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    long advance = 0;  // 26.6 pixels
+    for (unsigned int i = 0; i < count; ++i) advance += positions[i].x_advance;
+    hb_buffer_destroy(buffer);
+
+    const FT_Size_Metrics& m = open->face->size->metrics;
+    const long height = FT_MulFix(open->face->ascender - open->face->descender, m.y_scale);
+    return {static_cast<float>((advance + 63) / 64), static_cast<float>((height + 63) / 64)};
 }
 
 std::string Fonts::Resolve(const std::string& resourcePath) {
@@ -154,55 +189,25 @@ std::string Fonts::Resolve(const std::string& resourcePath) {
     return {};
 }
 
-TTF_Font* Fonts::OpenFile(const std::string& file, int pixels) {
-    if (file.empty() || pixels <= 0 || !EnsureTtf()) return nullptr;
-    pixels = std::min(pixels, 512);
-    FontState& s = State();
-    auto key = std::make_pair(file, pixels);
-    auto it = s.openFiles.find(key);
-    if (it != s.openFiles.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
-    if (!font) {
-        if (s.reported.insert(file).second) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
-    } else {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
-    s.openFiles[key] = font;
-    return font;
-}
-
 std::string Fonts::FamilyName(const std::string& resourcePath) {
-    TTF_Font* font = OpenFile(Resolve(resourcePath), 16);
-    if (!font) return {};
-    const char* family = TTF_FontFaceFamilyName(font);
-    return family ? family : "";
-}
-
-Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const std::string& fontFile) {
-    if (utf8.empty()) return {};
-    const int px = static_cast<int>(std::lround(pixels));
-    TTF_Font* font = fontFile.empty() ? nullptr : OpenFile(fontFile, px);
-    if (!font) font = Open(FaceFor(utf8), px, bold);
-    if (!font) return {};
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    const std::string file = Resolve(resourcePath);
+    if (file.empty()) return {};
+    OpenFace* open = Face(file);
+    return open != nullptr && open->face->family_name != nullptr ? open->face->family_name : "";
 }
 
 bool Fonts::Available() { return !FileOf(FontFace::Sans).empty(); }
 
 void Fonts::Shutdown() {
     FontState& s = State();
-    for (auto& [key, font] : s.open) {
-        if (font) TTF_CloseFont(font);
+    for (auto& [file, open] : s.open) {
+        if (open.shaper != nullptr) hb_font_destroy(open.shaper);
+        if (open.face != nullptr) FT_Done_Face(open.face);
     }
     s.open.clear();
-    for (auto& [key, font] : s.openFiles) {
-        if (font) TTF_CloseFont(font);
-    }
-    s.openFiles.clear();
-    if (s.initOk && TTF_WasInit()) TTF_Quit();
-    s.initTried = s.initOk = false;
+    if (s.library != nullptr) FT_Done_FreeType(s.library);
+    s.library = nullptr;
+    s.initTried = false;
 }
 
 }  // namespace engine

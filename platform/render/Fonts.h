@@ -1,4 +1,6 @@
-// Fonts for text labels: Debian's Noto fonts, found at run time, opened through SDL_ttf.
+// Fonts for text labels: Debian's Noto fonts, found at run time. Text is measured here with
+// FreeType and HarfBuzz (the same font files and shaping the window's text drawing uses, so
+// a label has the same size headless and in the window); drawing is the window backend's.
 //
 // A text is set in the first face that covers its script: Hangul, kana and CJK ideographs
 // in Noto Sans CJK, Arabic in Noto Sans Arabic (right to left), Devanagari in Noto Sans
@@ -10,15 +12,12 @@
 // under the data folder, else a system Noto font of the same file name. Paths that leave
 // the data folder are refused, as for every resource.
 //
-// SDL_ttf needs no window, so measuring works headless as well.
+// A text's size is that of one line set at `pixels` pixels per em: the sum of the shaped
+// glyphs' advances wide and the face's ascent plus descent high, both rounded up.
 #pragma once
-#include <map>
 #include <string>
-#include <utility>
 
 #include "platform/core/Math.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -30,19 +29,18 @@ public:
     static FontFace FaceFor(const std::string& utf8);
     // The file used for a face, empty when none is installed.
     static std::string FileOf(FontFace face, bool bold = false);
-    // An open font of that face and pixel size, or null. Owned by the library.
-    static TTF_Font* Open(FontFace face, int pixels, bool bold = false);
+    // The file that text of that face is set in: the face's own file, else Noto Sans;
+    // empty when there is none at all (logged once).
+    static std::string FileFor(FontFace face, bool bold = false);
     // Width and height in pixels of one line of text; zero without fonts. A font file (from
     // Resolve) is used instead of the Noto face when given.
     static Vector2 Measure(const std::string& utf8, float pixels, bool bold = false, const std::string& fontFile = {});
 
     // The file of a font resource path, empty (logged once) when there is none.
     static std::string Resolve(const std::string& resourcePath);
-    // An open font of that file and pixel size, or null. Owned by the library.
-    static TTF_Font* OpenFile(const std::string& file, int pixels);
     // The family name the font file declares ("Noto Serif"), empty when it cannot be read.
     static std::string FamilyName(const std::string& resourcePath);
-    // Closes every font and SDL_ttf (tests, shutdown).
+    // Closes every font (tests, shutdown).
     static void Shutdown();
     static bool Available();
 };

@@ -18,6 +18,7 @@ struct State {
     DrawList last;
     RenderSystem::Output output;
     bool installed = false;
+    bool drawing = true;
 };
 
 State& S() {
@@ -109,8 +110,15 @@ void RenderSystem::Build(DrawList& out) {
     }
 }
 
+void RenderSystem::SetDrawing(bool drawing) { S().drawing = drawing; }
+bool RenderSystem::drawing() { return S().drawing; }
+
 void RenderSystem::RenderFrame() {
     State& s = S();
+    if (!s.drawing) {
+        s.last.Clear();
+        return;
+    }
     Build(s.last);
     if (s.output) s.output(s.last);
 }

@@ -4,7 +4,7 @@
 // draws it; the headless backend sets none and tests read LastFrame().
 //
 // The first camera or renderer to be enabled installs it (Install is idempotent), so a
-// backend only sets the output.
+// backend only sets the output (and may switch the drawing off, SetDrawing).
 //
 //   ... Engine::RunFrame(...) ...
 //   const DrawList& drawn = RenderSystem::LastFrame();
@@ -30,6 +30,12 @@ public:
 
     using Output = std::function<void(const DrawList&)>;
     static void SetOutput(Output output);
+
+    // Whether the render phase builds the frame's list at all (on unless switched off). A
+    // headless run that nobody looks at (the headless player, long soak runs) switches it off:
+    // the frame's list is then empty and nothing is handed to the output.
+    static void SetDrawing(bool drawing);
+    static bool drawing();
 };
 
 }  // namespace engine

@@ -118,6 +118,8 @@ std::string UtcStamp() {
 
 FilePrefStore::FilePrefStore(std::filesystem::path file) : m_File(std::move(file)) { Load(); }
 
+FilePrefStore::~FilePrefStore() { Save(); }
+
 std::string FilePrefStore::Serialize(const std::map<std::string, Value>& values) {
     std::string body;
     for (const auto& [key, value] : values) {

@@ -1,11 +1,13 @@
 // The preference store kept in one file, so the player's progress survives a restart and a
-// killed process. Every change rewrites the file atomically: the whole content goes to a
-// temporary file beside it, which is flushed to disk and renamed over the old one (then
-// the folder is flushed too), so the file on disk is always either the old or the new
-// content, never half of one. Temporary files are named per process ("<name>.tmp-<pid>");
-// ones left by a killed process are removed when the store is opened: those whose process
-// no longer runs, and those older than StaleTemporaryAge (their pid went to another
-// process). Another running copy's temporary is left alone, so its write still completes.
+// killed process. Every write (once per frame that changed something, see PrefStore.h)
+// rewrites the file atomically: the whole content goes to a temporary file beside it, which
+// is flushed to disk and renamed over the old one (then the folder is flushed too), so the
+// file on disk is always either the old or the new content, never half of one. A store that
+// goes away writes what is still waiting first. Temporary files are named per process
+// ("<name>.tmp-<pid>"); ones left by a killed process are removed when the store is opened:
+// those whose process no longer runs, and those older than StaleTemporaryAge (their pid went
+// to another process). Another running copy's temporary is left alone, so its write still
+// completes.
 //
 // File format (UTF-8 text):
 //   line 1   "sweetmatch-prefs 1 " + SHA-256 of the rest of the file in hexadecimal
@@ -41,6 +43,7 @@ public:
     static constexpr std::chrono::minutes StaleTemporaryAge{10};
 
     explicit FilePrefStore(std::filesystem::path file);
+    ~FilePrefStore() override;
 
     const std::filesystem::path& File() const { return m_File; }
     LoadState State() const { return m_State; }

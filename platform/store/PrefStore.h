@@ -1,13 +1,21 @@
 // The platform preference store: a per-application map from text keys to texts and numbers
 // that survives restarts. `PrefStore` holds the values; a subclass decides where they go
-// after each change (`MemoryPrefStore`: nowhere, for tests; `FilePrefStore`: one file in the
-// user's data folder, rewritten atomically on every change).
+// when they are written (`MemoryPrefStore`: nowhere, for tests; `FilePrefStore`: one file in
+// the user's data folder, rewritten atomically).
+//
+// When changes are written: every change made inside an engine frame is kept and all of the
+// frame's changes are written together, once, at the end of that frame (after its last
+// phase), and at once when the application is paused (after the pause handlers of that
+// frame's input phase). A change made outside any frame (start-up, tools, tests between
+// frames) is written at once. So a frame that saves 200 stage records writes the store once,
+// and a process killed between frames has lost nothing; killed inside a frame, at most that
+// frame's changes. Save() writes whatever is waiting at once.
 //
 // Values are typed: a key holds a text, an integer or a fraction, and a getter of another
 // type gives its default. Setting a key to the value it already holds changes nothing.
 //
-// A write that fails keeps every value in memory; the next change (or Save) writes the whole
-// content again. The write listener hears the outcome of every write of every store, so the
+// A write that fails keeps every value in memory; the next change (or Save, or the end of a
+// frame with changes) writes the whole content again. The write listener hears the outcome of every write of every store, so the
 // layer above can tell the player when their progress is not being saved.
 #pragma once
 #include <cstdint>
@@ -23,7 +31,7 @@ class PrefStore {
 public:
     using Value = std::variant<std::string, std::int64_t, double>;
 
-    virtual ~PrefStore() = default;
+    virtual ~PrefStore();
     PrefStore() = default;
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -39,11 +47,14 @@ public:
     bool HasKey(const std::string& key) const { return m_Values.count(key) > 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Makes every change durable. Changes already are, one by one; this retries a write
-    // that failed. True when nothing is left unwritten.
+    // Writes every change not yet written (also retrying a write that failed). True when
+    // nothing is left unwritten.
     bool Save();
+    // Writes every store that has changes waiting (the end-of-frame and pause step).
+    static void SaveAllPending();
 
-    // Whether a change failed to be written and waits for the next write.
+    // Whether changes wait to be written: for the end of the frame, or after a failed write
+    // for the next one.
     bool Unsaved() const { return m_Unsaved; }
     std::vector<std::string> Keys() const;
 
@@ -55,7 +66,8 @@ public:
     const std::map<std::string, Value>& Values() const { return m_Values; }
 
 protected:
-    // Called after every change with the whole new content; true when it is durable.
+    // Writes the whole content; true when it is durable. Called once per frame that changed
+    // something (see the header comment), by Save(), and at once for a change outside a frame.
     virtual bool Commit() = 0;
     // Replaces the content without committing (used while loading).
     void Assign(std::map<std::string, Value> values) { m_Values = std::move(values); }
@@ -63,9 +75,12 @@ protected:
 private:
     void Put(const std::string& key, Value value);
     void Changed();
+    // Commits now and tells the write listener; true when it is durable.
+    bool Write();
 
     std::map<std::string, Value> m_Values;
     bool m_Unsaved = false;
+    bool m_Queued = false;  // on the list of stores written at the end of the frame
     static inline WriteListener s_WriteListener;
 };
 

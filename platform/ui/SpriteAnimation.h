@@ -14,7 +14,8 @@
 // - A negative frame rate plays backwards; ResetToBeginning then starts at the last frame.
 // - A one-shot play stops on its last frame, calls onFinished once (clearing it first) and
 //   switches the component off.
-// - Frames advance in the Update phase on the scaled clock. A frame name the atlases do not
+// - Frames advance in the frame's animator phase (platform/core/Animators.h) on the scaled
+//   clock, while the component is enabled on an active object. A frame name the atlases do not
 //   know shows no sprite (nothing is logged, so boards without art stay quiet).
 #pragma once
 #include <cmath>
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Animators.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -31,7 +33,7 @@
 
 namespace engine {
 
-class SpriteAnimation : public Component {
+class SpriteAnimation : public Component, public Animated {
 public:
     std::vector<std::string> frames;
     int framesPerSecond = 30;
@@ -58,8 +60,7 @@ public:
         Show();
     }
 
-protected:
-    void Update() override {
+    void Animate() override {
         if (!m_Playing || frames.empty() || framesPerSecond == 0) return;
         m_Elapsed += Time::deltaTime();
         const float step = 1.0f / std::abs(static_cast<float>(framesPerSecond));
@@ -78,6 +79,10 @@ protected:
         }
         Show();
     }
+
+protected:
+    void OnEnable() override { Animators::Add(this); }
+    void OnDisable() override { Animators::Remove(this); }
 
 private:
     void Show() {

@@ -52,8 +52,8 @@ void UIButton::Click() {
     if (m_Enabled && isActiveAndEnabled()) Run(onClick);
 }
 
-void UIButton::OnPointerDown(const PointerEvent&) {
-    if (!m_Enabled) return;
+void UIButton::OnPointerDown(const PointerEvent& e) {
+    if (!m_Enabled || e.button != PointerButton::Left) return;
     m_Pressed = true;
     if (UIWidget* w = Target()) {
         if (!m_HaveNormal) m_Normal = w->color();
@@ -63,14 +63,16 @@ void UIButton::OnPointerDown(const PointerEvent&) {
     Run(onPress);
 }
 
-void UIButton::OnPointerUp(const PointerEvent&) {
-    if (!m_Enabled) return;
+void UIButton::OnPointerUp(const PointerEvent& e) {
+    if (!m_Enabled || e.button != PointerButton::Left) return;
     m_Pressed = false;
     ShowNormal();
     Run(onRelease);
 }
 
-void UIButton::OnPointerClick(const PointerEvent&) { Click(); }
+void UIButton::OnPointerClick(const PointerEvent& e) {
+    if (e.button == PointerButton::Left) Click();
+}
 
 void UIButton::OnDisable() {
     if (m_Pressed) {

@@ -12,6 +12,7 @@
 // - The look follows the state on tweenTarget (the widget on the button's object when not
 //   set): pressed darkens its colour, disabled greys it; release and re-enabling bring the
 //   colour back that the widget had before.
+// - Only the left mouse button (or a touch) presses it.
 // - A disabled button runs no handlers; disabling it inside one of its own click handlers
 //   leaves the rest of that click's handlers running and the button disabled afterwards.
 // - UIButton::current is the button whose handlers are running (null otherwise).

@@ -86,6 +86,59 @@ float UILabel::LineHeight(float px) const {
     return size.y > 0.0f ? size.y : px * 1.25f;
 }
 
+void UILabel::Wrap(const std::string& text, float px, bool wrap, float maxWidth, std::vector<std::string>& out) const {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        std::string current;
+        std::size_t i = 0;
+        while (i <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', i);
+            if (space == std::string::npos) space = paragraph.size();
+            const std::string word = paragraph.substr(i, space - i);
+            const std::string candidate = current.empty() ? word : current + " " + word;
+            if (!wrap || MeasureWidth(candidate, px) <= maxWidth) {
+                current = candidate;
+            } else {
+                if (!current.empty()) out.push_back(current);
+                current.clear();
+                if (MeasureWidth(word, px) <= maxWidth) {
+                    current = word;
+                } else {
+                    // Wider than a line: broken between characters.
+                    for (std::size_t k = 0; k < word.size();) {
+                        const std::size_t len = SequenceLength(static_cast<unsigned char>(word[k]));
+                        const std::string ch = word.substr(k, len);
+                        if (!current.empty() && MeasureWidth(current + ch, px) > maxWidth) {
+                            out.push_back(current);
+                            current.clear();
+                        }
+                        current += ch;
+                        k += len;
+                    }
+                }
+            }
+            i = space + 1;
+        }
+        out.push_back(current);
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> UILabel::WrapText(const std::string& text) const {
+    Process();
+    std::vector<std::string> out;
+    if (!text.empty()) Wrap(text, static_cast<float>(std::clamp(fontSize, 0, 1000)), true, static_cast<float>(width()), out);
+    return out;
+}
+
+float UILabel::lineHeight() const {
+    Process();
+    return m_LineHeight;
+}
+
 void UILabel::Process() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     std::string key = LayoutKey();
@@ -95,44 +148,7 @@ void UILabel::Process() const {
     const float maxWidth = wrap ? static_cast<float>(width()) : 1e9f;
     auto layout = [&](float px) {
         m_Lines.clear();
-        std::size_t start = 0;
-        while (start <= m_Text.size()) {
-            std::size_t end = m_Text.find('\n', start);
-            if (end == std::string::npos) end = m_Text.size();
-            const std::string paragraph = m_Text.substr(start, end - start);
-            std::string current;
-            std::size_t i = 0;
-            while (i <= paragraph.size()) {
-                std::size_t space = paragraph.find(' ', i);
-                if (space == std::string::npos) space = paragraph.size();
-                const std::string word = paragraph.substr(i, space - i);
-                const std::string candidate = current.empty() ? word : current + " " + word;
-                if (!wrap || MeasureWidth(candidate, px) <= maxWidth) {
-                    current = candidate;
-                } else {
-                    if (!current.empty()) m_Lines.push_back(current);
-                    current.clear();
-                    if (MeasureWidth(word, px) <= maxWidth) {
-                        current = word;
-                    } else {
-                        // Wider than a line: broken between characters.
-                        for (std::size_t k = 0; k < word.size();) {
-                            const std::size_t len = SequenceLength(static_cast<unsigned char>(word[k]));
-                            const std::string ch = word.substr(k, len);
-                            if (!current.empty() && MeasureWidth(current + ch, px) > maxWidth) {
-                                m_Lines.push_back(current);
-                                current.clear();
-                            }
-                            current += ch;
-                            k += len;
-                        }
-                    }
-                }
-                i = space + 1;
-            }
-            m_Lines.push_back(current);
-            start = end + 1;
-        }
+        Wrap(m_Text, px, wrap, maxWidth, m_Lines);
         if (m_Text.empty()) m_Lines.clear();
         m_LineHeight = LineHeight(px);
         m_LineWidths.clear();

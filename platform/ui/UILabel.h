@@ -55,6 +55,11 @@ public:
     Vector2 printedSize() const;
     // The font size the lines are drawn at (smaller than fontSize when shrunk to fit).
     float finalFontSize() const;
+    // The height of one line at that size, without spacingY (pixels).
+    float lineHeight() const;
+    // A text broken into lines at the widget's width and fontSize, as the label would break
+    // it (text lists lay out their entries with it).
+    std::vector<std::string> WrapText(const std::string& text) const;
 
     void SetDimensions(int width, int height) override;
     void MakePixelPerfect() override;
@@ -69,6 +74,7 @@ protected:
 
 private:
     void Process() const;
+    void Wrap(const std::string& text, float px, bool wrap, float maxWidth, std::vector<std::string>& out) const;
     std::string LayoutKey() const;
     float MeasureWidth(const std::string& s, float px) const;
     float LineHeight(float px) const;

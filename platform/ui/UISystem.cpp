@@ -21,7 +21,7 @@ void UISystem::Install() {
     if (g_Installed) return;
     g_Installed = true;
     Engine::AddPhaseHook(FramePhase::LateUpdate, [] { LayoutNow(); });
-    PointerRouter::SetRankHook([](const Collider2D& c) { return Rank(c); });
+    PointerRouter::SetRankHook([](const Collider2D& c, const Vector2& world) { return Rank(c, world); });
 }
 
 void UISystem::LayoutNow() {
@@ -33,11 +33,21 @@ void UISystem::LayoutNow() {
     for (UIWidget* w : UIWidget::all()) w->ResizeCollider();
 }
 
-HitRank UISystem::Rank(const Collider2D& collider) {
+HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {
     HitRank rank;
     const GameObject* go = collider.gameObject();
     const UIWidget* w = go->GetComponent<UIWidget>();
     if (w == nullptr) return rank;
+    for (const GameObject* at = go; at != nullptr; at = at->parent()) {
+        const UIPanel* clip = at->GetComponent<UIPanel>();
+        if (clip == nullptr || clip->clipping == UIClipping::None) continue;
+        const Vector3 local = at->transform()->InverseTransformPoint(Vector3(world.x, world.y, 0.0f));
+        const Rect r = clip->clipRect();
+        if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) {
+            rank.clipped = true;
+            return rank;
+        }
+    }
     rank.ui = true;
     rank.widgetDepth = w->depth();
     if (const UIPanel* p = w->panel()) rank.panelDepth = p->depth();

@@ -9,7 +9,8 @@
 //   4. every widget's click area follows its rectangle.
 //
 // It also ranks the click areas of widgets for the pointer router: by panel depth, then
-// widget depth, with UIBlocker marking blockers (PointerRouter.h).
+// widget depth, with UIBlocker marking blockers; a click area is not hit outside the clip
+// rectangle of any clipping panel at or above it (PointerRouter.h).
 #pragma once
 #include "platform/input/PointerRouter.h"
 
@@ -23,7 +24,7 @@ class UISystem {
 public:
     static void Install();
     static void LayoutNow();
-    static HitRank Rank(const Collider2D& collider);
+    static HitRank Rank(const Collider2D& collider, const Vector2& world);
     // The camera that draws an object's layer: the enabled one of highest depth whose
     // culling mask holds it.
     static Camera* CameraFor(const GameObject* go);

@@ -46,7 +46,8 @@ void UIToggle::OnEnable() {
 
 void UIToggle::OnDisable() { Enabled().Remove(this); }
 
-void UIToggle::OnPointerClick(const PointerEvent&) {
+void UIToggle::OnPointerClick(const PointerEvent& e) {
+    if (e.button != PointerButton::Left) return;
     if (group > 0 && m_Value && !optionCanBeNone) return;
     Set(!m_Value);
 }

@@ -1,8 +1,9 @@
-// UIToggle: an on/off switch (options' sound and music, a language choice). A click flips
-// it; toggles that share a group number above zero are exclusive (clicking one turns the
-// others off, and clicking the one that is on keeps it on unless optionCanBeNone). The
-// activeSprite (a check mark) is shown while on. onChange runs after every change, the
-// toggle's object as sender; UIToggle::current is the toggle whose handlers run.
+// UIToggle: an on/off switch (options' sound and music, a language choice). A click (the
+// left mouse button or a touch) flips it; toggles that share a group number above zero are
+// exclusive (clicking one turns the others off, and clicking the one that is on keeps it on
+// unless optionCanBeNone). The activeSprite (a check mark) is shown while on. onChange runs
+// after every change, the toggle's object as sender; UIToggle::current is the toggle whose
+// handlers run.
 #pragma once
 #include <vector>
 

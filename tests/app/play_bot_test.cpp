@@ -21,7 +21,7 @@
 #include "app/tools/report/BotReport.h"
 #include "platform/core/Log.h"
 #include "storage/DataManager.h"
-#include "storage/SecurityStageData.h"
+#include "storage/StorageLibrary.h"
 
 namespace {
 
@@ -43,13 +43,6 @@ const std::map<int, report::ReportRow>& Report() {
     return rows;
 }
 
-// The shipped stage files are secured: read them the way the game does.
-class SecuredStages : public ::testing::Environment {
-public:
-    void SetUp() override { SecurityStageData::Install(); }
-    void TearDown() override { SecurityStageData::Uninstall(); }
-};
-const auto* const kSecuredStages = ::testing::AddGlobalTestEnvironment(new SecuredStages);
 
 class BotCheck : public ::testing::TestWithParam<int> {};
 
@@ -59,6 +52,8 @@ TEST_P(BotCheck, ReportDescribesTheStageAndOneOfItsClearingSeedsClears) {
     const int stage = GetParam();
     const auto row = Report().find(stage);
     ASSERT_NE(row, Report().end()) << "stage " << stage << " has no row in the bot report: run stage_report";
+    // The shipped stage files are secured: read them the way the game does.
+    StorageLibrary::Register();
     std::optional<Stage> record;
     {
         engine::Log::Capture quiet;

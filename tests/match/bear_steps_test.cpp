@@ -56,12 +56,12 @@ protected:
     }
     int BearCredits() const {
         int n = 0;
-        for (const auto& r : scene->mission->List_Report) n += r.kind == MissionKind::Bear ? 1 : 0;
+        for (const auto& r : recorded::GoalReports()) n += r.kind == MissionKind::Bear ? 1 : 0;
         return n;
     }
     int Sounds(const std::string& clip) const {
         int n = 0;
-        for (const std::string& c : scene->sound->EffectClips()) n += c == clip ? 1 : 0;
+        for (const std::string& c : recorded::EffectClips()) n += c == clip ? 1 : 0;
         return n;
     }
 };

@@ -453,8 +453,8 @@ TEST_F(BoardTest, GenItemPlacesThePieceAndPopsANewOne) {
     EXPECT_TRUE(falling->m_CreateAnim);
     EXPECT_FLOAT_EQ(falling->transform()->localScale.x, 0.3f);
     // The score goes to the cell with the colour asked for, not the drawn one.
-    ASSERT_EQ(scene->hud->List_ScoreText.size(), 1u);
-    EXPECT_EQ(scene->hud->List_ScoreText[0].color, ColorType::Rnd);
+    ASSERT_EQ(recorded::ScoreTexts().size(), 1u);
+    EXPECT_EQ(recorded::ScoreTexts()[0].color, ColorType::Rnd);
     EXPECT_NE(falling->m_Color, ColorType::Rnd);
     backend->StepSeconds(0.2f);
     EXPECT_FALSE(falling->m_CreateAnim);

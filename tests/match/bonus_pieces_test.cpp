@@ -7,7 +7,7 @@
 
 #include "match/bonus_fixture.h"
 #include "platform/core/Log.h"
-#include "shell/TutorialManager.h"
+#include "shell/stage/TutorialManager.h"
 
 using namespace matchtest;
 
@@ -56,7 +56,7 @@ TEST_F(BonusPiecesTest, BonusBombCompletesAfterThreeTenthsWithItsFourNeighbours)
     Play(ClearedStage(rows, 0, {{'k', Piece(ItemType::BonusBomb, ColorType::None)}}), false);
     Board* bomb = Cell(8, 0);
     BurstBonusAt(8, 0);
-    EXPECT_EQ(scene->effects->Count("BonusBombEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("BonusBombEffect"), 1);
     const float start = Now();
     // The piece's completion comes with the blast, 0.3 s after the start.
     ASSERT_TRUE(backend->RunUntil([&] { return !bomb->m_ItemScoreDelay; }, 1.0f));
@@ -139,12 +139,12 @@ TEST_F(BonusPiecesTest, TutorialCheckStartsPlayAndTheTutorialOfSetZeroOnly) {
         mm->m_DataSet = dataSet;
         Board::List_Seed = {ColorType::RED};
         Board::isTutorialSeed = true;
-        scene->tutorial->List_Calls.clear();
+        engine::Recorder<engine::CallRecord>::Clear();
         mm->TutorialCheck();
         EXPECT_TRUE(Board::List_Seed.empty());
         EXPECT_FALSE(Board::isTutorialSeed);
         EXPECT_EQ(mm->m_MatchState, MatchState::Playing);
-        EXPECT_EQ(scene->tutorial->List_Calls.empty(), dataSet != 0) << dataSet;
+        EXPECT_EQ(recorded::CallsOf("TutorialManager") == 0, dataSet != 0) << dataSet;
     }
 }
 

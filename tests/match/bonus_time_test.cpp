@@ -8,7 +8,6 @@
 
 #include "match/bonus_fixture.h"
 #include "platform/core/Log.h"
-#include "services/FirebaseManager.h"
 
 using namespace matchtest;
 
@@ -20,8 +19,8 @@ TEST_F(BonusTimeTest, ThreeMovesGiveThreeBonusPiecesApartWithTheMovesCountingDow
     StartBonusTime(ClearedStage(Calm(), 3));
     MatchManager* mm = scene->match;
     ASSERT_EQ(mm->m_MatchState, MatchState::BonusTime);
-    EXPECT_EQ(scene->hud->CallCount("BonusTime"), 1);
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    EXPECT_EQ(recorded::HudCalls("BonusTime"), 1);
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "bonus_time"), clips.end());
 
     // Watch the bonus pieces appear and the moves the HUD shows.
@@ -49,7 +48,7 @@ TEST_F(BonusTimeTest, ThreeMovesGiveThreeBonusPiecesApartWithTheMovesCountingDow
     // The burst-all pass takes the bonus pieces one by one, then the stage clears.
     ASSERT_TRUE(RunUntilClear());
     EXPECT_EQ(CountKind(ItemType::BonusBomb) + CountKind(ItemType::BonusCross), 0);
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 16);
+    EXPECT_EQ(recorded::PushedPopups().back(), 16);
     EXPECT_GT(mm->GameScore, 0);
 }
 
@@ -63,8 +62,8 @@ TEST_F(BonusTimeTest, ZeroMovesGoToTheClearAfterOneSecondAndStillBurstTheSpecial
     EXPECT_EQ(mm->m_MatchState, MatchState::BonusTime);
     ASSERT_TRUE(RunUntilClear());
     // No banner and no bonus music without moves.
-    EXPECT_EQ(scene->hud->CallCount("BonusTime"), 0);
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    EXPECT_EQ(recorded::HudCalls("BonusTime"), 0);
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_EQ(std::find(clips.begin(), clips.end(), "bonus_time"), clips.end());
     EXPECT_NE(scene->sound->CurrentBGM(), "clear_bgm");
     // The line piece burst (with its row) before the clear.
@@ -136,15 +135,15 @@ TEST_F(BonusTimeTest, SkipPaysTheEstimateOnTopOfTheScoreAtTheClear) {
     EXPECT_LE(mm->GameScore, atClear + 2671);
     const int r = (mm->GameScore - atClear - 2360) / 60;
     EXPECT_EQ(mm->GameScore - atClear, MatchManager::SkipBonusScore(5, 81, r));
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 16);
+    EXPECT_EQ(recorded::PushedPopups().back(), 16);
 
     // The bonus-time sequence is gone: no bonus piece turns up, no second clear.
-    const std::size_t pushes = scene->popups->List_Pushed.size();
+    const std::size_t pushes = recorded::PushedPopups().size();
     engine::Log::Capture log;
     mm->SkipBonusTime();
     Run(2.0f);
     EXPECT_EQ(CountKind(ItemType::BonusBomb) + CountKind(ItemType::BonusCross), 0);
-    EXPECT_EQ(scene->popups->List_Pushed.size(), pushes);
+    EXPECT_EQ(recorded::PushedPopups().size(), pushes);
     EXPECT_TRUE(log.Contains("no bonus time to skip", engine::LogLevel::Warning));
 }
 
@@ -165,7 +164,7 @@ TEST_F(BonusTimeTest, ComboSoundNamesAndTheColourThatComesBackInBonusTime) {
     std::vector<std::string> names;
     for (int i = 0; i < 5; ++i) {
         mm->ComboPlus(true);
-        names.push_back(scene->sound->EffectClips().back());
+        names.push_back(recorded::EffectClips().back());
         backend->Step();
     }
     // Named by the count before it rises, capped at 4.
@@ -186,7 +185,7 @@ class GameEndTest : public BonusTest {
 protected:
     std::vector<std::string> Events() const {
         std::vector<std::string> out;
-        for (const auto& e : FirebaseManager::Instance()->List_Event) {
+        for (const auto& e : analytics.events) {
             out.push_back(std::string(engine::EnumName(e.eventName)) + "/" + std::string(engine::EnumName(e.eventParamName)) +
                           "=" + e.param);
         }
@@ -199,7 +198,7 @@ TEST_F(GameEndTest, TheClearWritesTheRecordAndSendsTheFirstClearEvents) {
     MatchManager* mm = scene->match;
     mm->m_StageIndex = 3;
     mm->GameScore = 200;  // exactly scoreStar2: two stars
-    FirebaseManager::Instance()->List_Event.clear();
+    analytics.events.clear();
     mm->SetMatchState(MatchState::GameClear);
     EXPECT_EQ(Events(), (std::vector<std::string>{"STAGE/behavior=play", "STAGE/behavior=clear", "STAGE/score=200",
                                                   "STAGE/star=2", "STAGE/behavior=clearcount",
@@ -210,7 +209,7 @@ TEST_F(GameEndTest, TheClearWritesTheRecordAndSendsTheFirstClearEvents) {
     EXPECT_EQ(record.FailCount, 0);
 
     // A later clear: only the first four; three stars at exactly scoreStar3; boosters used.
-    FirebaseManager::Instance()->List_Event.clear();
+    analytics.events.clear();
     mm->GameScore = 300;
     scene->hud->CashUseCnt = {1, 0, 2};
     mm->Analytics_GameEnd(true);
@@ -224,7 +223,7 @@ TEST_F(GameEndTest, StageTenAndFailures) {
     MatchManager* mm = scene->match;
     mm->m_StageIndex = 10;
     scene->m_GameManager.m_GameData.GamePlayFirst = false;
-    FirebaseManager::Instance()->List_Event.clear();
+    analytics.events.clear();
     mm->GameScore = 50;
     mm->Analytics_GameEnd(true);
     const std::vector<std::string> events = Events();
@@ -232,7 +231,7 @@ TEST_F(GameEndTest, StageTenAndFailures) {
     EXPECT_NE(std::find(events.begin(), events.end(), "STAGE_LEVEL/user=clear"), events.end());
     EXPECT_EQ(events.back(), "STAGE_10_CLEAR/user=check");
 
-    FirebaseManager::Instance()->List_Event.clear();
+    analytics.events.clear();
     mm->Analytics_GameEnd(false);
     EXPECT_EQ(Events(), (std::vector<std::string>{"STAGE/behavior=play", "STAGE/behavior=fail"}));
     const SSD record = scene->m_GameManager.m_GameData.SSD_GetData(10);
@@ -241,11 +240,11 @@ TEST_F(GameEndTest, StageTenAndFailures) {
 }
 
 TEST_F(GameEndTest, BonusTimeSendsTheMovesLeft) {
-    FirebaseManager::Instance()->List_Event.clear();
+    analytics.events.clear();
     StartBonusTime(ClearedStage(Calm(), 4), false, 7);
     ASSERT_FALSE(Events().empty());
     EXPECT_EQ(Events().front(), "STAGE/move=4");
-    EXPECT_EQ(FirebaseManager::Instance()->List_Event.front().stageindex, 7);
+    EXPECT_EQ(analytics.events.front().stageindex, 7);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "pieces/Panel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 
@@ -55,7 +55,7 @@ protected:
         }
         return false;
     }
-    const std::vector<UI_ThreeMatch::ScoreTextCall>& Scores() const { return scene->hud->List_ScoreText; }
+    const std::deque<UI_ThreeMatch::ScoreTextCall>& Scores() const { return recorded::ScoreTexts(); }
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ TEST_F(BurstTest, PieceAndTheFloorItBreaksShowOneScoreInThePieceColour) {
     EXPECT_EQ(floor->missions, 1);
     EXPECT_FALSE(HasLayer(cell, floor));
     EXPECT_EQ(PieceAt(0, 0), nullptr);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 1);
 }
 
 TEST_F(BurstTest, TwoHitLayerTakesTwoHitsTheSecondAfterTheFirstHasCleared) {
@@ -110,7 +110,7 @@ TEST_F(BurstTest, BusyCellHitsItsTopLayerAndLeavesThePiece) {
     cell->Brust(false, 0.0f, false, true, ItemType::None);
     EXPECT_EQ(floor->hits, 1);
     EXPECT_NE(PieceAt(0, 0), nullptr);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 0);
     cell->m_ItemBrusting = false;
 }
 
@@ -122,14 +122,14 @@ TEST_F(BurstTest, DelayOfAnAreaBurstLeavesTheCellFreeUntilItsTurn) {
     area->Brust(true, 0.5f, false, false, ItemType::Bomb);
     EXPECT_TRUE(plain->m_ItemBrusting);
     EXPECT_FALSE(area->m_ItemBrusting);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 0);
     backend->StepSeconds(0.12f);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 1);
     EXPECT_FALSE(area->m_ItemBrusting);
     backend->StepSeconds(0.4f);
     EXPECT_TRUE(area->m_ItemBrusting);
     // A typed blast also plays the line-blast effect on the plain piece it hits.
-    EXPECT_EQ(scene->effects->Count("LineBombEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("LineBombEffect"), 1);
     ASSERT_TRUE(Settle());
 }
 
@@ -232,10 +232,10 @@ TEST_F(BurstTest, KindWithoutItsOwnBurstBurstsAsAPlainPiece) {
     Play({"R"}, false);
     PutPiece<KindWithoutOwnBurst>(Cell(0, 0), ItemType::Key, ColorType::YELLOW, scene->field);
     Cell(0, 0)->Brust(false, 0.0f, true, false, ItemType::None);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(PieceAt(0, 0), nullptr);
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "combo1"), clips.end());
 }
 
@@ -253,7 +253,7 @@ TEST_F(BurstTest, MatchBurstBurstsOnlyMarkedCellsAndLinePiecesALittleLater) {
     EXPECT_TRUE(Cell(0, 0)->m_ItemBrusting);
     EXPECT_TRUE(Cell(1, 0)->m_ItemBrusting);
     EXPECT_FALSE(Cell(2, 0)->m_ItemBrusting);
-    EXPECT_EQ(scene->effects->Count("PieceEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("PieceEffect"), 1);
     EXPECT_LT(line->burstAt, 0.0f);
     ASSERT_TRUE(Settle());
     EXPECT_NEAR(line->burstAt - start, 0.1f, 0.02f);
@@ -325,6 +325,6 @@ TEST_F(BurstTest, FoodOnItsExitLeavesTheBoardWithItsScore) {
     EXPECT_TRUE(Cell(0, 0)->m_ItemBrusting);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(PieceAt(0, 0), nullptr);
-    ASSERT_EQ(scene->hud->List_ScoreText.size(), 1u);
-    EXPECT_EQ(scene->hud->List_ScoreText[0].score, score);
+    ASSERT_EQ(recorded::ScoreTexts().size(), 1u);
+    EXPECT_EQ(recorded::ScoreTexts()[0].score, score);
 }

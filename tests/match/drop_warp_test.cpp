@@ -78,7 +78,7 @@ TEST_F(RefillTest, AWarpKeepsTheFallSpeed) {
     EXPECT_EQ(entrance->m_Item.get(), nullptr);
     ASSERT_TRUE(backend->RunUntil([&] { return !yellow->gameObject()->activeSelf(); }, 2.0f));
     EXPECT_EQ(yellow->transform()->position(), entrance->GetBoardPos() + Vector3(0.0f, -0.72f, 0.02f));
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Warp"), clips.end());
 
     ASSERT_TRUE(backend->RunUntil([&] { return !exit->m_DropAnim; }, 2.0f));

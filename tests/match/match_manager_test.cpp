@@ -111,18 +111,18 @@ TEST_F(MatchManagerTest, FailuresChooseTheContinueOfferAndCountTheStagesFails) {
         EXPECT_EQ(mm->CountineFail, k.failCnt);
         EXPECT_EQ(save.SSD_GetData(5).FailCount, ++saved);
     }
-    EXPECT_EQ(scene->popups->List_Pushed, std::vector<int>{4});
+    EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{4});
     EXPECT_TRUE(mm->isFailedStage());
 
     // A reshuffle that found no move: the game-over popup.
     scene->mission->m_FailType = FailType::ShufflingOver;
     mm->SetMatchState(MatchState::GameFail);
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 14);
+    EXPECT_EQ(recorded::PushedPopups().back(), 14);
     // No reason: no popup, but the failure still counts.
     scene->mission->m_FailType = FailType::None;
-    const std::size_t pushes = scene->popups->List_Pushed.size();
+    const std::size_t pushes = recorded::PushedPopups().size();
     mm->SetMatchState(MatchState::GameFail);
-    EXPECT_EQ(scene->popups->List_Pushed.size(), pushes);
+    EXPECT_EQ(recorded::PushedPopups().size(), pushes);
     EXPECT_EQ(mm->CountineFail, 7);
     EXPECT_EQ(save.SSD_GetData(5).FailCount, 7);
 
@@ -130,11 +130,11 @@ TEST_F(MatchManagerTest, FailuresChooseTheContinueOfferAndCountTheStagesFails) {
     mm->SetMatchState(MatchState::GameClear);
     EXPECT_EQ(save.SSD_GetData(5).FailCount, 0);
     EXPECT_FALSE(mm->isFailedStage());
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 16);
+    EXPECT_EQ(recorded::PushedPopups().back(), 16);
     EXPECT_FALSE(scene->hud->m_SkipButtonShown);
-    ASSERT_FALSE(scene->sound->List_Played.empty());
-    EXPECT_EQ(scene->sound->List_Played.back().kind, SoundManager::PlayKind::StopBGM);
-    EXPECT_TRUE(scene->sound->List_Played.back().fade);
+    ASSERT_FALSE(recorded::Sounds().empty());
+    EXPECT_EQ(recorded::Sounds().back().kind, SoundManager::PlayKind::StopBGM);
+    EXPECT_TRUE(recorded::Sounds().back().fade);
 
     mm->VariableInit();
     EXPECT_EQ(mm->CountineFail, 0);
@@ -149,7 +149,7 @@ TEST_F(MatchManagerTest, BonusTimeKeepsTheScoreAndMovesItBeganWith) {
     mm->SetMatchState(MatchState::BonusTime);
     EXPECT_EQ(mm->_ClearNowScore, 1234);
     EXPECT_EQ(mm->_ClearNowMoveCount, 6);
-    EXPECT_EQ(scene->rewardBox->m_CloseCount, 1);
+    EXPECT_EQ(engine::CallCount("RewardBox", "Close"), 1);
     EXPECT_TRUE(scene->hud->m_SkipButtonShown);
 }
 
@@ -159,13 +159,13 @@ TEST_F(MatchManagerTest, ScoreTextShowCountsTheScoreGoalAndShowsTheNumberAtTheCe
     mm->ScoreTextShow(15, nullptr, ColorType::None);
     EXPECT_EQ(mm->GameScore, 75);
     EXPECT_EQ(scene->hud->m_ShownScore, 75);
-    ASSERT_EQ(scene->hud->List_ScoreText.size(), 1u);
-    EXPECT_EQ(scene->hud->List_ScoreText[0].score, 60);
-    EXPECT_EQ(scene->hud->List_ScoreText[0].pos, Cell(0, 0)->GetBoardPos());
-    EXPECT_EQ(scene->hud->List_ScoreText[0].color, ColorType::RED);
-    ASSERT_EQ(scene->mission->List_Report.size(), 2u);
-    EXPECT_EQ(scene->mission->List_Report[1].type, MissionType::Score);
-    EXPECT_EQ(scene->mission->List_Report[1].kind, MissionKind::Score);
-    EXPECT_EQ(scene->mission->List_Report[1].amount, 15);
-    EXPECT_EQ(scene->mission->List_Report[1].target.get(), nullptr);
+    ASSERT_EQ(recorded::ScoreTexts().size(), 1u);
+    EXPECT_EQ(recorded::ScoreTexts()[0].score, 60);
+    EXPECT_EQ(recorded::ScoreTexts()[0].pos, Cell(0, 0)->GetBoardPos());
+    EXPECT_EQ(recorded::ScoreTexts()[0].color, ColorType::RED);
+    ASSERT_EQ(recorded::GoalReports().size(), 2u);
+    EXPECT_EQ(recorded::GoalReports()[1].type, MissionType::Score);
+    EXPECT_EQ(recorded::GoalReports()[1].kind, MissionKind::Score);
+    EXPECT_EQ(recorded::GoalReports()[1].amount, 15);
+    EXPECT_EQ(recorded::GoalReports()[1].target.get(), nullptr);
 }

@@ -42,7 +42,7 @@ TEST_F(StageEndTest, GoalReachingZeroOnTheLastMoveClears) {
     EXPECT_EQ(scene->match->m_MatchState, MatchState::GameClear);
     EXPECT_EQ(scene->match->m_CSD->limit_Move, 0);
     EXPECT_TRUE(scene->mission->CheckMissionClear());
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 16);
+    EXPECT_EQ(recorded::PushedPopups().back(), 16);
     EXPECT_EQ(SavedFailCount(), 0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(StageEndTest, MovesRunningOutFails) {
     PlayTheMove(50);
     EXPECT_EQ(scene->match->m_MatchState, MatchState::GameFail);
     EXPECT_EQ(scene->mission->m_FailType, FailType::Limit_Move);
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 4);
+    EXPECT_EQ(recorded::PushedPopups().back(), 4);
     EXPECT_EQ(scene->continueOffer->continueType, 0);
     EXPECT_EQ(scene->continueOffer->failCnt, 1);
     EXPECT_EQ(SavedFailCount(), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ TEST_F(StageTest, GoalsCountedFromTheLayout) {
     // The recounted goals are written into the stage record; the fifth is left out of the bar.
     EXPECT_EQ(stage->missionInfo.size(), 5u);
     EXPECT_EQ(stage->missionInfo[4].count, 2);
-    EXPECT_EQ(scene->hud->CallCount("MissionInit"), 1);
+    EXPECT_EQ(recorded::HudCalls("MissionInit"), 1);
 }
 
 TEST_F(StageTest, MoreThanFourGoalsKeepTheFirstFourWithAnError) {
@@ -77,10 +78,18 @@ TEST_F(StageTest, ReportsCountTheFirstOpenGoalDown) {
     for (int i = 0; i < 12; ++i) mm->MissionApply(piece, MissionType::OrderN, MissionKind::Red, 1);
     EXPECT_EQ(mm->List_MsInfo_PC[0].count, 0);
     EXPECT_EQ(mm->List_MsInfo_UI[0].count, 10);
-    EXPECT_EQ(scene->hud->CallCount("GetMissionItemAnim"), 10);
-    backend->Step(2);
-    EXPECT_EQ(mm->List_MsInfo_UI[0].count, 0);
-    EXPECT_EQ(scene->sound->EffectClips().size(), 1u);  // "move_make", at most once a frame
+    EXPECT_EQ(recorded::HudCalls("GetMissionItemAnim"), 10);
+    ASSERT_TRUE(backend->RunUntil([&] { return mm->List_MsInfo_UI[0].count == 0; }, 5.0f));
+    // Each landing sounds "move_make", at most once a frame.
+    std::set<int> frames;
+    int makes = 0;
+    for (const SoundManager::Played& p : recorded::Sounds()) {
+        if (p.clip != "move_make") continue;
+        ++makes;
+        frames.insert(p.frame);
+    }
+    EXPECT_GE(makes, 1);
+    EXPECT_EQ(makes, static_cast<int>(frames.size()));
 
     // Two goals of one kind: the first until it is met, then the second.
     for (int i = 0; i < 3; ++i) mm->MissionApply(piece, MissionType::OrderN, MissionKind::Blue, 1);
@@ -120,7 +129,7 @@ TEST_F(StageTest, JamAndSteleReports) {
     EXPECT_EQ(mm->List_MsInfo_PC[0].count, 79);
     mm->MissionApply(nullptr, MissionType::Jam, MissionKind::Jam, 1);
     EXPECT_EQ(mm->List_MsInfo_UI[0].count, 78);
-    EXPECT_EQ(scene->hud->CallCount("GetMissionItemAnim"), 0);
+    EXPECT_EQ(recorded::HudCalls("GetMissionItemAnim"), 0);
     mm->MissionApply_Stele(nullptr, MissionType::Stele, MissionKind::Stele, 3);
     EXPECT_EQ(mm->List_MsInfo_PC[1].count, 1);
     EXPECT_EQ(mm->List_MsInfo_UI[1].count, 2);

@@ -1,6 +1,7 @@
 // The goal keeper's moves, continues, food schedule and the decision at the end of a move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "match/BaseStep.h"
 #include "pieces/FoodItem.h"
 #include "platform/core/Log.h"
-#include "services/FirebaseManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;
@@ -31,22 +31,22 @@ TEST_F(StageTest, MoveWarningPlaysAtExactlyFiveLeft) {
     MissionManager* mm = scene->mission;
     mm->MissionSetting(StageWithMoves(7));
     mm->MoveLimitApply();
-    EXPECT_EQ(scene->hud->CallCount("MoveWarning"), 0);
+    EXPECT_EQ(recorded::HudCalls("MoveWarning"), 0);
     mm->MoveLimitApply();
-    EXPECT_EQ(scene->hud->CallCount("MoveWarning"), 1);
+    EXPECT_EQ(recorded::HudCalls("MoveWarning"), 1);
     mm->MoveLimitApply();
-    EXPECT_EQ(scene->hud->CallCount("MoveWarning"), 1);
+    EXPECT_EQ(recorded::HudCalls("MoveWarning"), 1);
     EXPECT_EQ(scene->hud->m_ShownMoves, 4);
     // Moves added past 5 and spent again warn again.
     mm->MoveAddCnt(MissionManager::MoveAddType::None, 2);
     EXPECT_EQ(scene->hud->m_ShownMoves, 6);
     mm->MoveLimitApply();
-    EXPECT_EQ(scene->hud->CallCount("MoveWarning"), 2);
+    EXPECT_EQ(recorded::HudCalls("MoveWarning"), 2);
     // Never below zero; the first spent move of a never-cleared stage is reported once.
     for (int i = 0; i < 10; ++i) mm->MoveLimitApply();
     EXPECT_EQ(mm->CSD->limit_Move, 0);
     int plays = 0;
-    for (const auto& e : FirebaseManager::Instance()->List_Event) plays += e.param == "play" ? 1 : 0;
+    for (const auto& e : analytics.events) plays += e.param == "play" ? 1 : 0;
     EXPECT_EQ(plays, 1);
 }
 
@@ -80,8 +80,13 @@ TEST_F(StageTest, AdvertisedMovesArriveWhenTheCountUpEnds) {
     mm->MissionSetting(StageWithMoves(2));
     mm->AD_MoveAddCnt(MissionManager::MoveAddType::None, 3);
     EXPECT_EQ(mm->CSD->limit_Move, 2);
+    // The HUD counts the label up one move at a time, each with its pop and sound.
     backend->Step(2);
-    EXPECT_EQ(mm->CSD->limit_Move, 5);
+    EXPECT_EQ(mm->CSD->limit_Move, 2);
+    ASSERT_TRUE(backend->RunUntil([&] { return mm->CSD->limit_Move == 5; }, 3.0f));
+    const std::vector<std::string> clips = recorded::EffectClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "move_make"), 3);
+    EXPECT_EQ(scene->hud->m_ShownMoves, 5);
 }
 
 TEST_F(StageTest, FoodAppearsByTheStagesSchedule) {

@@ -12,8 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
-#include "services/FirebaseManager.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;
@@ -45,14 +44,14 @@ TEST_F(StageTest, StartGameBuildsThePlayAndWaitsForTheGoalPopup) {
     EXPECT_EQ(m->m_CSD->DropDirs.size(), 81u);
     EXPECT_EQ(Cell(4, 4)->Drop(), Cell(4, 3));
     EXPECT_EQ(m->m_AppearColor, Colours({1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(scene->popups->List_Pushed, std::vector<int>{6});
+    EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{6});
     EXPECT_EQ(missionPop->m_Goals, s.missionInfo);
     EXPECT_EQ(scene->mission->List_MsInfo_PC, s.missionInfo);
     EXPECT_EQ(scene->hud->m_ShownMoves, 20);
-    EXPECT_EQ(scene->rewardBox->m_ReStartCount, 1);
+    EXPECT_EQ(engine::CallCount("RewardBox", "ReStart"), 1);
     EXPECT_FALSE(scene->sound->CurrentBGM().empty());
     for (Board* cell : m->m_ListBoard) EXPECT_NE(cell->m_Item.get(), nullptr);
-    const auto& events = FirebaseManager::Instance()->List_Event;
+    const auto& events = analytics.events;
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].eventName, FB_EVENT_NAME::STAGE);
     EXPECT_EQ(events[0].param, "begin");
@@ -292,7 +291,12 @@ TEST_F(StageTest, NewPlayClearsWhatThePreviousPlayLeft) {
     EXPECT_EQ(m->m_StepType, StepType::Wait);
     EXPECT_FALSE(m->m_HintOffer);
     EXPECT_TRUE(m->List_HintItem.empty());
-    EXPECT_EQ(engine::Tween::PlayingCount(), 0);
+    // No tween of the previous play is left on the board (the HUD's own for the new play run).
+    int boardTweens = 0;
+    for (Board* cell : m->m_ListBoard) {
+        if (cell->m_Item) boardTweens += engine::Tween::Kill(*cell->m_Item->transform());
+    }
+    EXPECT_EQ(boardTweens, 0);
     for (Board* cell : m->m_ListBoard) {
         EXPECT_EQ(cell->m_NextItemType, ItemType::None);
         EXPECT_FALSE(cell->m_isMatchBrust);

@@ -82,15 +82,15 @@ TEST_F(StageTest, BoardWithoutAnyMoveFailsAfterTheLimit) {
     EXPECT_FALSE(AnyPlainPieceInARun(m));
     // The game-over popup, without a continue offer.
     EXPECT_EQ(m->m_MatchState, MatchState::GameFail);
-    EXPECT_EQ(scene->popups->List_Pushed, std::vector<int>{14});
+    EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{14});
 }
 
 TEST_F(StageTest, AnimatedReshuffleReturnsToPlayOrFails) {
     MatchManager* m = scene->match;
     Build(kSquareOnly, SquareLegend());
     m->SetMatchState(MatchState::Shuffling);
-    EXPECT_EQ(scene->hud->CallCount("ShufflingText"), 1);
-    EXPECT_EQ(scene->sound->EffectClips(), std::vector<std::string>{"shuffle"});
+    EXPECT_EQ(recorded::HudCalls("ShufflingText"), 1);
+    EXPECT_EQ(recorded::EffectClips(), std::vector<std::string>{"shuffle"});
     backend->StepSeconds(0.45f);
     EXPECT_LT(PieceAt(0, 1)->transform()->localScale.x, 0.1f);
     EXPECT_EQ(m->m_MatchState, MatchState::Shuffling);

@@ -10,7 +10,7 @@
 
 #include "match/GravityDisplayer.h"
 #include "pieces/Item.h"
-#include "shell/MissionPop.h"
+#include "shell/stage/MissionPop.h"
 #include "support/BoardFixture.h"
 #include "support/PlayMoves.h"
 

@@ -18,8 +18,8 @@
 #include "match/SpecialItemSteps.h"
 #include "match/WaitStep.h"
 #include "move_fixture.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 
@@ -72,7 +72,7 @@ protected:
         }));
     }
     int Played(const std::string& clip) const {
-        const std::vector<std::string> clips = scene->sound->EffectClips();
+        const std::vector<std::string> clips = recorded::EffectClips();
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
 
@@ -170,7 +170,7 @@ TEST_F(StepMachineTest, CascadesRaiseTheComboAndItsScore) {
     EXPECT_EQ(scene->match->ComboCnt, 1);
     EXPECT_GE(Played("combo2"), 1);
     // The first wave scores plain, the second twice as much.
-    const auto& texts = scene->hud->List_ScoreText;
+    const auto& texts = recorded::ScoreTexts();
     const bool first = std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.score == plain; });
     const bool second = std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.score == 2 * plain; });
     EXPECT_TRUE(first);

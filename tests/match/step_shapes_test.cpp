@@ -9,8 +9,8 @@
 
 #include "move_fixture.h"
 #include "pieces/JellyMon.h"
-#include "shell/SoundManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 using namespace matchtest;
 
@@ -63,7 +63,7 @@ TEST_P(ShapeTest, EarnsItsPieceOnTheReceivingCell) {
     Check(c.tested);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Picture(static_cast<int>(c.after[0].size()), static_cast<int>(c.after.size())), c.after);
-    const std::vector<std::string> sounds = scene->sound->EffectClips();
+    const std::vector<std::string> sounds = recorded::EffectClips();
     const bool merged = std::find(sounds.begin(), sounds.end(), std::string(c.sound)) != sounds.end();
     EXPECT_EQ(merged, std::string(c.sound).size() > 0);
     ExpectPiecesInPlace();
@@ -81,10 +81,10 @@ TEST_F(MoveTest, EarnedPieceCarriesTheRunColourAndItsCreateScoreOnly) {
     EXPECT_EQ(line->m_ItemType, ItemType::Line_Y);
     EXPECT_EQ(line->m_Color, ColorType::BLUE);
     // The merged pieces burst silently; the new piece shows its create score, once.
-    ASSERT_EQ(scene->hud->List_ScoreText.size(), 1u);
-    EXPECT_EQ(scene->hud->List_ScoreText[0].score, line->CreateScore);
+    ASSERT_EQ(recorded::ScoreTexts().size(), 1u);
+    EXPECT_EQ(recorded::ScoreTexts()[0].score, line->CreateScore);
     EXPECT_EQ(scene->match->GameScore, line->CreateScore);
-    EXPECT_EQ(scene->effects->Count("ItemChangeEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("ItemChangeEffect"), 1);
 }
 
 TEST_F(MoveTest, RainbowIsColourlessAndLeavesItsCellUnchecked) {
@@ -129,9 +129,9 @@ TEST_F(MoveTest, HungryJellyMonsterEatsTheRunInsteadOfTheMerge) {
     ASSERT_TRUE(Settle());
     // One bite per other piece of the run that could drop; no merge sound, no change effect.
     EXPECT_EQ(jelly->m_EatCnt, 3);
-    const std::vector<std::string> sounds = scene->sound->EffectClips();
+    const std::vector<std::string> sounds = recorded::EffectClips();
     EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "4m"), sounds.end());
-    EXPECT_EQ(scene->effects->Count("ItemChangeEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("ItemChangeEffect"), 0);
     EXPECT_EQ(Letter(Cell(1, 0)), 'y');
 }
 
@@ -144,6 +144,6 @@ TEST_F(MoveTest, FullJellyMonsterLeavesTheNormalMerge) {
     Check({{1, 0}});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(jelly->m_EatCnt, JellyMon::MaxEatCnt);
-    const std::vector<std::string> sounds = scene->sound->EffectClips();
+    const std::vector<std::string> sounds = recorded::EffectClips();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "4m"), sounds.end());
 }

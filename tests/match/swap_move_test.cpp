@@ -10,7 +10,7 @@
 #include "match/BaseStep.h"
 #include "move_fixture.h"
 #include "platform/core/Log.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "stage_fixture.h"
 
 using namespace matchtest;
@@ -29,7 +29,7 @@ protected:
     }
     int Moves() const { return scene->match->m_CSD->limit_Move; }
     int PlayedCount(const std::string& clip) const {
-        const std::vector<std::string> clips = scene->sound->EffectClips();
+        const std::vector<std::string> clips = recorded::EffectClips();
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
     // Frames until no swap moves any more (at most a second).

@@ -26,7 +26,7 @@ protected:
     TimeBombItem* BombAt(int x, int y) const { return dynamic_cast<TimeBombItem*>(PieceAt(x, y)); }
     int Ticks() const {
         int n = 0;
-        for (const std::string& c : scene->sound->EffectClips()) n += c == "timebomb_ticking" ? 1 : 0;
+        for (const std::string& c : recorded::EffectClips()) n += c == "timebomb_ticking" ? 1 : 0;
         return n;
     }
 
@@ -82,8 +82,8 @@ TEST_F(TimeBombTest, ABombAtOneAfterAKeptMoveFailsTheStageByItsBomb) {
     EXPECT_TRUE(scene->mission->IsTimeBombOver);
     EXPECT_EQ(scene->mission->TimeBombOver.get(), BombAt(8, 8));
     // The expired bomb goes off before the continue is offered (type 5 for a bomb).
-    EXPECT_EQ(scene->effects->Count("BigBrustEffect"), 1);
-    EXPECT_EQ(scene->popups->List_Pushed.back(), 4);
+    EXPECT_EQ(recorded::EffectCount("BigBrustEffect"), 1);
+    EXPECT_EQ(recorded::PushedPopups().back(), 4);
     EXPECT_EQ(scene->continueOffer->continueType, 5);
 }
 

@@ -16,7 +16,7 @@
 #include "pieces/Panel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 
 namespace matchtest {
 
@@ -155,14 +155,14 @@ protected:
 
     int Sounds(const std::string& clip) const {
         int n = 0;
-        for (const std::string& c : scene->sound->EffectClips()) n += c == clip ? 1 : 0;
+        for (const std::string& c : recorded::EffectClips()) n += c == clip ? 1 : 0;
         return n;
     }
-    int Effects(const std::string& name) const { return scene->effects->Count(name); }
+    int Effects(const std::string& name) const { return recorded::EffectCount(name); }
     // The recorded requests of that effect.
     std::vector<EffectManager::Request> EffectsNamed(const std::string& name) const {
         std::vector<EffectManager::Request> out;
-        for (const EffectManager::Request& r : scene->effects->List_Effect) {
+        for (const EffectManager::Request& r : recorded::Effects()) {
             if (r.name == name) out.push_back(r);
         }
         return out;

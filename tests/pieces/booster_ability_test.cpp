@@ -45,7 +45,7 @@ protected:
     }
     void Use(engine::Co booster) { scene->hud->StartCoroutine(std::move(booster)); }
     bool Played(const std::string& clip) const {
-        const std::vector<std::string> clips = scene->sound->EffectClips();
+        const std::vector<std::string> clips = recorded::EffectClips();
         return std::find(clips.begin(), clips.end(), clip) != clips.end();
     }
 };
@@ -92,13 +92,13 @@ TEST_F(BoosterTest, LightningStrikesTheTouchedColourAndLeavesNoRainbow) {
     bool done = false;
     const float start = Now();
     Use(abilities()->ColorThunder(Cell(0, 0), [&] { done = true; }));
-    EXPECT_EQ(scene->effects->Count("CashItemEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 1);
     Run(1.55f);
-    EXPECT_EQ(scene->effects->Count("SetInfo"), 0);
+    EXPECT_EQ(recorded::EffectCount("SetInfo"), 0);
     EXPECT_FALSE(Cell(0, 0)->m_ItemBrusting);
     Run(0.1f);
     // The strike at 1.6 s: every red piece, the touched one included, is held and bolted.
-    EXPECT_EQ(scene->effects->Count("SetInfo"), reds);
+    EXPECT_EQ(recorded::EffectCount("SetInfo"), reds);
     EXPECT_TRUE(Cell(0, 0)->m_ItemBrusting);
     ASSERT_TRUE(backend->RunUntil([&] { return done; }, 3.0f));
     EXPECT_NEAR(Now() - start, 1.6f + 1.0f + 0.4f, 0.05f);
@@ -121,14 +121,14 @@ TEST_F(BoosterTest, TheHudRefusesTheLightningOnAColourlessCellAndKeepsItSelected
     hud->CashItemUse(Cell(3, 3));
     hud->CashItemUse(Cell(5, 5));
     Run(3.5f);
-    EXPECT_EQ(scene->effects->Count("CashItemEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 0);
     EXPECT_EQ(hud->SelectCashItem, CashItem::Lightning);
     EXPECT_EQ(hud->CashUseCnt[2], 0);
     EXPECT_EQ(Letter(Cell(3, 3)), 'w');
 
     // On a coloured piece it goes off and is spent; the touch goes back to swapping.
     hud->CashItemUse(Cell(0, 0));
-    EXPECT_EQ(scene->effects->Count("CashItemEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 1);
     EXPECT_EQ(hud->SelectCashItem, CashItem::None);
     EXPECT_EQ(hud->CashUseCnt[2], 1);
     EXPECT_EQ(scene->match->m_TouchState, TouchState::Switching);
@@ -154,7 +154,7 @@ TEST_F(BoosterTest, CakeWaveReachesTheFarCornerAndSparesOtherCakes) {
     });
     EXPECT_TRUE(mm->SpecialEffect);
     EXPECT_FALSE(CakePanel::IsCakeAbility);
-    EXPECT_EQ(scene->effects->Count("BombBigEffect"), 1);
+    EXPECT_EQ(recorded::EffectCount("BombBigEffect"), 1);
 
     float cornerAt = -1.0f;
     float flagsDownAt = -1.0f;

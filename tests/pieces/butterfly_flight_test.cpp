@@ -43,9 +43,9 @@ TEST_F(ButterflyFlightTest, ABurstButterflyCompletesAtOnceAndItsFlightLandsAtOne
     // Launched in the frame of the burst: the red goal's cell is held, a blue butterfly flies.
     EXPECT_TRUE(Held(target));
     EXPECT_EQ(FlyingButterflies(), 1);
-    ASSERT_EQ(scene->effects->Count("ButterflyEffect"), 1);
-    EXPECT_EQ(scene->effects->List_Effect.back().color, ColorType::BLUE);
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    ASSERT_EQ(recorded::EffectCount("ButterflyEffect"), 1);
+    EXPECT_EQ(recorded::Effects().back().color, ColorType::BLUE);
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "butterfly_ready"), clips.end());
     // The launching butterfly completes at once (it is gone after its destroy time).
     Run(0.4f);
@@ -75,9 +75,9 @@ TEST_F(ButterflyFlightTest, ThePairSendsThreeToDifferentCellsFromTheSecondPiece)
     Item::Swap_B = PieceAt(4, 4);
     Cell(3, 4)->CombineBrust(ItemType::Butterfly);
     // Three flights in the colours of A, A, B, held on three different green cells.
-    ASSERT_EQ(scene->effects->Count("ButterflyEffect"), 3);
+    ASSERT_EQ(recorded::EffectCount("ButterflyEffect"), 3);
     std::vector<ColorType> colors;
-    for (const auto& e : scene->effects->List_Effect) {
+    for (const auto& e : recorded::Effects()) {
         if (e.name == "ButterflyEffect") colors.push_back(e.color);
     }
     EXPECT_EQ(colors, (std::vector<ColorType>{ColorType::RED, ColorType::RED, ColorType::BLUE}));
@@ -159,14 +159,14 @@ TEST_F(ButterflyRestartTest, AFlightInTheAirAtARestartLandsNowhere) {
 
     // A new play of the same board while the butterfly is in the air.
     Start(PictureStage(rows));
-    const std::size_t effects = scene->effects->List_Effect.size();
+    const std::size_t effects = recorded::Effects().size();
     backend->Step(120);
     for (const Board* cell : scene->match->m_ListBoard) {
         EXPECT_FALSE(cell->m_ItemBrusting || cell->m_DropAnim) << cell->X << "," << cell->Y;
         EXPECT_TRUE(cell->IsItemExist()) << cell->X << "," << cell->Y;
     }
-    for (std::size_t i = effects; i < scene->effects->List_Effect.size(); ++i) {
-        EXPECT_NE(scene->effects->List_Effect[i].name, "PieceEffect");
+    for (std::size_t i = effects; i < recorded::Effects().size(); ++i) {
+        EXPECT_NE(recorded::Effects()[i].name, "PieceEffect");
     }
     for (ButterFlyItem* b : scene->field->GetComponentsInChildren<ButterFlyItem>(false)) {
         EXPECT_FALSE(b->gameObject()->activeInHierarchy());

@@ -127,7 +127,7 @@ TEST_F(ButterflyTargetTest, HeldCellsAreNoTargetsAndNoTargetTakesNoButterfly) {
     EXPECT_EQ(Target(), (std::pair{-1, -1}));
     // A launch without a target makes nothing fly.
     abilities()->Ability_Butterfly(Cell(0, 0), ColorType::RED, ItemType::None);
-    EXPECT_EQ(scene->effects->Count("ButterflyEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("ButterflyEffect"), 0);
     for (ButterFlyItem* b : scene->field->GetComponentsInChildren<ButterFlyItem>(false)) {
         EXPECT_FALSE(b->gameObject()->activeInHierarchy());
     }

@@ -17,10 +17,10 @@ protected:
     std::vector<MissionKind> Credits(ItemType kind, ColorType color, ItemType partner) {
         Item* piece = Put(0, 0, kind, color);
         piece->m_Conbinetype = partner;
-        scene->mission->List_Report.clear();
+        engine::Recorder<MissionManager::Report>::Clear();
         piece->MissionApply();
         std::vector<MissionKind> kinds;
-        for (const MissionManager::Report& r : scene->mission->List_Report) {
+        for (const MissionManager::Report& r : recorded::GoalReports()) {
             EXPECT_EQ(r.amount, 1);
             EXPECT_EQ(r.target.get(), piece->gameObject());
             kinds.push_back(r.kind);
@@ -74,12 +74,12 @@ TEST_F(PieceGoalTest, TwoSwappedBombsCreditTheCombinationOnlyOnTheDecidingOne) {
     PlayPattern();
     Item* a = Put(3, 4, ItemType::Bomb, ColorType::PURPLE);
     Item* b = Put(4, 4, ItemType::Bomb, ColorType::ORANGE);
-    scene->mission->List_Report.clear();
+    engine::Recorder<MissionManager::Report>::Clear();
     Combine(3, 4, 4, 4);
     EXPECT_TRUE(SettleAll());
     std::vector<MissionKind> fromA;
     std::vector<MissionKind> fromB;
-    for (const MissionManager::Report& r : scene->mission->List_Report) {
+    for (const MissionManager::Report& r : recorded::GoalReports()) {
         if (r.target.get() == a->gameObject()) fromA.push_back(r.kind);
         if (r.target.get() == b->gameObject()) fromB.push_back(r.kind);
     }

@@ -127,7 +127,7 @@ protected:
     // The recorded requests of the line effect of that name made at the cell.
     int EffectsAt(const std::string& name, const Board* cell, int index = -1) const {
         int n = 0;
-        for (const EffectManager::Request& r : scene->effects->List_Effect) {
+        for (const EffectManager::Request& r : recorded::Effects()) {
             n += r.name == name && r.pos == cell->GetBoardPos() && (index < 0 || r.index == index) ? 1 : 0;
         }
         return n;

@@ -181,7 +181,7 @@ TEST_F(ItemDropTest, TheDropSoundAndTheResetComeOnlyWhenThePieceComesToRest) {
     blue->StartCoroutine(blue->m_ItemDrop.Co_ItemDrop(blue, Cell(0, 3)->GetBoardPos(), false, false, Cell(0, 3),
                                                       [this] { ++completions; }, DROP_DIR::U));
     ASSERT_TRUE(backend->RunUntil([this] { return completions == 1; }, 5.0f));
-    EXPECT_TRUE(scene->sound->EffectClips().empty());
+    EXPECT_TRUE(recorded::EffectClips().empty());
     EXPECT_FALSE(blue->m_ItemDrop.FirstBoardDrop);
     EXPECT_GT(blue->m_ItemDrop.E_Speed, ItemDrop::E_StartSpeed);
 
@@ -189,7 +189,7 @@ TEST_F(ItemDropTest, TheDropSoundAndTheResetComeOnlyWhenThePieceComesToRest) {
     blue->StartCoroutine(blue->m_ItemDrop.Co_ItemDrop(blue, Cell(0, 8)->GetBoardPos(), false, false, Cell(0, 8),
                                                       [this] { ++completions; }, DROP_DIR::U));
     ASSERT_TRUE(backend->RunUntil([this] { return completions == 2; }, 5.0f));
-    EXPECT_EQ(scene->sound->EffectClips(), std::vector<std::string>{"drop"});
+    EXPECT_EQ(recorded::EffectClips(), std::vector<std::string>{"drop"});
     EXPECT_TRUE(blue->m_ItemDrop.FirstBoardDrop);
     EXPECT_FLOAT_EQ(blue->m_ItemDrop.E_Speed, ItemDrop::E_StartSpeed);
     EXPECT_FLOAT_EQ(blue->m_ItemDrop.Accel, 0.0f);
@@ -205,7 +205,7 @@ TEST_F(ItemDropTest, ACreatedPieceLandingNextToAFilledNeighbourRestartsItsSpeed)
     StartMove(piece, Cell(1, 0)->GetBoardPos(), true, false, Cell(1, 0), DROP_DIR::L);
     ASSERT_TRUE(backend->RunUntil([this] { return completions == 1; }, 5.0f));
     // (1, 1) is still empty, so the piece has not come to rest; but (2, 0) holds a piece.
-    EXPECT_TRUE(scene->sound->EffectClips().empty());
+    EXPECT_TRUE(recorded::EffectClips().empty());
     EXPECT_FALSE(piece->m_ItemDrop.CreateDrop);
     EXPECT_FLOAT_EQ(piece->m_ItemDrop.C_Speed, ItemDrop::C_StartSpeed);
     EXPECT_TRUE(piece->m_ItemDrop.FirstBoardDrop);

@@ -16,7 +16,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "support/BoardFixture.h"
 
 using namespace matchtest;
@@ -30,21 +30,21 @@ protected:
     // Hits the cell's top layer as a burst on it (neighbour null) or next to it would.
     void Hit(int x, int y, Board* neighbour = nullptr) { Cell(x, y)->PanelBrust(neighbour); }
     int Credits(MissionKind kind) const {
-        return static_cast<int>(std::count_if(scene->mission->List_Report.begin(), scene->mission->List_Report.end(),
+        return static_cast<int>(std::count_if(recorded::GoalReports().begin(), recorded::GoalReports().end(),
                                               [kind](const MissionManager::Report& r) { return r.kind == kind; }));
     }
-    std::vector<std::string> Clips() const { return scene->sound->EffectClips(); }
+    std::vector<std::string> Clips() const { return recorded::EffectClips(); }
     std::vector<std::pair<std::string, int>> Effects(const std::string& prefix) const {
         std::vector<std::pair<std::string, int>> out;
-        for (const auto& e : scene->effects->List_Effect) {
+        for (const auto& e : recorded::Effects()) {
             if (e.name.rfind(prefix, 0) == 0) out.emplace_back(e.name, e.index);
         }
         return out;
     }
     void Forget() {
-        scene->mission->List_Report.clear();
-        scene->effects->List_Effect.clear();
-        scene->sound->List_Played.clear();
+        engine::Recorder<MissionManager::Report>::Clear();
+        engine::Recorder<EffectManager::Request>::Clear();
+        engine::Recorder<SoundManager::Played>::Clear();
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(CoverTest, HitsTakeLayersByKindAndBySource) {
             EXPECT_EQ(Credits(k.credit), 1);
         } else {
             // Only the score of the hit, if any, is reported.
-            for (const auto& r : scene->mission->List_Report) EXPECT_EQ(r.kind, MissionKind::Score);
+            for (const auto& r : recorded::GoalReports()) EXPECT_EQ(r.kind, MissionKind::Score);
         }
     }
 }
@@ -168,7 +168,7 @@ TEST_F(CoverTest, LollyCageAndBreadFeedbackFollowTheLayersLeft) {
     const std::vector<std::vector<std::pair<std::string, int>>> lolly = {
         {{"LollyCageEffect", 0}, {"LollyCageEffect", 1}}, {{"LollyCageEffect", 1}}, {{"LollyCageEffect2", 0}}};
     for (const auto& expected : lolly) {
-        scene->effects->List_Effect.clear();
+        engine::Recorder<EffectManager::Request>::Clear();
         Hit(0, 0);
         EXPECT_EQ(Effects("Lolly"), expected);
         backend->StepSeconds(0.3f);
@@ -197,7 +197,7 @@ TEST_F(CoverTest, ACakeIgnoresNeighboursDuringAWaveAndOpensOnceEveryQuarterIsSpe
     int hits = 0;
     for (int round = 0; round < 2; ++round) {
         for (const auto& [x, y] : quarters) {
-            scene->sound->List_Played.clear();
+            engine::Recorder<SoundManager::Played>::Clear();
             Hit(x, y);
             ++hits;
             const std::vector<std::string> clips = Clips();
@@ -230,7 +230,7 @@ TEST_F(CoverTest, ACakeWhoseHitsDoNotAddUpToEightIsLoggedAndOpensOnce) {
     int opened = 0;
     const std::pair<int, int> order[] = {{1, 1}, {2, 1}, {2, 1}, {1, 2}, {1, 2}, {2, 2}, {2, 2}};
     for (const auto& [x, y] : order) {
-        scene->sound->List_Played.clear();
+        engine::Recorder<SoundManager::Played>::Clear();
         Hit(x, y);
         opened += Clips().back() == "bigGlimmet_destroy2" ? 1 : 0;
         backend->StepSeconds(0.2f);
@@ -258,7 +258,7 @@ TEST_F(CoverTest, TwoKeysOpenATwoLayerBottleCageAtTheFirstArrivalAndTheLastKeysT
     // Both layers are claimed: later keys fly elsewhere.
     EXPECT_TRUE(Board::m_ListBottlePanel.empty());
     EXPECT_EQ(Cell(0, 0)->m_PanelBrusting_Ctn, 2);
-    EXPECT_EQ(scene->effects->Count("BottleShine"), 2);
+    EXPECT_EQ(recorded::EffectCount("BottleShine"), 2);
     ASSERT_TRUE(backend->RunUntil([&] { return Cell(0, 0)->m_ListPanel.empty(); }, 2.0f));
     EXPECT_EQ(Credits(MissionKind::Bottle), 2);
     EXPECT_EQ(Cell(0, 0)->m_PanelBrusting_Ctn, 0);

@@ -98,7 +98,7 @@ TEST_F(CreatingTest, ATreeBlockLeavesItsPieceOnTheCellWhenItsLastLayerBreaks) {
     EXPECT_EQ(Cell(0, 0)->GetPanel(PanelType::S_Tree), nullptr);
     EXPECT_EQ(PieceAt(0, 0)->m_ItemType, ItemType::Line_X);
     int credits = 0;
-    for (const auto& r : scene->mission->List_Report) credits += r.kind == MissionKind::S_Tree ? 1 : 0;
+    for (const auto& r : recorded::GoalReports()) credits += r.kind == MissionKind::S_Tree ? 1 : 0;
     EXPECT_EQ(credits, 2);
 }
 
@@ -118,7 +118,7 @@ TEST_F(CreatingTest, HitsOnAllFourCellsOfAGlimmetTreeInOneBurstGrowOneGlimmet) {
     EXPECT_EQ(Cell(2, 2)->m_PanelBrusting_Ctn, 0);
     ASSERT_TRUE(backend->RunUntil([&] { return Cell(1, 1)->m_PanelBrusting_Ctn == 0; }, 3.0f));
     EXPECT_EQ(tree->Defence, 1);
-    EXPECT_EQ(scene->mission->List_Report.size(), 0u);
+    EXPECT_EQ(recorded::GoalReports().size(), 0u);
 }
 
 TEST_F(CreatingTest, TheFourthGlimmetThrowsThePiecesOntoPlainPiecesAndTheRestGoBack) {

@@ -18,7 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/SpriteAnimation.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
 #include "support/Belts.h"
 
 using namespace matchtest;
@@ -30,11 +30,11 @@ CellSpec Block(PanelType type, int defence) { return {ItemType::None, ColorType:
 class ObstaclePanelTest : public MoveTest {
 protected:
     int Reports(MissionKind kind) const {
-        return static_cast<int>(std::count_if(scene->mission->List_Report.begin(), scene->mission->List_Report.end(),
+        return static_cast<int>(std::count_if(recorded::GoalReports().begin(), recorded::GoalReports().end(),
                                               [kind](const MissionManager::Report& r) { return r.kind == kind; }));
     }
     int Played(const std::string& clip) const {
-        const std::vector<std::string> clips = scene->sound->EffectClips();
+        const std::vector<std::string> clips = recorded::EffectClips();
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
     }
     IceCreamStep& IceCream() { return static_cast<IceCreamStep&>(*scene->match->m_DicStep[StepType::IceCream]); }
@@ -80,10 +80,9 @@ TEST_F(ObstaclePanelTest, ASteleIsRevealedOnlyWhenTheLastCoverOverItBreaks) {
     for (const auto& [x, y] : covers) EXPECT_TRUE(Cell(x, y)->m_ListPanel.empty()) << x << "," << y;
     EXPECT_EQ(Reports(MissionKind::Stele), 1);
     EXPECT_EQ(Played("slate_find"), 1);
-    const auto& calls = scene->hud->List_Calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "GetMissionItemAnim_Stele"), calls.end());
+    EXPECT_GE(recorded::HudCalls("GetMissionItemAnim_Stele"), 1);
     // The reveal's score comes with the stele's own value.
-    const auto& reports = scene->mission->List_Report;
+    const auto& reports = recorded::GoalReports();
     EXPECT_NE(std::find_if(reports.begin(), reports.end(),
                            [&](const MissionManager::Report& r) { return r.kind == MissionKind::Score && r.amount == stele->DestoryScore; }),
               reports.end());
@@ -127,7 +126,8 @@ TEST_F(ObstaclePanelTest, IceCreamGrowsOntoAPlainPieceWithTheDefenceOfItsSource)
         SCOPED_TRACE(k.name);
         engine::Log::Capture quiet;
         Play(IceCreamStage({"st"}, {{'s', k.source}, {'t', k.target}}), false);
-        scene->sound->List_Played.clear();
+        backend->Step();  // a frame of its own: a clip sounds at most once a frame
+        engine::Recorder<SoundManager::Played>::Clear();
         const int goal = scene->mission->GetMissionLeftCnt(MissionType::IceCream, MissionKind::IceCream);
         RunIceCreamStep();
         const Panel* grown = Cell(1, 0)->GetPanel(PanelType::IceCream_Block);
@@ -209,7 +209,7 @@ TEST_F(ObstaclePanelTest, MagicColourFloorsRecolourTheirPiecesOnceAMove) {
     auto& step = static_cast<MagicColorStep&>(*scene->match->m_DicStep[StepType::MagicColor]);
     EXPECT_EQ(step.AnimCnt, 2);
     EXPECT_TRUE(floor->IsRotate());
-    EXPECT_EQ(scene->effects->Count("MagicColorEffect"), 2);
+    EXPECT_EQ(recorded::EffectCount("MagicColorEffect"), 2);
     ASSERT_TRUE(backend->RunUntil([&] { return scene->match->m_StepType != StepType::MagicColor; }, 2.0f));
     for (int x : {0, 2}) {
         EXPECT_NE(PieceAt(x, 0)->m_Color, ColorType::RED);

@@ -103,7 +103,7 @@ TEST_F(BoardTest, AWarpPassSoundsAtTheEntranceAndSquashesBothEnds) {
     ASSERT_NE(out, nullptr);
     in->Shake();
     out->Shake();
-    EXPECT_EQ(scene->sound->EffectClips(), std::vector<std::string>{"Warp"});
+    EXPECT_EQ(recorded::EffectClips(), std::vector<std::string>{"Warp"});
     backend->Step(3);  // 0.05 s: squashed
     EXPECT_NEAR(in->m_SpriteRender->transform()->localScale.x, 1.4f, 0.01f);
     EXPECT_NEAR(out->m_SpriteRender->transform()->localScale.y, 0.8f, 0.01f);
@@ -133,11 +133,11 @@ TEST_F(BoardTest, APanelCatchesThePressOnlyForABooster) {
     engine::GameObject* bread = Cell(0, 0)->m_ListPanel[0]->gameObject();
     backend->PointerDown(bread);
     backend->Step();
-    EXPECT_TRUE(scene->hud->List_CashItemUse.empty());
+    EXPECT_TRUE(recorded::CashItemUses().empty());
     backend->PointerUp(bread);
     scene->match->SetTouchState(TouchState::CashItemUse);
     backend->PointerDown(bread);
     backend->Step();
-    ASSERT_EQ(scene->hud->List_CashItemUse.size(), 1u);
-    EXPECT_EQ(scene->hud->List_CashItemUse[0].get(), Cell(0, 0));
+    ASSERT_EQ(recorded::CashItemUses().size(), 1u);
+    EXPECT_EQ(recorded::CashItemUses()[0].get(), Cell(0, 0));
 }

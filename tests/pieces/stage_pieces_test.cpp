@@ -28,13 +28,13 @@ protected:
     // Reports of that goal kind the keeper received.
     int Credited(MissionType type, MissionKind kind) const {
         int n = 0;
-        for (const auto& r : scene->mission->List_Report) n += r.type == type && r.kind == kind ? 1 : 0;
+        for (const auto& r : recorded::GoalReports()) n += r.type == type && r.kind == kind ? 1 : 0;
         return n;
     }
     // Goal reports other than score.
     int GoalReports() const {
         int n = 0;
-        for (const auto& r : scene->mission->List_Report) n += r.type != MissionType::Score ? 1 : 0;
+        for (const auto& r : recorded::GoalReports()) n += r.type != MissionType::Score ? 1 : 0;
         return n;
     }
 };

@@ -77,12 +77,12 @@ TEST_F(TouchTest, TouchesCountOnlyWhilePlayingAndWaiting) {
 TEST_F(TouchTest, ABoosterInUseTakesThePressedCell) {
     scene->match->SetTouchState(TouchState::CashItemUse);
     Press(PieceAt(1, 0));
-    ASSERT_EQ(scene->hud->List_CashItemUse.size(), 1u);
-    EXPECT_EQ(scene->hud->List_CashItemUse[0].get(), Cell(1, 0));
+    ASSERT_EQ(recorded::CashItemUses().size(), 1u);
+    EXPECT_EQ(recorded::CashItemUses()[0].get(), Cell(1, 0));
     EXPECT_EQ(Item::Swap_A.get(), nullptr);
     EXPECT_FALSE(Item::SwitchStart);
     Release();
-    EXPECT_EQ(scene->hud->List_CashItemUse.size(), 1u);
+    EXPECT_EQ(recorded::CashItemUses().size(), 1u);
 }
 
 TEST_F(TouchTest, ASelectedJellyMonsterWaitsForTheReleaseOfTheNextPress) {

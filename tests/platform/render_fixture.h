@@ -1,12 +1,10 @@
 // A headless engine (the render phase, the audio step and the pointer hit test install
-// themselves with the first camera, renderer, source or collider), optionally with an
-// offscreen window, plus small scene builders for the render, input and audio tests.
+// themselves with the first camera, renderer, source or collider), plus small scene builders
+// for the render, input and audio tests. The window's twin is tests/sdl/window_fixture.h.
 #pragma once
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,26 +18,10 @@
 #include "platform/core/Resources.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Window.h"
 
 namespace render_test {
-
-struct Rgba {
-    int r, g, b, a;
-};
-
-// A pixel of a surface read back from a PNG (rows top-down).
-inline Rgba PixelAt(SDL_Surface* s, int x, int y) {
-    Uint32 v = 0;
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    std::memcpy(&v, p, s->format->BytesPerPixel);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-    return {r, g, b, a};
-}
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -69,25 +51,6 @@ protected:
     }
 
     std::unique_ptr<engine::HeadlessBackend> backend;
-};
-
-// The same with an offscreen 720 x 1280 window on the software renderer.
-class WindowFixture : public EngineFixture {
-protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        EngineFixture::SetUp();
-        engine::WindowOptions o;
-        o.software = true;
-        o.hidden = true;
-        ASSERT_TRUE(window.Open(o));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        engine::Fonts::Shutdown();
-        window.Close();
-    }
-    engine::Window window;
 };
 
 // The names of a README list: lines starting with "- `name`", read from the README and,

@@ -15,31 +15,32 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/GoalItem.h"
-#include "shell/SoundManager.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/SoundManager.h"
+#include "support/Recorded.h"
 
 namespace {
 
 class GameAssetsTest : public ::testing::Test {
 protected:
     void Begin(int stage) {
-        scene.reset();
+        scene = nullptr;
         backend.reset();
         backend = std::make_unique<engine::HeadlessBackend>();
         engine::Random::InitState(gametest::kSeed);
-        scene = std::make_unique<GameScene>();
+        scene = GameScene::LoadNow();
         scene->runner->GameStart(stage);
         backend->Step(60);
     }
     void TearDown() override {
-        scene.reset();
+        scene = nullptr;
         backend.reset();
     }
 
     gametest::FreshRun run;
     std::unique_ptr<engine::HeadlessBackend> backend;
-    std::unique_ptr<GameScene> scene;
+    GameScene* scene = nullptr;
 };
 
 TEST_F(GameAssetsTest, ThePiecesAMatchOrBonusTimeMakesHaveTheirPictures) {
@@ -66,7 +67,7 @@ TEST_F(GameAssetsTest, EveryShippedStageShowsAPictureForAllThatStandsOnItsBoard)
     std::vector<int> stages;
     {
         Begin(1);
-        for (const auto& entry : scene->m_GameManager.m_WorldData.m_DicMissionType) stages.push_back(std::stoi(entry.first));
+        for (const auto& entry : scene->game->m_WorldData.m_DicMissionType) stages.push_back(std::stoi(entry.first));
     }
     ASSERT_FALSE(stages.empty());
     for (int stage : stages) {
@@ -105,7 +106,7 @@ TEST_F(GameAssetsTest, TheEffectsAMoveAsksForExist) {
     // A second swap, kept or slid back.
     gametest::Drag(*scene, [&](int n) { backend->Step(n); }, 1, 1, 2, 1);
     backend->StepSeconds(3.0f);
-    const std::vector<std::string> clips = scene->sound->EffectClips();
+    const std::vector<std::string> clips = recorded::EffectClips();
     EXPECT_FALSE(clips.empty());
     for (const std::string& clip : std::set<std::string>(clips.begin(), clips.end())) {
         EXPECT_TRUE(engine::AudioClips::Exists(clip)) << clip;

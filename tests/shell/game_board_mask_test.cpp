@@ -27,7 +27,9 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
     gametest::FreshRun run;
     engine::HeadlessBackend backend;
     engine::Random::InitState(gametest::kSeed);
-    GameScene scene;
+    GameScene* loaded = GameScene::LoadNow();
+    ASSERT_NE(loaded, nullptr);
+    GameScene& scene = *loaded;
     ASSERT_TRUE(scene.templatesComplete);
     scene.runner->GameStart(31);
     backend.Step(60);

@@ -13,8 +13,9 @@
 #include "platform/core/StaticResets.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
+#include "shell/GameManager.h"
 #include "shell/GameScene.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace gametest {
 

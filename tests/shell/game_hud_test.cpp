@@ -7,16 +7,19 @@
 
 #include "game_fixture.h"
 #include "match/MissionManager.h"
-#include "storage/DataManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextLabel.h"
-#include "shell/GoalItem.h"
-#include "shell/SoundManager.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITree.h"
+#include "platform/core/Log.h"
 #include "shell/StageRunner.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
+#include "storage/DataManager.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -25,12 +28,14 @@ protected:
     void SetUp() override {
         backend = std::make_unique<engine::HeadlessBackend>();
         engine::Random::InitState(gametest::kSeed);
-        scene = std::make_unique<GameScene>();
+        engine::Log::Capture log;
+        scene = GameScene::LoadNow();
+        buildErrors = log.Count(engine::LogLevel::Error);
         ASSERT_TRUE(scene->templatesComplete);
         hud = scene->hud;
     }
     void TearDown() override {
-        scene.reset();
+        scene = nullptr;
         backend.reset();
     }
     void Start(int stage) {
@@ -43,20 +48,21 @@ protected:
 
     gametest::FreshRun run;
     std::unique_ptr<engine::HeadlessBackend> backend;
-    std::unique_ptr<GameScene> scene;
+    GameScene* scene = nullptr;
     UI_ThreeMatch* hud = nullptr;
+    int buildErrors = 0;
 };
 
 TEST_F(GameHudTest, ShowsTheStageMovesScoreAndGoalsAndFollowsAMove) {
     const int startMoves = DataManager::LoadStage(1, 0).value().limit_Move;
     Start(1);
-    EXPECT_EQ(hud->Stage->text, "1");
-    EXPECT_EQ(hud->MoveLabel->text, std::to_string(startMoves));
-    EXPECT_EQ(hud->ScoreLabel->text, "0");
+    EXPECT_EQ(hud->Stage->text(), "1");
+    EXPECT_EQ(hud->MoveLabel->text(), std::to_string(startMoves));
+    EXPECT_EQ(hud->ScoreLabel->text(), "0");
     EXPECT_EQ(hud->GaugeFill(), 0.0f);
     ASSERT_TRUE(Slot(0)->gameObject()->activeSelf());
-    EXPECT_EQ(Slot(0)->m_Sprite->sprite, engine::SpriteAtlas::Find("item_01"));
-    EXPECT_EQ(Slot(0)->m_Label->text, "40");
+    EXPECT_EQ(Slot(0)->m_Sprite->spriteName(), "item_01");
+    EXPECT_EQ(Slot(0)->m_Label->text(), "40");
     EXPECT_FALSE(Slot(0)->m_Check->activeSelf());
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Slot(i)->gameObject()->activeSelf()) << i;
     EXPECT_FALSE(hud->m_ScoreMission->gameObject()->activeSelf());
@@ -82,12 +88,12 @@ TEST_F(GameHudTest, ShowsTheStageMovesScoreAndGoalsAndFollowsAMove) {
     MatchManager* match = scene->match;
     const MissionInfo& shown = scene->mission->List_MsInfo_UI[0];
     EXPECT_EQ(match->m_CSD->limit_Move, startMoves - 1);
-    EXPECT_EQ(hud->MoveLabel->text, std::to_string(startMoves - 1));
+    EXPECT_EQ(hud->MoveLabel->text(), std::to_string(startMoves - 1));
     EXPECT_GT(match->GameScore, 0);
-    EXPECT_EQ(hud->ScoreLabel->text, std::to_string(match->GameScore));
+    EXPECT_EQ(hud->ScoreLabel->text(), std::to_string(match->GameScore));
     EXPECT_LT(shown.count, 40);
     EXPECT_EQ(shown.count, scene->mission->List_MsInfo_PC[0].count) << "every goal picture has landed";
-    EXPECT_EQ(Slot(0)->m_Label->text, std::to_string(shown.count));
+    EXPECT_EQ(Slot(0)->m_Label->text(), std::to_string(shown.count));
     EXPECT_EQ(hud->MissionCount[0], 0);
     const float expected = static_cast<float>(match->GameScore) / static_cast<float>(match->m_CSD->scoreStar3) *
                            hud->Start3_Gauge_Percent;
@@ -96,9 +102,9 @@ TEST_F(GameHudTest, ShowsTheStageMovesScoreAndGoalsAndFollowsAMove) {
 
 TEST_F(GameHudTest, AScoreStageShowsItsScoreLineInsteadOfSlots) {
     Start(5);
-    EXPECT_EQ(hud->Stage->text, "5");
+    EXPECT_EQ(hud->Stage->text(), "5");
     ASSERT_TRUE(hud->m_ScoreMission->gameObject()->activeSelf());
-    EXPECT_EQ(hud->m_ScoreMission->text, "8000 Score");
+    EXPECT_EQ(hud->m_ScoreMission->text(), "8000 Score");
     EXPECT_FALSE(hud->m_ScoreClearCheck->activeSelf());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Slot(i)->gameObject()->activeSelf()) << i;
 }
@@ -108,7 +114,7 @@ TEST_F(GameHudTest, SpecialMissionStagesShowTheirNumberAfterAnS) {
     for (const auto& [stage, label] : cases) {
         scene->match->m_StageIndex = stage;
         hud->UI_Init();
-        EXPECT_EQ(hud->Stage->text, label) << stage;
+        EXPECT_EQ(hud->Stage->text(), label) << stage;
     }
 }
 
@@ -124,7 +130,32 @@ TEST_F(GameHudTest, TheStarMarksSitAlongTheGaugeByTheStagesStarScores) {
     scene->match->ScoreTextShow(stage.scoreStar1, nullptr, ColorType::None);
     EXPECT_TRUE(hud->Star1->activeSelf());
     EXPECT_FALSE(hud->Star2->activeSelf());
-    EXPECT_EQ(scene->sound->EffectClips().back(), "star1");
+    EXPECT_EQ(recorded::EffectClips().back(), "star1");
+}
+
+TEST_F(GameHudTest, TheHudIsItsLayoutAndItsPauseButtonOpensThePausePopupWhileTheBoardWaits) {
+    EXPECT_EQ(buildErrors, 0);  // the layout file, its sprites and handlers all there
+    engine::GameObject* pause = engine::GameObject::Find("UI_ThreeMatch/Top/Pause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("UI_ThreeMatch/Top/StageCaption")->GetComponent<engine::UILabel>()->text(),
+              "STAGE");  // text 1050 of the table
+    Start(1);
+    engine::Vector2 at;
+    ASSERT_TRUE(engine::UITree::ScreenPoint(pause, at));
+    auto tap = [&] {
+        backend->PointerDown(at);
+        backend->PointerUp(at);
+        backend->Step();
+    };
+    // While a move plays out the button does nothing.
+    gametest::Drag(*scene, [&](int n) { backend->Step(n); }, 4, 4, 5, 4);
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->match->m_StepType != StepType::Wait; }, 2.0f));
+    tap();
+    EXPECT_TRUE(scene->popups->popup_stack.empty() || scene->popups->popup_stack.back() != 17);
+    ASSERT_TRUE(gametest::Settle(*backend, *scene));
+    tap();
+    ASSERT_FALSE(scene->popups->popup_stack.empty());
+    EXPECT_EQ(scene->popups->popup_stack.back(), 17);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game_fixture.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
-#include "platform/render/TextLabel.h"
+#include "platform/ui/UILabel.h"
 #include "shell/NoticeLine.h"
 #include "shell/StageRunner.h"
 #include "storage/SaveNotice.h"
@@ -30,16 +30,17 @@ TEST(GameNotice, AFailedSaveDuringAStageIsShownOnceAndHidesAgain) {
     engine::ScopedPrefStore failing(store);
     engine::HeadlessBackend backend;
     engine::Random::InitState(gametest::kSeed);
-    GameScene scene;
-    scene.runner->GameStart(1);
+    GameScene* scene = GameScene::LoadNow();
+    ASSERT_NE(scene, nullptr);
+    scene->runner->GameStart(1);
     backend.Step(60);
-    NoticeLine& line = *scene.noticeLine;
+    NoticeLine& line = *scene->noticeLine;
     EXPECT_FALSE(line.IsShowing());
 
     engine::Log::Capture log;
     SecurityPlayerPrefs::SetInt("MyGold", 10);  // any change of the save
     EXPECT_TRUE(line.IsShowing());
-    EXPECT_EQ(line.m_Text->text, "Your progress could not be saved. The game will keep trying.");
+    EXPECT_EQ(line.m_Text->text(), "Your progress could not be saved. The game will keep trying.");
     backend.Step(static_cast<int>(NoticeLine::ShowSeconds * 60.0f) + 2);
     EXPECT_FALSE(line.IsShowing());
 

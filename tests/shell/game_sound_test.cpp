@@ -12,7 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(GameSoundTest, AKnownClipPlaysOnAPooledSourceOncePerFrame) {
     EXPECT_EQ(engine::AudioSystem::Played()[0].object, "AuidoSource0");
     EXPECT_EQ(sound->AudioObjs().size(), static_cast<std::size_t>(SoundManager::MaxSound));
     EXPECT_TRUE(sound->AudioObjs()[0]->isPlaying());
-    EXPECT_EQ(sound->EffectClips(), (std::vector<std::string>{"drop", "no_such_clip"}));
+    EXPECT_EQ(recorded::EffectClips(), (std::vector<std::string>{"drop", "no_such_clip"}));
     // Next frame the clip may start again, on the next idle source.
     backend->Step();
     sound->PlayEffect("drop");

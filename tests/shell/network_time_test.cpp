@@ -7,6 +7,7 @@
 #include "net/ChronyServer.h"
 #include "net/NetFrames.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/store/PlayerPrefs.h"
@@ -27,18 +28,18 @@ class NetworkTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NetworkTime::ResetStatics();
-        GameManager::Instance = &m_Manager;
+        // The game root on an object of its own (it becomes GameManager::Instance).
+        m_Manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
     void TearDown() override {
-        GameManager::Instance = nullptr;
         NetworkTime::ResetStatics();
         engine::Settings::Reset();
     }
-    GameData& Save() { return m_Manager.m_GameData; }
+    GameData& Save() { return m_Manager->m_GameData; }
 
     engine::ScopedPrefStore m_Store;
     engine::HeadlessBackend m_Backend;
-    GameManager m_Manager;
+    GameManager* m_Manager = nullptr;
 };
 
 }  // namespace

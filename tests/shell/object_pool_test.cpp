@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
-#include "shell/ObjectPool.h"
+#include "shell/stage/ObjectPool.h"
 
 using engine::GameObject;
 

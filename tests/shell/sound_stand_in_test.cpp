@@ -5,7 +5,8 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/StaticResets.h"
-#include "shell/SoundManager.h"
+#include "shell/stage/SoundManager.h"
+#include "support/Recorded.h"
 
 TEST(SoundManager, EffectsPlayOncePerFrameAndMusicSwitchesOnlyWhenAllowed) {
     engine::StaticResets::RunAll();
@@ -18,10 +19,10 @@ TEST(SoundManager, EffectsPlayOncePerFrameAndMusicSwitchesOnlyWhenAllowed) {
     sound->PlayEffect("Warp");
     backend.Step();
     sound->PlayEffect("popup");
-    EXPECT_EQ(sound->EffectClips(), (std::vector<std::string>{"popup", "Warp", "popup"}));
+    EXPECT_EQ(recorded::EffectClips(), (std::vector<std::string>{"popup", "Warp", "popup"}));
     sound->isEffect = false;
     sound->PlayEffect("combo1");
-    EXPECT_EQ(sound->EffectClips().size(), 3u);
+    EXPECT_EQ(recorded::EffectClips().size(), 3u);
 
     sound->PlayBGM("play_bgm1", true, true);
     sound->PlayBGM("play_bgm1", true, true);
@@ -31,5 +32,5 @@ TEST(SoundManager, EffectsPlayOncePerFrameAndMusicSwitchesOnlyWhenAllowed) {
     EXPECT_EQ(sound->CurrentBGM(), "play_bgm1");
     sound->StopBGM(true, 0.5f);
     EXPECT_EQ(sound->CurrentBGM(), "");
-    EXPECT_EQ(sound->List_Played.size(), 5u);
+    EXPECT_EQ(recorded::Sounds().size(), 5u);
 }

@@ -1,34 +1,38 @@
-// Shared set-up of the player-save tests: an empty preference store, a game manager whose
-// world record has a chosen number of stages, and a world map at a chosen current stage.
+// Shared set-up of the player-save tests: an empty preference store, a save and a world record
+// with a chosen number of stages plugged in as the run's own (CurrentSave, as the game root
+// does at start-up), and a world map at a chosen current stage.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "meta/StageItemManager.h"
-#include "shell/GameManager.h"
+#include "storage/CurrentSave.h"
+#include "storage/GameData.h"
 #include "storage/SecurityPlayerPrefs.h"
+#include "storage/WorldData.h"
 
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SecurityPlayerPrefs::DeleteAll();
-        StageItemManager::ResetStatics();
-        GameManager::Instance = &m_Manager;
+        CurrentSave::InstallSave([this] { return &m_Save; }, [this] { return &m_World; });
+        CurrentSave::InstallMapStage([this] { return m_MapStage; });
     }
     void TearDown() override {
-        GameManager::Instance = nullptr;
-        StageItemManager::ResetStatics();
+        CurrentSave::InstallSave({}, {});
+        CurrentSave::InstallMapStage({});
         SecurityPlayerPrefs::DeleteAll();
     }
 
     void SetStageCount(int stages) {
-        m_Manager.m_WorldData.m_DicMissionType.clear();
-        for (int stage = 1; stage <= stages; ++stage) m_Manager.m_WorldData.m_DicMissionType[std::to_string(stage)] = {};
+        m_World.m_DicMissionType.clear();
+        for (int stage = 1; stage <= stages; ++stage) m_World.m_DicMissionType[std::to_string(stage)] = {};
     }
-    static void SetMapStage(int currentStage) { StageItemManager::Instance()->CurrentStage = currentStage; }
+    void SetMapStage(int currentStage) { m_MapStage = currentStage; }
 
-    GameData& Save() { return m_Manager.m_GameData; }
+    GameData& Save() { return m_Save; }
 
-    GameManager m_Manager;
+    GameData m_Save;
+    WorldData m_World;
+    std::int32_t m_MapStage = 0;
 };

@@ -7,13 +7,11 @@
 #include <ctime>
 #include <string>
 
-#include "meta/ShopPop.h"
-#include "meta/WorldMapUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/store/PlayerPrefs.h"
-#include "services/AdManager.h"
-#include "shell/GameManager.h"
+#include "storage/CurrentSave.h"
+#include "storage/GameData.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 #include "storage/TimeManager.h"
@@ -24,6 +22,20 @@ using Clock = std::chrono::system_clock;
 namespace {
 
 constexpr std::int64_t kSecond = TimeManager::kTicksPerSecond;
+
+// A screen showing the countdowns (the world map's HUD, the shop popup), as the timer service
+// sees it.
+struct Labels : TimerLabels {
+    void missiontimedisplay(const std::string& time) override { missiontime = time; }
+    void freecointimedisplay(const std::string& time) override { freecointime = time; }
+    void freecoindisplay() override { ++freecoindisplayCount; }
+    void SetMissionIconActive(bool active) override { missionicon = active; }
+
+    std::string missiontime;
+    std::string freecointime;
+    bool missionicon = true;
+    int freecoindisplayCount = 0;
+};
 
 class TimeTest : public ::testing::Test {
 protected:
@@ -39,16 +51,16 @@ protected:
         TableDataManager::ResetStatics();
         SecurityPlayerPrefs::DeleteAll();
         TimeManager::SetClock([this] { return m_Now; });
-        m_Ads.Awake();
-        m_Map.Awake();
-        m_Shop.Awake();
-        GameManager::Instance = &m_Game;
+        TimeManager::WorldMapLabels = [this] { return &m_Map; };
+        TimeManager::ShopPopLabels = [this] { return &m_Shop; };
+        TimeManager::IsAdReady = [this] { return m_AdReady; };
+        CurrentSave::InstallSave([this] { return &m_Save; }, {});
     }
     void TearDown() override {
-        GameManager::Instance = nullptr;
-        m_Shop.OnDestroy();
-        m_Map.OnDestroy();
-        m_Ads.OnDestroy();
+        CurrentSave::InstallSave({}, {});
+        TimeManager::WorldMapLabels = nullptr;
+        TimeManager::ShopPopLabels = nullptr;
+        TimeManager::IsAdReady = nullptr;
         TimeManager::ResetStatics();
         TableDataManager::ResetStatics();
         SecurityPlayerPrefs::DeleteAll();
@@ -84,10 +96,10 @@ protected:
     }
 
     Clock::time_point m_Now{};
-    AdManager m_Ads;
-    WorldMapUI m_Map;
-    ShopPop m_Shop;
-    GameManager m_Game;
+    bool m_AdReady = false;
+    Labels m_Map;
+    Labels m_Shop;
+    GameData m_Save;
     bool m_HadTz = false;
     std::string m_OldTz;
 };
@@ -178,33 +190,33 @@ TEST_F(TimeTest, SaleTimerStoresTheMissionEndOnlyForTypeOne) {
 TEST_F(TimeTest, FreeCoinCoolDownCountsDownEndsOnceAndAdvancesTheRow) {
     SetLocal(2024, 6, 1, 10, 0, 0);
     UseFreeCoinRows(3);
-    m_Game.m_GameData.FreeRewardnowindex = 0;
-    m_Ads.m_AdReady = true;
+    m_Save.FreeRewardnowindex = 0;
+    m_AdReady = true;
     SecurityPlayerPrefs::SetLong("FreeCoinTime", TimeManager::NowTicks() + 65 * kSecond);
 
     Time().Init();  // the first pass runs at once
     EXPECT_TRUE(Time().timemanagerInitchk);
     EXPECT_TRUE(Time().freecoinchk);
-    EXPECT_EQ(m_Map.freecointime.text, "01:05");
-    EXPECT_EQ(m_Shop.freecointime.text, "01:05");
+    EXPECT_EQ(m_Map.freecointime, "01:05");
+    EXPECT_EQ(m_Shop.freecointime, "01:05");
 
     Advance(std::chrono::milliseconds(1000));
     Time().Update(0.5f);
-    EXPECT_EQ(m_Map.freecointime.text, "01:05");  // less than a second: no pass
+    EXPECT_EQ(m_Map.freecointime, "01:05");  // less than a second: no pass
     Time().Update(0.5f);
-    EXPECT_EQ(m_Map.freecointime.text, "01:04");
+    EXPECT_EQ(m_Map.freecointime, "01:04");
 
     Advance(std::chrono::seconds(64));
     engine::Log::Capture log;
     Time().Update(1.0f);
-    EXPECT_EQ(m_Map.freecointime.text, "");
-    EXPECT_EQ(m_Shop.freecointime.text, "");
+    EXPECT_EQ(m_Map.freecointime, "");
+    EXPECT_EQ(m_Shop.freecointime, "");
     EXPECT_EQ(m_Map.freecoindisplayCount, 1);
     EXPECT_EQ(m_Shop.freecoindisplayCount, 1);
     EXPECT_FALSE(Time().freecoinchk);
     EXPECT_EQ(Time().m_freecointime, 0);
     EXPECT_EQ(SecurityPlayerPrefs::GetLong("FreeCoinTime", -1), 0);
-    EXPECT_EQ(m_Game.m_GameData.FreeRewardnowindex, 1);
+    EXPECT_EQ(m_Save.FreeRewardnowindex, 1);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("FreeRewardnowindex", -1), 1);
     EXPECT_TRUE(log.Contains("freecoinchk 22222222222", LogLevel::Info));
 
@@ -212,28 +224,28 @@ TEST_F(TimeTest, FreeCoinCoolDownCountsDownEndsOnceAndAdvancesTheRow) {
         Advance(std::chrono::seconds(1));
         Time().Update(1.0f);
     }
-    EXPECT_EQ(m_Game.m_GameData.FreeRewardnowindex, 1);  // advanced exactly once
+    EXPECT_EQ(m_Save.FreeRewardnowindex, 1);  // advanced exactly once
     EXPECT_EQ(m_Map.freecoindisplayCount, 1);
 }
 
 TEST_F(TimeTest, FreeCoinRowWrapsAfterTheLastRow) {
     SetLocal(2024, 6, 1, 10, 0, 0);
     UseFreeCoinRows(3);
-    m_Game.m_GameData.FreeRewardnowindex = 2;
+    m_Save.FreeRewardnowindex = 2;
     Time().freecoinchk = true;
     Time().m_freecointime = TimeManager::NowTicks() - 1;
     EXPECT_EQ(Time().RefreshTimer(Time().m_freecointime, 3), "");
-    EXPECT_EQ(m_Game.m_GameData.FreeRewardnowindex, 0);
+    EXPECT_EQ(m_Save.FreeRewardnowindex, 0);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("FreeRewardnowindex", -1), 0);
 }
 
 TEST_F(TimeTest, FreeCoinEndWithoutAdvertisementStillResetsAndAdvances) {
     SetLocal(2024, 6, 1, 10, 0, 0);
     UseFreeCoinRows(4);
-    m_Game.m_GameData.FreeRewardnowindex = 1;
+    m_Save.FreeRewardnowindex = 1;
     int handlerCalls = 0;
     TimeManager::FreeCoinDisplay = [&handlerCalls] { ++handlerCalls; };
-    m_Ads.m_AdReady = false;
+    m_AdReady = false;
     Time().freecoinchk = true;
     Time().m_freecointime = TimeManager::NowTicks();  // ends now
 
@@ -242,16 +254,16 @@ TEST_F(TimeTest, FreeCoinEndWithoutAdvertisementStillResetsAndAdvances) {
     EXPECT_EQ(m_Map.freecoindisplayCount, 0);
     EXPECT_EQ(m_Shop.freecoindisplayCount, 0);
     EXPECT_FALSE(Time().freecoinchk);
-    EXPECT_EQ(m_Game.m_GameData.FreeRewardnowindex, 2);
+    EXPECT_EQ(m_Save.FreeRewardnowindex, 2);
 
     // With an advertisement ready, a set handler takes the place of the two buttons.
-    m_Ads.m_AdReady = true;
+    m_AdReady = true;
     Time().freecoinchk = true;
     Time().m_freecointime = TimeManager::NowTicks();
     Time().RefreshTimer(Time().m_freecointime, 3);
     EXPECT_EQ(handlerCalls, 1);
     EXPECT_EQ(m_Map.freecoindisplayCount, 0);
-    EXPECT_EQ(m_Game.m_GameData.FreeRewardnowindex, 3);
+    EXPECT_EQ(m_Save.FreeRewardnowindex, 3);
 }
 
 TEST_F(TimeTest, CoolDownWithoutAdvertisementIsNotArmed) {
@@ -260,27 +272,27 @@ TEST_F(TimeTest, CoolDownWithoutAdvertisementIsNotArmed) {
     Time().Init();
     EXPECT_FALSE(Time().freecoinchk);
     EXPECT_EQ(Time().m_freecointime, TimeManager::NowTicks() + 600 * kSecond);
-    EXPECT_EQ(m_Map.freecointime.text, "");
+    EXPECT_EQ(m_Map.freecointime, "");
 }
 
 TEST_F(TimeTest, MissionCoolDownEndsAndHidesTheIcon) {
     SetLocal(2024, 6, 1, 10, 0, 0);
     SecurityPlayerPrefs::SetLong("MissionTime", TimeManager::NowTicks() + 3601 * kSecond);
     SecurityPlayerPrefs::SetInt("nowmissionlevel", 3);
-    m_Game.m_GameData.NowMissionLevel = 3;
+    m_Save.NowMissionLevel = 3;
 
     Time().Init();
     EXPECT_TRUE(Time().missiontimechk);
-    EXPECT_EQ(m_Map.missiontime.text, "01:00:01");
+    EXPECT_EQ(m_Map.missiontime, "01:00:01");
 
     Advance(std::chrono::milliseconds(3601500));
     Time().Update(1.0f);
-    EXPECT_EQ(m_Map.missiontime.text, "");
+    EXPECT_EQ(m_Map.missiontime, "");
     EXPECT_FALSE(Time().missiontimechk);
-    EXPECT_FALSE(m_Map.missionicon.activeSelf);
+    EXPECT_FALSE(m_Map.missionicon);
     EXPECT_EQ(SecurityPlayerPrefs::GetLong("MissionTime", -1), 0);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("nowmissionlevel", -1), 0);
-    EXPECT_EQ(m_Game.m_GameData.NowMissionLevel, 3);  // in memory until the next load
+    EXPECT_EQ(m_Save.NowMissionLevel, 3);  // in memory until the next load
 }
 
 TEST_F(TimeTest, LessThanASecondLeftIsNotOver) {

@@ -1,6 +1,7 @@
 // The GoogleTest fixture of the board tests: a fresh engine (headless backend), every
-// kind-wide static reset, a seeded random source, an empty in-memory preference store and the match
-// scene with its 81 cells taken (one frame run). Build boards with Build(picture, legend)
+// kind-wide static reset, a seeded random source, an empty in-memory preference store, the
+// game's scene with its 81 cells taken (one frame run) and an analytics spy in place of the
+// analytics front. The board tests do not build draw lists (nothing of theirs looks at them). Build boards with Build(picture, legend)
 // or scene->BuildBoard(stage).
 #pragma once
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/AnalyticsSpy.h"
 #include "support/MatchScene.h"
+#include "support/Recorded.h"
 
 namespace matchtest {
 
@@ -29,9 +32,11 @@ protected:
     void SetUp() override {
         engine::StaticResets::RunAll();
         prefs = std::make_unique<engine::ScopedPrefStore>();
-        backend = std::make_unique<engine::HeadlessBackend>();
+        // The board tests look at cells and records, never at the draw list.
+        backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessOptions{.recordDrawing = false});
         engine::Random::InitState(20240601);
         scene = std::make_unique<MatchScene>();
+        analytics.Plug();
         backend->Step();
         ASSERT_EQ(scene->match->m_ListBoard.size(), 81u);
         ASSERT_TRUE(scene->templatesComplete);
@@ -51,6 +56,7 @@ protected:
     std::unique_ptr<engine::ScopedPrefStore> prefs;
     std::unique_ptr<engine::HeadlessBackend> backend;
     std::unique_ptr<MatchScene> scene;
+    AnalyticsSpy analytics;
 };
 
 }  // namespace matchtest

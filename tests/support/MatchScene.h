@@ -1,7 +1,9 @@
-// The match scene as the board tests and benchmarks need it, and boards from text pictures.
+// The game scene "Threematch" as the board tests and benchmarks drive it, and boards from text
+// pictures. The scene is the game's own, built by its one registered builder (GameScene::Build
+// through GameLibrary::Register); MatchScene only names its parts.
 //
 //   engine::HeadlessBackend backend;        // the engine runs
-//   matchtest::MatchScene scene;            // pool, managers, templates, HUD and other stand-ins
+//   matchtest::MatchScene scene;            // the game's scene: pool, managers, templates, HUD...
 //   backend.Step();                         // MatchManager.Start takes the 81 cells
 //   scene.BuildBoard(matchtest::MakeStage({
 //       "R R G R R",                        // one row per board row, spaces ignored
@@ -19,6 +21,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,17 +33,17 @@
 #include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
-#include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
-#include "pieces/PanelTemplates.h"
 #include "platform/core/GameObject.h"
-#include "shell/GameContinuePop.h"
 #include "shell/GameManager.h"
-#include "shell/ObjectPool.h"
-#include "shell/Popup_Manager.h"
-#include "shell/SoundManager.h"
-#include "shell/TutorialManager.h"
-#include "shell/UI_ThreeMatch.h"
+#include "shell/GameScene.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/Stage.h"
 
 namespace matchtest {
@@ -109,38 +112,8 @@ inline bool IsMarker(PanelType t) {
 
 class MatchScene {
 public:
-    MatchScene() {
-        GameManager::Instance = &m_GameManager;
-        templates = engine::GameObject::Create("Templates");
-        templates->SetActive(false);
-        pool = engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-        field = engine::GameObject::Create("Board");
-        items = engine::GameObject::Create("ItemManager")->AddComponent<ItemManager>();
-        panels = engine::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
-        templatesComplete = ItemTemplates::Load(*items, templates) && PanelTemplates::Load(*panels, templates);
-        effects = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
-        abilities = engine::GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
-        sound = SoundManager::Instance();
-        hud = engine::GameObject::Create("UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
-        popups = Popup_Manager::INSTANCE();
-        auto* continuePop = engine::GameObject::Create("GameContinuePop");
-        continueOffer = continuePop->AddComponent<GameContinuePop>();
-        popups->popup_list[4] = continuePop;
-        tutorial = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
-        mission = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
-        cellTemplate = engine::GameObject::Create("Cell", templates);
-        cellTemplate->AddComponent<Board>()->HideDefaultPanel = panels->HideDefaultPanel;
-        engine::GameObject* root = engine::GameObject::Create("MatchManager");
-        rewardBox = root->AddComponent<::RewardBox>();
-        match = root->AddComponent<MatchManager>();
-        match->GameField = field;
-        match->Board_Template = cellTemplate;
-        match->RewardBox = rewardBox;
-        pool->_FieldObj = field;
-    }
-    ~MatchScene() {
-        if (GameManager::Instance == &m_GameManager) GameManager::Instance = nullptr;
-    }
+    // Loads the game's scene (outside a frame, with the backend running).
+    MatchScene() : MatchScene(*Load()) {}
     MatchScene(const MatchScene&) = delete;
     MatchScene& operator=(const MatchScene&) = delete;
 
@@ -183,7 +156,8 @@ public:
         }
     }
 
-    GameManager m_GameManager;
+    GameScene& game;
+    GameManager& m_GameManager;
     engine::GameObject* templates = nullptr;
     engine::GameObject* field = nullptr;
     engine::GameObject* cellTemplate = nullptr;
@@ -196,11 +170,41 @@ public:
     SoundManager* sound = nullptr;
     UI_ThreeMatch* hud = nullptr;
     Popup_Manager* popups = nullptr;
+    MissionPop* missionPop = nullptr;
     GameContinuePop* continueOffer = nullptr;
     TutorialManager* tutorial = nullptr;
     MissionManager* mission = nullptr;
     ::RewardBox* rewardBox = nullptr;
     MatchManager* match = nullptr;
+
+private:
+    explicit MatchScene(GameScene& scene)
+        : game(scene),
+          m_GameManager(*scene.game),
+          templates(scene.templates),
+          field(scene.field),
+          cellTemplate(scene.cellTemplate),
+          templatesComplete(scene.templatesComplete),
+          pool(scene.pool),
+          items(scene.items),
+          panels(scene.panels),
+          effects(scene.effects),
+          abilities(scene.abilities),
+          sound(scene.sound),
+          hud(scene.hud),
+          popups(scene.popups),
+          missionPop(scene.missionPop),
+          continueOffer(scene.continueOffer),
+          tutorial(scene.tutorial),
+          mission(scene.mission),
+          rewardBox(scene.rewardBox),
+          match(scene.match) {}
+
+    static GameScene* Load() {
+        GameScene* scene = GameScene::LoadNow();
+        if (scene == nullptr) throw std::runtime_error("the game scene was not built");
+        return scene;
+    }
 };
 
 }  // namespace matchtest

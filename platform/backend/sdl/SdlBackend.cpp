@@ -3,14 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
 #include "platform/backend/sdl/SdlDeviceHooks.h"
+#include "platform/backend/sdl/SdlFonts.h"
+#include "platform/backend/sdl/SdlInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
 #include "platform/device/DisplaySettings.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/input/SdlInput.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
 
@@ -24,6 +25,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_Options(options) {
         m_Options.audio = false;
         if (m_Options.fixedStepMicros <= 0) m_Options.fixedStepMicros = 1000000 / m_Options.framesPerSecond;
     }
+#ifdef SDL_HINT_IME_SHOW_UI
+    // Text fields: the input method shows its own candidate window by the field.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+#endif
     if (!SDL_WasInit(0)) m_StartedSdl = true;
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SdlBackend: SDL did not start: ") + SDL_GetError());
@@ -62,6 +67,7 @@ SdlBackend::~SdlBackend() {
     m_Audio = nullptr;
     m_Input.reset();
     m_Device.reset();
+    SdlFonts::Shutdown();
     Fonts::Shutdown();
     m_Window.Close();
     if (m_StartedSdl) SDL_Quit();
@@ -78,14 +84,14 @@ void SdlBackend::Frame() {
     m_LastCounter = now;
     Engine::RunFrame(delta);
     if (m_Options.offscreen) return;
-    // Keep to the frame rate (vsync may already have waited).
-    std::uint64_t frameTicks = freq / static_cast<std::uint64_t>(DisplaySettings::targetFrameRate());
-    std::uint64_t spent = SDL_GetPerformanceCounter() - now;
+    // Keep to the frame rate (vsync may already have waited): sleep away what is left of
+    // the frame instead of spinning, so an idle window costs little of a core. SDL_Delay
+    // sleeps at least as long as asked; a frame that ran late is not made up for.
+    const std::uint64_t frameTicks = freq / static_cast<std::uint64_t>(DisplaySettings::targetFrameRate());
+    const std::uint64_t spent = SDL_GetPerformanceCounter() - now;
     if (spent < frameTicks) {
-        std::uint64_t waitMs = (frameTicks - spent) * 1000 / freq;
-        if (waitMs > 1) SDL_Delay(static_cast<Uint32>(waitMs - 1));
-        while (SDL_GetPerformanceCounter() - now < frameTicks) {
-        }
+        const std::uint64_t waitMs = (frameTicks - spent) * 1000 / freq;
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
     }
 }
 
@@ -105,6 +111,13 @@ int SdlBackend::Run() {
         ++ran;
     }
     return ran;
+}
+
+bool SdlBackend::HasDisplay() const {
+    if (!ok()) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    return name != "offscreen" && name != "dummy";
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {

@@ -5,7 +5,7 @@
 // installs the render phase, the audio step and the pointer hit test; destruction shuts
 // the engine down (the scene tree is destroyed) and closes SDL. One frame: SDL events become
 // input events, the engine runs a frame with the real time that passed (or a fixed step,
-// when set), the draw list is drawn and shown, and the loop waits for the next 1/60 s.
+// when set), the draw list is drawn and shown, and the loop sleeps until the next 1/60 s.
 //
 //   engine::SdlBackend backend;               // window 720 x 1280, resizable
 //   engine::SceneManager::LoadSceneNow("Threematch");
@@ -23,8 +23,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Backend.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 
@@ -52,6 +52,9 @@ public:
 
     // False when the window could not be opened (the reason is logged).
     bool ok() const { return m_Window.IsOpen(); }
+    // A window a player can see: open, and not on SDL's offscreen or dummy video driver
+    // (which SDL falls back to when no display answers).
+    bool HasDisplay() const;
     int Step(int frames = 1) override;
     // Runs frames until the application quits; returns the frames run.
     int Run();

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlScreenReader.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/DisplaySettings.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 

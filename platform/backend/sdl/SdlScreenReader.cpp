@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SdlCanvas.h"
-#include "platform/render/Window.h"
 
 namespace engine {
 
