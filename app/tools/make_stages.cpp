@@ -11,8 +11,8 @@
 // --moves N gives every stage the move limit N (the content tool's calibration plays).
 // The map's entries of <data folder>/Data/Stage/World/WorldData.json are set to each stage's
 // goal family (special-mission stages, numbered above 10000, have none); other entries are
-// kept. The stages' tutorial pages go to <data folder>/Config/TutorialInfo.json. Run it from
-// the repository root.
+// kept. Built from a whole folder, the stages' tutorial pages go to
+// <data folder>/Config/TutorialInfo.json. Run it from the repository root.
 //
 // Every block is checked before anything is written, the built records by the stage rules
 // the game loads them with: one fault anywhere writes nothing and exits with 1, each fault
@@ -798,7 +798,8 @@ int main(int argc, char** argv) {
     // A folder stands for every .txt file in it, in name order (one file per family of stages).
     std::vector<fs::path> files;
     std::error_code ec;
-    if (fs::is_directory(sourcePath, ec)) {
+    const bool wholeFolder = fs::is_directory(sourcePath, ec);
+    if (wholeFolder) {
         for (const auto& entry : fs::directory_iterator(sourcePath, ec)) {
             if (entry.path().extension() == ".txt") files.push_back(entry.path());
         }
@@ -877,7 +878,10 @@ int main(int argc, char** argv) {
     std::printf("world -> %s (%zu stages)\n", worldPath.string().c_str(), world.m_DicMissionType.size());
     std::vector<std::pair<int, const TutorialPages*>> pages;
     for (const auto& [number, tutorial] : tutorials) pages.emplace_back(number, &tutorial);
-    {
+    if (!wholeFolder) {
+        // One source file knows only its own stages' pages: the others' stay as they are.
+        std::printf("tutorials: %s left as it is (built from the whole source folder only)\n", tutorialPath.string().c_str());
+    } else {
         std::error_code made;
         fs::create_directories(tutorialPath.parent_path(), made);
         std::ofstream out(tutorialPath, std::ios::binary | std::ios::trunc);
@@ -886,8 +890,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_stages: cannot write %s\n", tutorialPath.string().c_str());
             ok = false;
         }
+        std::printf("tutorials -> %s (%zu stages)\n", tutorialPath.string().c_str(), pages.size());
     }
-    std::printf("tutorials -> %s (%zu stages)\n", tutorialPath.string().c_str(), pages.size());
     JFileMgr::SetRoot({});
     return ok ? 0 : 1;
 }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(SpecialMissions, BotCheck, ::testing::Range(10001, 1000
 // The report's figures meet the curve's targets: every stage cleared on at least 10 % of the
 // seeds, the first 20 on most, failure rising band by band with a breather after each hard
 // stage.
-TEST(BotReport, MeetsTheCurvesTargets) {
+TEST(ShippedBotReport, MeetsTheCurvesTargets) {
     std::vector<report::StageStats> stages;
     for (const auto& [number, row] : Report()) {
         report::StageStats s;
