@@ -18,8 +18,9 @@
 //                   1001 on, takes the limit at which that share of them is cleared, writes it
 //                   into the sources and rebuilds; implies --set-stars
 //
-// The plays go through a PlayRunner (app/tools/report/PlayRunner.h): today one `play` process
-// per play, the program next to this one. The wall time of the plays is printed at the end.
+// The plays go through a PlayRunner (app/tools/report/PlayRunner.h) and the play program next
+// to this one: the report's seeds 1..N in one `play --sweep`, the calibration's seeds (1001
+// on) one `play` process a play. The wall time of the plays is printed at the end.
 #include <unistd.h>
 
 #include <algorithm>
@@ -260,7 +261,7 @@ int main(int argc, char** argv) {
                                            scratch.Data().string() + "'")) {
             return 1;
         }
-        report::ProcessRunner runner(play.string(), jobs, scratch.Data().string());
+        report::SweepRunner runner(play.string(), jobs, scratch.Data().string());
         const auto by = ByStage(Play(runner, stages, seeds, kCalibrationSeeds + 1, seconds));
         std::printf("calibration: %zu stages x %d seeds in %.1f s\n", stages.size(), seeds, seconds);
         for (int stage : stages) {
@@ -293,7 +294,7 @@ int main(int argc, char** argv) {
         if (!RunMakeStages(makeStages, "") || !LoadFacts(stages, facts)) return 1;
     }
 
-    report::ProcessRunner runner(play.string(), jobs, data.string());
+    report::SweepRunner runner(play.string(), jobs, data.string());
     const auto by = ByStage(Play(runner, stages, seeds, 1, seconds));
     auto summarise = [&] {
         std::vector<report::StageStats> stats;

@@ -1,7 +1,7 @@
-// The content tool's report library: the play program's result lines, the move limit for a
-// target share of seeds, star scores from the clears' scores, the curve's targets, the
-// report table read back as written, and the stage sources' moves and stars rewritten in
-// place.
+// The content tool's report library: the play program's result and sweep lines, the move
+// limit for a target share of seeds, star scores from the clears' scores, the curve's
+// targets, the report table read back as written, and the stage sources' moves and stars
+// rewritten in place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +41,16 @@ TEST(BotReport, ReadsTheResultLinesOfThePlayProgram) {
     EXPECT_EQ(report::ParseResultLine("result: hang the board did not come to rest")->end, report::PlayEnd::Error);
     EXPECT_EQ(report::ParseResultLine("result: cleared score x stars 1 moves left 0")->end, report::PlayEnd::Error);
     EXPECT_FALSE(report::ParseResultLine("move 3: (1,2)-(1,3) kept").has_value());
+
+    // A game line of the sweep names its game.
+    const auto swept =
+        report::ParseSweepLine("stage 3 seed 7 played 17 digest 5c0e3f2a9b7d1e44 result: cleared score 24200 stars 1 moves left 0");
+    ASSERT_TRUE(swept.has_value());
+    EXPECT_EQ(swept->job.stage, 3);
+    EXPECT_EQ(swept->job.seed, 7u);
+    EXPECT_EQ(swept->score, 24200);
+    EXPECT_FALSE(report::ParseSweepLine("sweep: games 300 cleared 240 failed 60 stopped 0 errors 0").has_value());
+    EXPECT_FALSE(report::ParseSweepLine("stage 3 seed x result: cleared score 1 stars 1 moves left 0").has_value());
 }
 
 TEST(BotReport, MoveLimitForATargetShare) {

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <set>
 #include <sstream>
 
 extern char** environ;
@@ -37,6 +39,54 @@ struct Running {
     std::size_t job = 0;
     std::string output;
 };
+
+// The environment of every play: ours, with the data folder when one is given.
+class Environment {
+public:
+    explicit Environment(const std::string& dataFolder) {
+        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+            if (!dataFolder.empty() && std::strncmp(*e, "GAME_DATA_DIR=", 14) == 0) continue;
+            m_Text.emplace_back(*e);
+        }
+        if (!dataFolder.empty()) m_Text.push_back("GAME_DATA_DIR=" + dataFolder);
+        for (std::string& e : m_Text) m_Pointers.push_back(e.data());
+        m_Pointers.push_back(nullptr);
+    }
+    char** Get() { return m_Pointers.data(); }
+
+private:
+    std::vector<std::string> m_Text;
+    std::vector<char*> m_Pointers;
+};
+
+// Starts the program with the arguments, its output on a pipe (fd) and its errors dropped;
+// the child's id, or -1 with the reason in error.
+pid_t Spawn(const std::string& program, std::vector<std::string> arguments, char** env, int& fd, std::string& error) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string name = program;
+    std::vector<char*> argv{name.data()};
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        error = program + ": " + std::strerror(spawned);
+        return -1;
+    }
+    fd = pipeFds[0];
+    return pid;
+}
 
 }  // namespace
 
@@ -82,16 +132,7 @@ std::vector<PlayOutcome> ProcessRunner::Run(const std::vector<PlayJob>& jobs,
     std::vector<PlayOutcome> outcomes;
     outcomes.reserve(jobs.size());
 
-    // The environment of every play: ours, with the data folder when one is given.
-    std::vector<std::string> envText;
-    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-        if (!m_DataFolder.empty() && std::strncmp(*e, "GAME_DATA_DIR=", 14) == 0) continue;
-        envText.emplace_back(*e);
-    }
-    if (!m_DataFolder.empty()) envText.push_back("GAME_DATA_DIR=" + m_DataFolder);
-    std::vector<char*> env;
-    for (std::string& e : envText) env.push_back(e.data());
-    env.push_back(nullptr);
+    Environment env(m_DataFolder);
 
     auto finish = [&](Running& r, PlayOutcome outcome) {
         outcome.job = jobs[r.job];
@@ -111,32 +152,16 @@ std::vector<PlayOutcome> ProcessRunner::Run(const std::vector<PlayJob>& jobs,
     while (next < jobs.size() || !running.empty()) {
         while (next < jobs.size() && static_cast<int>(running.size()) < m_Workers) {
             const std::size_t job = next++;
-            int pipeFds[2];
-            if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-                fail(job, std::string("pipe: ") + std::strerror(errno));
+            int fd = -1;
+            std::string error;
+            const pid_t pid = Spawn(m_Program,
+                                    {"--stage", std::to_string(jobs[job].stage), "--seed", std::to_string(jobs[job].seed), "--quiet"},
+                                    env.Get(), fd, error);
+            if (pid < 0) {
+                fail(job, error);
                 continue;
             }
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-            std::string stage = std::to_string(jobs[job].stage);
-            std::string seed = std::to_string(jobs[job].seed);
-            std::string program = m_Program;
-            char stageFlag[] = "--stage";
-            char seedFlag[] = "--seed";
-            char quiet[] = "--quiet";
-            char* argv[] = {program.data(), stageFlag, stage.data(), seedFlag, seed.data(), quiet, nullptr};
-            pid_t pid = -1;
-            const int spawned = posix_spawn(&pid, m_Program.c_str(), &actions, nullptr, argv, env.data());
-            posix_spawn_file_actions_destroy(&actions);
-            close(pipeFds[1]);
-            if (spawned != 0) {
-                close(pipeFds[0]);
-                fail(job, m_Program + ": " + std::strerror(spawned));
-                continue;
-            }
-            running.push_back({pid, pipeFds[0], job, {}});
+            running.push_back({pid, fd, job, {}});
         }
         if (running.empty()) continue;
 
@@ -171,6 +196,84 @@ std::vector<PlayOutcome> ProcessRunner::Run(const std::vector<PlayJob>& jobs,
             finish(r, *outcome);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
+    }
+    return outcomes;
+}
+
+SweepRunner::SweepRunner(std::string playProgram, int workers, std::string dataFolder)
+    : m_Program(std::move(playProgram)), m_Workers(workers < 1 ? 1 : workers), m_DataFolder(std::move(dataFolder)) {}
+
+std::optional<PlayOutcome> ParseSweepLine(const std::string& line) {
+    // "stage 3 seed 7 played 17 digest 5c0e3f2a9b7d1e44 result: cleared score ..."
+    std::istringstream in(line);
+    std::string stageWord, seedWord;
+    long long stage = 0;
+    long long seed = 0;
+    if (!(in >> stageWord >> stage >> seedWord >> seed) || stageWord != "stage" || seedWord != "seed" || seed < 0) {
+        return std::nullopt;
+    }
+    const std::size_t result = line.find("result:");
+    if (result == std::string::npos) return std::nullopt;
+    std::optional<PlayOutcome> outcome = ParseResultLine(line.substr(result));
+    if (!outcome) return std::nullopt;
+    outcome->job = {static_cast<int>(stage), static_cast<std::uint64_t>(seed)};
+    return outcome;
+}
+
+std::vector<PlayOutcome> SweepRunner::Run(const std::vector<PlayJob>& jobs,
+                                          const std::function<void(const PlayOutcome&)>& progress) {
+    // The sweep plays seeds 1..N of every stage of its list: other sets of jobs go one
+    // process a play.
+    std::map<int, std::set<std::uint64_t>> seeds;
+    for (const PlayJob& j : jobs) seeds[j.stage].insert(j.seed);
+    const std::size_t n = seeds.empty() ? 0 : seeds.begin()->second.size();
+    bool fits = n > 0;
+    for (const auto& [stage, set] : seeds) {
+        fits = fits && set.size() == n && *set.begin() == 1 && *set.rbegin() == n;
+    }
+    if (!fits) return ProcessRunner(m_Program, m_Workers, m_DataFolder).Run(jobs, progress);
+
+    std::string list;
+    for (const auto& [stage, set] : seeds) list += (list.empty() ? "" : ",") + std::to_string(stage);
+    Environment env(m_DataFolder);
+    int fd = -1;
+    std::string error;
+    const pid_t pid = Spawn(m_Program, {"--sweep", list, "--seeds", std::to_string(n), "--jobs", std::to_string(m_Workers)},
+                            env.Get(), fd, error);
+    std::map<std::pair<int, std::uint64_t>, PlayOutcome> played;
+    if (pid >= 0) {
+        std::string pending;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (auto outcome = ParseSweepLine(line)) {
+                    if (progress) progress(*outcome);
+                    played[{outcome->job.stage, outcome->job.seed}] = std::move(*outcome);
+                }
+            }
+        }
+        close(fd);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    std::vector<PlayOutcome> outcomes;
+    for (const PlayJob& j : jobs) {
+        auto found = played.find({j.stage, j.seed});
+        if (found != played.end()) {
+            outcomes.push_back(found->second);
+            continue;
+        }
+        PlayOutcome missing;
+        missing.job = j;
+        missing.text = pid < 0 ? error : "the sweep gave no line for this game";
+        if (progress) progress(missing);
+        outcomes.push_back(missing);
     }
     return outcomes;
 }

@@ -1,9 +1,10 @@
 // Runs bot plays for the content tool: one play is a stage and a seed, its outcome the line
 // the headless player prints at the end ("result: cleared score 24200 stars 1 moves left 0").
 //
-// PlayRunner is the seam the content tool plays through. ProcessRunner runs one `play`
-// process per play, many at a time; a faster runner (many games in one process) only has to
-// implement Run the same way: every job answered, in any order, each outcome naming its job.
+// PlayRunner is the seam the content tool plays through: every job answered, in any order,
+// each outcome naming its job. SweepRunner hands seeds 1..N of a list of stages to one
+// `play --sweep` (many games per worker process); ProcessRunner runs one `play` process per
+// play, many at a time, for any other set of jobs (the sweep has no first seed).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,8 @@ struct PlayOutcome {
 
 // The outcome in a result line of the headless player; none when the line is no result line.
 std::optional<PlayOutcome> ParseResultLine(const std::string& line);
+// The outcome, with its job, in a game line of `play --sweep`; none for any other line.
+std::optional<PlayOutcome> ParseSweepLine(const std::string& line);
 
 class PlayRunner {
 public:
@@ -48,6 +51,20 @@ public:
 class ProcessRunner : public PlayRunner {
 public:
     ProcessRunner(std::string playProgram, int workers, std::string dataFolder = {});
+    std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
+                                 const std::function<void(const PlayOutcome&)>& progress) override;
+
+private:
+    std::string m_Program;
+    int m_Workers;
+    std::string m_DataFolder;
+};
+
+// `play --sweep STAGES --seeds N --jobs J` when the jobs are seeds 1..N of each stage, else
+// a ProcessRunner.
+class SweepRunner : public PlayRunner {
+public:
+    SweepRunner(std::string playProgram, int workers, std::string dataFolder = {});
     std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
                                  const std::function<void(const PlayOutcome&)>& progress) override;
 
