@@ -200,9 +200,6 @@ std::vector<PlayOutcome> ProcessRunner::Run(const std::vector<PlayJob>& jobs,
     return outcomes;
 }
 
-SweepRunner::SweepRunner(std::string playProgram, int workers, std::string dataFolder)
-    : m_Program(std::move(playProgram)), m_Workers(workers < 1 ? 1 : workers), m_DataFolder(std::move(dataFolder)) {}
-
 std::optional<PlayOutcome> ParseSweepLine(const std::string& line) {
     // "stage 3 seed 7 played 17 digest 5c0e3f2a9b7d1e44 result: cleared score ..."
     std::istringstream in(line);
@@ -231,7 +228,7 @@ std::vector<PlayOutcome> SweepRunner::Run(const std::vector<PlayJob>& jobs,
     for (const auto& [stage, set] : seeds) {
         fits = fits && set.size() == n && *set.begin() == 1 && *set.rbegin() == n;
     }
-    if (!fits) return ProcessRunner(m_Program, m_Workers, m_DataFolder).Run(jobs, progress);
+    if (!fits) return ProcessRunner::Run(jobs, progress);
 
     std::string list;
     for (const auto& [stage, set] : seeds) list += (list.empty() ? "" : ",") + std::to_string(stage);

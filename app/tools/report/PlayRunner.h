@@ -54,24 +54,19 @@ public:
     std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
                                  const std::function<void(const PlayOutcome&)>& progress) override;
 
-private:
+protected:
     std::string m_Program;
     int m_Workers;
     std::string m_DataFolder;
 };
 
 // `play --sweep STAGES --seeds N --jobs J` when the jobs are seeds 1..N of each stage, else
-// a ProcessRunner.
-class SweepRunner : public PlayRunner {
+// one process a play.
+class SweepRunner : public ProcessRunner {
 public:
-    SweepRunner(std::string playProgram, int workers, std::string dataFolder = {});
+    using ProcessRunner::ProcessRunner;
     std::vector<PlayOutcome> Run(const std::vector<PlayJob>& jobs,
                                  const std::function<void(const PlayOutcome&)>& progress) override;
-
-private:
-    std::string m_Program;
-    int m_Workers;
-    std::string m_DataFolder;
 };
 
 }  // namespace report
