@@ -38,6 +38,7 @@
 #include "app/tools/stages/TutorialPages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Settings.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
 #include "storage/Stage.h"
@@ -855,6 +856,7 @@ int main(int argc, char** argv) {
 
     ScratchFolder scratch;
     JFileMgr::SetRoot(scratch.Path());
+    engine::Settings::Set("storage.stage_write_folder", scratch.Path().string());
     bool ok = true;
     for (const auto& [number, stage] : stages) {
         // Special-mission stages are not on the map.
@@ -893,5 +895,6 @@ int main(int argc, char** argv) {
         std::printf("tutorials -> %s (%zu stages)\n", tutorialPath.string().c_str(), pages.size());
     }
     JFileMgr::SetRoot({});
+    engine::Settings::Set("storage.stage_write_folder", "");
     return ok ? 0 : 1;
 }
