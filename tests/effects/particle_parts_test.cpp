@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "effects/BaseRestore.h"
 #include "effects/EffectComponents.h"
 #include "effects/FollowEffect.h"
 #include "effects/ParticleManager.h"
 #include "effects/ParticleMove.h"
 #include "effects/UIParticleWidget.h"
+#include "platform/anim/AnimLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -165,6 +167,21 @@ TEST_F(ParticlePartsTest, AParticleWidgetKeepsItsMaterialAtItsPlaceInThePanel) {
     backend->Step();
     EXPECT_GT(widget->material()->renderQueue, first);
     EXPECT_EQ(widget->material()->renderQueue, widget->drawRenderQueue());
+}
+
+TEST_F(ParticlePartsTest, AnAnimatorRestoreReturnsAfterTheStateItFoundWhenEnabled) {
+    GameObject* go = Node("PF_Anim", nullptr);
+    go->SetActive(false);
+    auto* anim = go->AddComponent<Animator>();
+    anim->SetController(AnimLibrary::Controller("Anim/BigLine"));
+    go->AddComponent<AnimatorRestore>();
+    go->SetActive(true);  // the idle state, 0.5 s
+    backend->StepSeconds(0.1f);
+    anim->Play("anim_bigline_atk");  // a longer state afterwards changes nothing
+    backend->StepSeconds(0.35f);
+    EXPECT_TRUE(go->activeSelf());
+    backend->StepSeconds(0.1f);
+    EXPECT_FALSE(go->activeSelf());
 }
 
 }  // namespace
