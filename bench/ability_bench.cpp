@@ -17,7 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/Window.h"
 #include "support/MatchScene.h"
 #include "support/PlayMoves.h"
 #include "support/Recorded.h"

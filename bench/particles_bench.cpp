@@ -16,7 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Window.h"
+#include "platform/backend/sdl/Window.h"
 
 namespace {
 
