@@ -45,18 +45,32 @@ double BrightnessAround(SDL_Surface* s, int cx, int cy, int half) {
     return n > 0 ? sum / n : 0.0;
 }
 
-TEST(EffectScreenshot, ALineShotShowsItsTrailsAcrossTheRow) {
+// Stage 1 in the offscreen window, its board settled.
+class EffectScreenshot : public ::testing::Test {
+protected:
+    static engine::SdlBackendOptions Options() {
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.fixedStepMicros = kStepMicros;
+        return options;
+    }
+    void SetUp() override {
+        if (!backend.ok()) return;
+        engine::Random::InitState(gametest::kSeed);
+        scene = GameScene::LoadNow();
+        if (scene == nullptr) return;
+        scene->runner->GameStart(1);
+        backend.Step(90);
+    }
+
     gametest::FreshRun run;
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedStepMicros = kStepMicros;
-    engine::SdlBackend backend(options);
+    engine::SdlBackend backend{Options()};
+    GameScene* scene = nullptr;
+};
+
+TEST_F(EffectScreenshot, ALineShotShowsItsTrailsAcrossTheRow) {
     ASSERT_TRUE(backend.ok());
-    engine::Random::InitState(gametest::kSeed);
-    GameScene* scene = GameScene::LoadNow();
     ASSERT_NE(scene, nullptr);
-    scene->runner->GameStart(1);
-    backend.Step(90);
     const auto dir = std::filesystem::temp_directory_path();
     const auto before = dir / "effect_screenshot_before.png";
     const auto during = dir / "effect_screenshot_line.png";
@@ -83,18 +97,9 @@ TEST(EffectScreenshot, ALineShotShowsItsTrailsAcrossTheRow) {
     SDL_FreeSurface(b);
 }
 
-TEST(EffectScreenshot, ABlastBurstsAndBoltsLightTheBoard) {
-    gametest::FreshRun run;
-    engine::SdlBackendOptions options;
-    options.offscreen = true;
-    options.fixedStepMicros = kStepMicros;
-    engine::SdlBackend backend(options);
+TEST_F(EffectScreenshot, ABlastBurstsAndBoltsLightTheBoard) {
     ASSERT_TRUE(backend.ok());
-    engine::Random::InitState(gametest::kSeed);
-    GameScene* scene = GameScene::LoadNow();
     ASSERT_NE(scene, nullptr);
-    scene->runner->GameStart(1);
-    backend.Step(90);
     const auto dir = std::filesystem::temp_directory_path();
     const auto before = dir / "effect_screenshot_board.png";
     const auto during = dir / "effect_screenshot_blast.png";
