@@ -78,6 +78,12 @@ TEST_F(EffectServiceTest, EveryTemplateBuildsCleanlyWithThePartItsOperationPlays
             for (const auto& ps : pm->m_ListParticle) EXPECT_TRUE(ps) << name;
         }
     }
+    // The HUD's own particle templates.
+    for (const char* hud : {"PF_GetStarEffect", "PF_GetStarEffect2", "PF_StelePiece"}) {
+        GameObject* templ = engine::EffectTemplates::Instantiate(std::string("Effects/") + hud, scene.templates);
+        EXPECT_EQ(engine::EffectTemplates::LastErrorCount(), 0) << hud;
+        EXPECT_NE(templ->GetComponent<ParticleManager>(), nullptr) << hud;
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
