@@ -87,6 +87,16 @@ TEST_F(EffectServiceTest, EveryTemplateBuildsCleanlyWithThePartItsOperationPlays
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(EffectServiceTest, ADamagedTemplateShowsNothingAndSaysSoOnce) {
+    // A scene-set template without its particle player, as a damaged file builds it.
+    fx().m_Templates[EffectManager::PF_SmokeEffect] = GameObject::Create("PF_SmokeEffect", scene.templates);
+    engine::Log::Capture log;
+    for (int i = 0; i < 3; ++i) fx().SmokeEffect(Vector3::zero());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Live("PF_SmokeEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("SmokeEffect"), 3);
+}
+
 TEST_F(EffectServiceTest, ABurstPlaysItsColoursImagesUnderTheBoardAndReturnsAfterItsLongestLife) {
     const Vector3 at(1.44f, -0.72f, 0.0f);
     fx().PieceEffect(at, ColorType::BLUE);
