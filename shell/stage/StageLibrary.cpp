@@ -1,5 +1,6 @@
 #include "shell/stage/StageLibrary.h"
 
+#include "effects/EffectComponents.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
@@ -8,6 +9,8 @@
 void StageLibrary::Register() {
     StorageLibrary::Register();
     UI_ThreeMatch::RegisterMethods();
+    // The effect components that layouts and effect templates name.
+    RegisterEffectComponents();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;
