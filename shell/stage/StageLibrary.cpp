@@ -1,5 +1,6 @@
 #include "shell/stage/StageLibrary.h"
 
+#include "effects/EffectComponents.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundPlayer.h"
@@ -12,6 +13,8 @@ void StageLibrary::Register() {
     UI_ThreeMatch::RegisterMethods();
     Popup_Manager::RegisterTypes();
     SoundPlayer::RegisterMethods();
+    // The effect components that layouts and effect templates name.
+    RegisterEffectComponents();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;
