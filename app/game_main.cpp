@@ -6,6 +6,9 @@
 //                                 first play)
 //   game --stage N                the same road, landing in stage N
 //   game --seed S                 seeds the random source (default: from the clock)
+//   game --editor [--stage N]     opens the level editor on stage N (default 1): it paints
+//                                 the stage with the mouse and writes its stage file; Play
+//                                 plays it, and Escape in the stage comes back
 //   game --screenshot FILE [--frames N]
 //                                 plays stage N (1 unless --stage) straight away, renders N
 //                                 frames (default 120) offscreen with SDL's software
@@ -36,6 +39,7 @@
 #include <string>
 
 #include "app/ScenarioPlayer.h"
+#include "editor/EditorScene.h"
 
 #include "match/MatchManager.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -71,12 +75,13 @@ struct Options {
     std::string script;
     bool seeded = false;
     std::uint64_t seed = 1;
+    bool editor = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
-                 "            [--script FILE]\n");
+                 "            [--script FILE] [--editor]\n");
 }
 
 bool ParsePositive(const char* text, int& out) {
@@ -98,6 +103,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--script" && hasValue) {
             o.script = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -157,6 +164,12 @@ GameScene* StartStage(const Options& options) {
     return scene;
 }
 
+// The level editor on the stage asked for; the game's scene comes when the editor plays its
+// stage.
+bool StartEditor(const Options& options) {
+    return EditorScene::LoadNow({.stage = options.stage, .set = 0}) != nullptr;
+}
+
 // The start-up road: the opening movie, the logos and the title, which loads the player's
 // save and lands on the world map or the stage asked for.
 bool StartRoad(const Options& options) {
@@ -180,13 +193,18 @@ int RunHeadless(const Options& options) {
                     player->failed() ? "failed" : "passed", static_cast<long long>(frames));
         return player->failed() ? 1 : 0;
     }
-    GameScene* scene = StartStage(options);
-    if (scene == nullptr) return 1;
+    if (options.editor ? !StartEditor(options) : StartStage(options) == nullptr) return 1;
     if (options.frames > 0) {
         frames = backend.Step(options.frames);
     } else {
         while (!engine::Engine::quitRequested()) frames += backend.Step();
     }
+    if (GameScene::Instance == nullptr) {
+        std::printf("game: headless, the level editor on stage %d after %lld frames\n", options.stage,
+                    static_cast<long long>(frames));
+        return 0;
+    }
+    const GameScene* scene = GameScene::Instance;
     const MatchManager* match = scene->match;
     const std::string state = match != nullptr ? std::string(engine::EnumName(match->m_MatchState)) : "-";
     std::printf("game: headless, stage %d after %lld frames: %s, score %d, moves left %d\n", scene->runner->Stage(),
@@ -225,7 +243,9 @@ int RunWindow(const Options& options, const char* self) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(seed);
-    if (offscreen ? StartStage(options) == nullptr : !StartRoad(options)) return 1;
+    if (options.editor ? !StartEditor(options) : offscreen ? StartStage(options) == nullptr : !StartRoad(options)) {
+        return 1;
+    }
     if (!options.script.empty()) {
         ScenarioPlayer* player = LoadScenario(options.script);
         if (player == nullptr) return 2;

@@ -1,5 +1,6 @@
 #include "shell/GameLibrary.h"
 
+#include "editor/EditorLibrary.h"
 #include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
@@ -35,4 +36,5 @@ void GameLibrary::Register() {
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });
     engine::SceneManager::RegisterScene(Splash::SceneName, [] { Splash::Build(); });
     engine::SceneManager::RegisterScene(GameScene::SceneName, [] { GameScene::Build(); });
+    EditorLibrary::Register();  // the level editor's scene "EditorMode"
 }

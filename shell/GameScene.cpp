@@ -1,5 +1,7 @@
 #include "shell/GameScene.h"
 
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "effects/EffectManager.h"
@@ -14,6 +16,8 @@
 #include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
+#include "services/AdManager.h"
+#include "services/PlatformServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/layout/UILayout.h"
@@ -126,6 +130,17 @@ void GameScene::BuildParts() {
         if (notice == nullptr) return;
         notice->notice_setting(text, nullptr, nullptr);
         stack->popup_index = NoticePop::Index;
+        stack->Popup_Push();
+    });
+
+    // Advertisements, analytics, the native bridge, share and social: their notices are the
+    // notice popup's, with the OK and cancel actions they hand over.
+    PlatformServices::Build([](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
+        Popup_Manager* stack = Popup_Manager::INSTANCE();
+        if (NoticePop* notice = stack->Popup<NoticePop>(NoticePop::Index)) {
+            notice->notice_setting(text, std::move(ok), std::move(cancel));
+        }
+        stack->popup_index = AdManager::NoticePopup;
         stack->Popup_Push();
     });
 }
