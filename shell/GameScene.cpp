@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "effects/EffectManager.h"
@@ -132,14 +133,15 @@ void GameScene::BuildParts() {
         stack->Popup_Push();
     });
 
-    // Advertisements, analytics, the native bridge, share and social: their notices go on
-    // the notice popup's place in the stack and, until that popup is drawn, on the notice line.
-    PlatformServices::Build([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text, std::function<void()>,
-                                                                          std::function<void()>) {
+    // Advertisements, analytics, the native bridge, share and social: their notices are the
+    // notice popup's, with the OK and cancel actions they hand over.
+    PlatformServices::Build([](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
         Popup_Manager* stack = Popup_Manager::INSTANCE();
+        if (NoticePop* notice = stack->Popup<NoticePop>(NoticePop::Index)) {
+            notice->notice_setting(text, std::move(ok), std::move(cancel));
+        }
         stack->popup_index = AdManager::NoticePopup;
         stack->Popup_Push();
-        if (shown) shown->Show(text);
     });
 }
 

@@ -430,33 +430,27 @@ void Popup_Manager::adddisplaysetting() {
     if (Ads.FullAd_Show) Ads.FullAd_Show();
 }
 
+bool Popup_Manager::SkipOnce(GameRoot& game, bool& flag) {
+    if (!flag) return false;
+    game.ResumeAdsTimechk();
+    flag = false;
+    return true;
+}
+
+bool Popup_Manager::ResumeAdDue(const GameRoot& game) const {
+    return CurrentSave::MapCurrentStage() >= kStagesBeforeAds && !LoadingShown() && !AdPlaying() && !AdsRemoved() &&
+           game.m_add_displaychk;
+}
+
 void Popup_Manager::ResumeAdsChk() {
     GameRoot* game = Game();
-    if (game == nullptr) return;
-    if (game->freemovechk) {
-        game->ResumeAdsTimechk();
-        game->freemovechk = false;
-        return;
-    }
-    if (CurrentSave::MapCurrentStage() >= kStagesBeforeAds && !LoadingShown() && !AdPlaying() && !AdsRemoved() &&
-        game->m_add_displaychk) {
-        ShowResumeInterstitial();
-    }
+    if (game == nullptr || SkipOnce(*game, game->freemovechk)) return;
+    if (ResumeAdDue(*game)) ShowResumeInterstitial();
 }
 
 void Popup_Manager::OnResumePauseChk() {
     GameRoot* game = Game();
-    if (game == nullptr) return;
-    if (game->freemovechk) {
-        game->ResumeAdsTimechk();
-        game->freemovechk = false;
-        return;
-    }
-    if (game->m_ratechk) {
-        game->ResumeAdsTimechk();
-        game->m_ratechk = false;
-        return;
-    }
+    if (game == nullptr || SkipOnce(*game, game->freemovechk) || SkipOnce(*game, game->m_ratechk)) return;
     if (game->GetGameState() == GAMESTATE::ThreeMatch) {
         const TutorialManager* tutorial = TutorialManager::Instance;
         const MatchManager* match = MatchManager::Instance;
@@ -473,10 +467,7 @@ void Popup_Manager::OnResumePauseChk() {
         if (Ads.ClearAdPlaying) Ads.ClearAdPlaying();
         return;
     }
-    if (CurrentSave::MapCurrentStage() >= kStagesBeforeAds && !AdPlaying() && !LoadingShown() && !AdsRemoved() &&
-        game->m_add_displaychk && popup_stack.empty()) {
-        ShowResumeInterstitial();
-    }
+    if (ResumeAdDue(*game) && popup_stack.empty()) ShowResumeInterstitial();
 }
 
 void Popup_Manager::AddFreePopSetting() {

@@ -50,8 +50,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
-
 #include "shell/stage/BackClickPop.h"
+
+class GameRoot;
 
 // The opening delay kind of a popup: parents shows 0.2 s after the push, child on the
 // next frame.
@@ -179,6 +180,10 @@ private:
     bool AdsRemoved() const;
     // Shows an interstitial now: counted, the resume flag cleared, its timer restarted.
     void ShowResumeInterstitial();
+    // A flag that skips one resume interstitial: set, the resume timer restarts and it clears.
+    static bool SkipOnce(GameRoot& game, bool& flag);
+    // The resume interstitial may show (ten stages, nothing in the way, its timer run out).
+    bool ResumeAdDue(const GameRoot& game) const;
 
     std::array<std::function<void()>, PopupCount> m_FollowUps;
     std::array<std::function<void()>, PopupCount> m_Refresh;
