@@ -4,6 +4,7 @@
 //   game                          opens the window and plays stage 1
 //   game --stage N                plays stage N
 //   game --seed S                 seeds the random source (default: from the clock)
+//   game --map                    opens on the world map; a tapped stage is played
 //   game --screenshot FILE [--frames N]
 //                                 renders N frames (default 120) offscreen with SDL's
 //                                 software renderer, no display needed, and writes FILE
@@ -35,6 +36,7 @@
 #include "app/ScenarioPlayer.h"
 
 #include "match/MatchManager.h"
+#include "meta/UI_WorldMap.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Component.h"
@@ -52,11 +54,13 @@
 #include "shell/GameScene.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 
 struct Options {
     int stage = 1;
+    bool map = false;
     std::string screenshot;
     bool headless = false;
     int frames = 0;  // 0: the default (120 for a screenshot, until the game quits headless)
@@ -75,7 +79,7 @@ protected:
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
+                 "usage: game [--stage N | --map] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
                  "            [--script FILE]\n");
 }
 
@@ -95,6 +99,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!ParsePositive(argv[++i], o.frames)) return false;
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
+        } else if (a == "--map") {
+            o.map = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--script" && hasValue) {
@@ -157,7 +163,12 @@ GameScene* StartGame(const Options& options, bool useSave) {
         scene->sound->isEffect = save.Effect_Snd;
     }
     engine::GameObject::Create("QuitOnBack")->AddComponent<QuitOnBack>();
-    scene->runner->GameStart(options.stage);
+    if (options.map && UI_WorldMap::Instance != nullptr) {
+        if (scene->hud) scene->hud->gameObject()->SetActive(false);
+        UI_WorldMap::Instance->Show();
+    } else {
+        scene->runner->GameStart(options.stage);
+    }
     return scene;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/GameLibrary.h"
 
+#include "meta/MetaLibrary.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
@@ -14,6 +15,7 @@
 
 void GameLibrary::Register() {
     StageLibrary::Register();
+    MetaLibrary::Register();
     CurrentSave::InstallMapStage([] { return StageItemManager::Instance()->CurrentStage; });
     TimeManager::WorldMapLabels = []() -> TimerLabels* { return WorldMapUI::instance.get(); };
     TimeManager::ShopPopLabels = []() -> TimerLabels* { return ShopPop::instance.get(); };

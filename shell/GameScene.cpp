@@ -8,6 +8,8 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
+#include "meta/UI_WorldMap.h"
+#include "meta/map/MapFlow.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -43,6 +45,18 @@ constexpr int kPopupContinue = 4;
 constexpr int kPopupMission = 6;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
+
+// The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
+// the stage starts one frame later.
+void BuildWorldMap(GameScene& scene) {
+    UI_WorldMap* map = UI_WorldMap::Build(nullptr, scene.templates);
+    MapFlow::Get().StartStage = [map = engine::Ref<UI_WorldMap>(map), hud = engine::Ref<UI_ThreeMatch>(scene.hud),
+                                 runner = engine::Ref<StageRunner>(scene.runner)](int stage) {
+        if (map) map->gameObject()->SetActive(false);
+        if (hud) hud->gameObject()->SetActive(true);
+        if (runner) runner->GameStart(stage);
+    };
+}
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -124,6 +138,7 @@ void GameScene::BuildParts() {
         noticeLine->m_Line = engine::UILayout::FindObject(hudRoot, "NoticeLine/Line");
         noticeLine->m_Text = Widget<engine::UILabel>(hudRoot, "NoticeLine/Line/Text");
     }
+    BuildWorldMap(*this);
     SaveNotice::Install([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text) {
         if (shown) shown->Show(text);
     });
