@@ -1,9 +1,19 @@
 #include "meta/MetaLibrary.h"
 
+#include "effects/scenery/ButtonAniManager.h"
+#include "effects/scenery/CloudAnim.h"
+#include "effects/scenery/LeafAnim.h"
+#include "effects/scenery/csEffPlant.h"
+#include "effects/objanim/MotionMembers.h"
 #include "meta/MenuManager.h"
+#include "meta/map/MapFlow.h"
+#include "shell/stage/GameRoot.h"
 #include "meta/WorldMapUI.h"
 #include "meta/map/BreakableStage.h"
 #include "meta/map/Cloud.h"
+#include "meta/map/GateWayPop.h"
+#include "meta/map/GoldBox.h"
+#include "meta/map/UI_GoldBoxBanner.h"
 #include "meta/map/ScrollStageItem.h"
 #include "meta/map/ScrollStageItemContainer.h"
 #include "meta/map/dailyrewardgoldani.h"
@@ -18,7 +28,30 @@ void MetaLibrary::Register() {
     UIComponents::Register<MenuManager>("MenuManager");
     UIComponents::Register<dailyrewardgoldani>("dailyrewardgoldani");
     UIComponents::Register<Cloud>("Cloud");
+    Methods::Register("SetValue", &CloudAnim::SetValue);
+    Methods::Register("RotVlaue", &LeafAnim::RotVlaue);
+    Methods::Register("StageOnOff", &LeafAnimManager::StageOnOff);
+    Methods::Register("playEff", &csEffPlant::playEff);
+    Methods::Register("SetPressAni", &ButtonAniManager::SetPressAni);
+    Methods::Register("SetPressAniEnd", &ButtonAniManager::SetPressAniEnd);
+    Methods::Register("ButtonDisplayEnd", &ButtonAniManager::ButtonDisplayEnd);
+    Methods::Register("EndButtonPop", &ButtonAniManager::EndButtonPop);
+    UIComponents::Register<Jump>("Jump");
+    UIComponents::Register<Spring>("Spring");
+    UIComponents::Register<Dounce>("Dounce");
+    UIComponents::Register<Reverse>("Reverse");
+    UIComponents::Register<Rocking>("Rocking");
+    UIComponents::Register<ButtonAniManager>("ButtonAniManager");
+    ButtonAniManager::SpecialPopchk = []() -> std::optional<bool> {
+        if (GameRoot::Instance == nullptr) return std::nullopt;
+        return MapFlow::Get().m_specialPopchk;
+    };
     Methods::Register("StageSelect", &ScrollStageItem::StageSelect);
+    Methods::Register("UnlockClick", &GateWayPop::UnlockClick);
+    Methods::Register("BackButtonClick", &GateWayPop::BackButtonClick);
+    Methods::Register("openAniSetting", &GoldBox::openAniSetting);
+    Methods::Register("ChangeGoldBox", &GoldBox::ChangeGoldBox);
+    Methods::Register("OnClickSkip", &UI_GoldBoxBanner::OnClickSkip);
     Methods::Register("OnFlyEnd", &dailyrewardgoldani::OnFlyEnd);
     Methods::Register("moveToGameCenter", &MenuManager::moveToGameCenter);
     Methods::Register("moveToShop", &MenuManager::moveToShop);

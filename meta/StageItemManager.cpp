@@ -210,7 +210,11 @@ void StageItemManager::OnClickStageItem(ScrollStageItemData* item) {
     MapFlow& flow = MapFlow::Get();
     if (isLastStage()) flow.newstageclear = false;
     if (flow.newstageclear || item == nullptr) return;
-    if (item->StageIndex() > TotalnowStage) return;
+    if (item->StageIndex() > TotalnowStage) {
+        // The locked stage behind a closed gate: the gate popup tells what it takes.
+        if (item->StageIndex() == TotalnowStage + 1 && HeldAtGate()) GateWayChk();
+        return;
+    }
     if (!IsAvailable(item->StageIndex() + 1)) {
         engine::Log::Info("StageItemManager: stage " + std::to_string(item->StageIndex() + 1) + " is not available yet");
         return;
@@ -274,6 +278,14 @@ void StageItemManager::NextStageDataUpdate() {
         isQuietlyExit = false;
         return;
     }
+    if (!GateWayChk()) {
+        // A closed gate: the stage behind it stays shut, the player stays on the map.
+        MapFlow::Get().newstageclear = false;
+        nextplaychk = false;
+        playExitchk = false;
+        isQuietlyExit = false;
+        return;
+    }
     CurrentStage += 1;
     TotalnowStage += 1;
     if (TotalnowStage < MaxStage) {
@@ -307,6 +319,8 @@ void StageItemManager::DirNextStage() {
     const bool q = TotalnowStage < MaxStage - 1;
     r->InvokeEvent(q);
     if (TotalnowStage >= MaxStage) return;
+    // A closed gate keeps the next stage shut; the map shows the gate on return.
+    if (HeldAtGate() && !GateOpenNow()) return;
     CurrentStage += 1;
     TotalnowStage += 1;
     SecurityPlayerPrefs::SetInt("CurrenPart", CurrentPart);
@@ -355,17 +369,45 @@ void StageItemManager::PlayableStageRelease(GameObject* rootKey) {
 
 bool StageItemManager::GateWayChk() {
     const int next = TotalnowStage + 1;
-    if (next >= MaxStage) return true;
-    ScrollStageItem* gate = nullptr;
+    if (next >= MaxStage || next >= static_cast<int>(StageDataList.size())) return true;
+    // The gate of the next stage, as the buttons showing gates and the records tell it.
+    int need = StageDataList[static_cast<std::size_t>(next)]->NeedStar();
     for (const auto& button : GateWayStageList) {
-        if (button && button->StageNumber() == next) gate = button.get();
+        if (button && button->StageNumber() == next) need = button->NeedStar();
     }
-    if (gate == nullptr) return true;
-    m_NeedStar = gate->NeedStar();
+    if (need <= 0 || next == m_GateUnlockedFor) return true;
+    m_NeedStar = need;
     const GameData* save = Save();
     if (save != nullptr && save->MyStar >= m_NeedStar) return true;
     MapFlow::Get().Popup_Push(11);
     return false;
+}
+
+bool StageItemManager::GateOpenNow() const {
+    const int next = TotalnowStage + 1;
+    if (next >= MaxStage || next >= static_cast<int>(StageDataList.size())) return true;
+    const int need = StageDataList[static_cast<std::size_t>(next)]->NeedStar();
+    const GameData* save = Save();
+    return need <= 0 || next == m_GateUnlockedFor || (save != nullptr && save->MyStar >= need);
+}
+
+bool StageItemManager::HeldAtGate() const {
+    const int next = TotalnowStage + 1;
+    if (TotalnowStage < 0 || next >= MaxStage || next >= static_cast<int>(StageDataList.size())) return false;
+    const ScrollStageItemData& now = *StageDataList[static_cast<std::size_t>(TotalnowStage)];
+    const ScrollStageItemData& gate = *StageDataList[static_cast<std::size_t>(next)];
+    return (now.ClearState() == StageClearState::Completed || TotalnowStage == nowplaystage) &&
+           gate.ClearState() == StageClearState::Inaccessible && gate.NeedStar() > 0 && IsAvailable(next + 1);
+}
+
+void StageItemManager::OpenGateIfEarned() {
+    if (!HeldAtGate()) return;
+    const GameData* save = Save();
+    const int need = StageDataList[static_cast<std::size_t>(TotalnowStage + 1)]->NeedStar();
+    if (save == nullptr || save->MyStar < need) return;
+    playExitchk = true;
+    isQuietlyExit = false;
+    NextStageDataUpdate();
 }
 
 void StageItemManager::BreakableStageSet(GameObject* root, std::function<void()> onComplete) {

@@ -13,8 +13,13 @@
 // Stages beyond the last one shipped (StageAvailable false) show as "not available": their
 // records stay Inaccessible and a tap on them does nothing, whatever the progress says.
 //
-// Decision of this build: a clear of the last stage moves TotalnowStage to MaxStage and
-// stores it, but never opens, highlights or scrolls to a record beyond the list.
+// Decisions of this build:
+// - A clear of the last stage moves TotalnowStage to MaxStage and stores it, but never
+//   opens, highlights or scrolls to a record beyond the list.
+// - Gates (the gate table's rows) stand on the map: a record's NeedStar is its gate's stars.
+//   Opening a stage behind a gate asks GateWayChk; a closed gate keeps the stage shut and
+//   opens the gate popup (also when its locked button is tapped). Entering the map with
+//   enough stars by then opens it quietly; a gold unlock opens it when the popup closes.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -114,9 +119,17 @@ public:
     void OnStopMove() {}
     void PlayalbeStageSet(engine::GameObject* root);
     void PlayableStageRelease(engine::GameObject* rootKey);
-    // The gate before the next stage lets the player on (stars, or no gate there); when it
-    // does not, the gate popup opens.
+    // The gate before the next stage lets the player on (stars, gold paid, or no gate
+    // there); when it does not, the gate popup opens.
     bool GateWayChk();
+    // Opens a stage a gate held back once the stars suffice (map entry).
+    void OpenGateIfEarned();
+    // The gate before the next stage was paid for with gold.
+    void GateUnlocked() { m_GateUnlockedFor = TotalnowStage + 1; }
+    // The newest stage is cleared and a closed gate holds the next one back.
+    bool HeldAtGate() const;
+    // The gate before the next stage (if any) lets the player on now; no popup.
+    bool GateOpenNow() const;
     void BreakableStageSet(engine::GameObject* root, std::function<void()> onComplete);
 
     // Rows (the recycled-row container's fill request and its cache).
@@ -158,4 +171,5 @@ private:
     int m_FillListener = 0;
     engine::Ref<engine::UIScrollView> m_Subscribed;
     engine::Ref<engine::UIWrapContent> m_SubscribedRows;
+    int m_GateUnlockedFor = -1;
 };

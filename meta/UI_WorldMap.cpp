@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/objanim/AnimationManager.h"
+#include "effects/objanim/WorldObjectAnimation.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
+#include "meta/map/GateWayPop.h"
 #include "meta/map/MapFlow.h"
 #include "meta/map/dailyrewardgoldani.h"
 #include "platform/core/Resources.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWrapContent.h"
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
@@ -61,6 +65,25 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
         map->_CurStage_Label = label->GetComponent<engine::UILabel>();
     }
 
+    // The gate popup (popup 11), hidden until the popup stack opens it.
+    GameObject* gate = GameObject::Create("GateWayPop", parent);
+    gate->SetLayer(5);
+    gate->SetActive(false);
+    auto* gatePop = gate->AddComponent<GateWayPop>();
+    engine::UILayout::Apply("UI/GateWayPop", gate);
+    gatePop->Bind(gate);
+    Popup_Manager::INSTANCE()->popup_list[GateWayPopIndex] = gate;
+
+    // The start area's decorations and their driver (set up when the map first shows).
+    if (GameObject* scenery = engine::UILayout::FindObject(root, "StageList/Scenery")) {
+        auto* driver = scenery->AddComponent<AnimationManager>();
+        driver->RandomLoop = true;
+        for (WorldObjectAnimation* a : scenery->GetComponentsInChildren<WorldObjectAnimation>(true)) {
+            driver->AnimationObjs.emplace_back(a);
+        }
+        map->m_Scenery = driver;
+    }
+
     StageItemManager* list = StageItemManager::Instance();
     list->m_Scroll = engine::UILayout::Find<engine::UIScrollView>(root, "StageList");
     list->m_ContentRoot = engine::UILayout::Find<engine::UIWrapContent>(root, "StageList/Content");
@@ -78,6 +101,11 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
 
 void UI_WorldMap::Show() {
     gameObject()->SetActive(true);
+    if (m_Scenery && !m_SceneryStarted) {
+        m_SceneryStarted = true;
+        m_Scenery->Setup();
+        m_Scenery->OnPlay();
+    }
     StartUI();
 }
 

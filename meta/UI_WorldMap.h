@@ -14,19 +14,23 @@ namespace engine {
 class UILabel;
 }
 class WorldMapUI;
+class AnimationManager;
 
 class UI_WorldMap : public engine::Component {
 public:
     // Set on creation, cleared when it goes.
     static constexpr engine::InstanceRef<UI_WorldMap> Instance{};
     static constexpr const char* Layout = "UI/UI_WorldMap";
+    static constexpr int GateWayPopIndex = 11;
 
     // The label of the newest stage (on the menu's start button).
     engine::Ref<engine::UILabel> _CurStage_Label;
     engine::Ref<WorldMapUI> m_Hud;
+    engine::Ref<AnimationManager> m_Scenery;
 
-    // The map screen under parent (hidden), its templates under templates, and the stage
-    // list wired to it and initialised from the save.
+    // The map screen under parent (hidden), its templates under templates, the gate popup
+    // in the popup stack's slot 11, and the stage list wired to it and initialised from the
+    // save.
     static UI_WorldMap* Build(engine::GameObject* parent, engine::GameObject* templates);
 
     // Shows the map screen and runs its entry (the screen switch's part until it holds the map).
@@ -38,6 +42,7 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    bool m_SceneryStarted = false;
     void OnDestroy() override {
         if (Instance == this) Instance = nullptr;
     }

@@ -118,6 +118,7 @@ void WorldMapUI::WorldmapStart() {
         if (flow.newstageclear) {
             list->StageStarSetting(list->rewardstar);
         } else {
+            list->OpenGateIfEarned();
             list->PlayCurrentSelectStageItem();
         }
     }

@@ -27,6 +27,8 @@ public:
     bool m_specialmissionstart = false;
     bool m_adsRewardchk = false;
     bool isCheatModeOn = false;
+    // The special-offer popup has been seen (animated buttons idle instead of popping).
+    bool m_specialPopchk = false;
     // The popup stack's: the ad-free offer is pending, an interstitial has closed, the shop
     // is open.
     bool addfree_popupchk = false;
