@@ -371,6 +371,12 @@ void DrawMapAtlas(Writer& w) {
     for (int n = 1; n <= 4; ++n) {
         w.Sprite("stage_backboard_" + std::to_string(n), kRowW, kRowH, [n](cairo_t* cr) { PaintBoard(cr, n); });
     }
+    // The meadow under the whole map, for the edges of tall screens (plain, drawn untinted).
+    w.Sprite("map_ground", 16, 16, [](cairo_t* cr) {
+        cairo_rectangle(cr, -8, -8, 16, 16);
+        SetRgb(cr, kGrounds[0].top);
+        cairo_fill(cr);
+    });
     // The start area above stage 1: the road begins at a candy gate in the meadow.
     w.Sprite("map_top", kRowW, 240, [](cairo_t* cr) {
         cairo_rectangle(cr, -kRowW / 2.0, -120, kRowW, 240);
