@@ -168,11 +168,12 @@ TEST_F(MapTest, TheLastClearOpensNothingBeyondTheList) {
 }
 
 TEST_F(MapTest, StagesThatDoNotShipShowAsNotAvailable) {
-    // The game's own list: stage 50 ships, 51 does not (yet).
-    ASSERT_TRUE(list->IsAvailable(50));
-    ASSERT_FALSE(list->IsAvailable(292));
-    int last = 50;
-    while (list->IsAvailable(last + 1)) ++last;
+    // The game's own list knows the shipped stages by their files.
+    EXPECT_TRUE(list->IsAvailable(1));
+    EXPECT_FALSE(list->IsAvailable(293));
+    // Stages 1-50 ship, the rest not yet.
+    const int last = 50;
+    list->StageAvailable = [](int stage) { return stage <= last; };
     Progress(last - 1, 3);
     list->OnClickStageItem(&Record(last - 1));
     ResultOfClear(3);
@@ -183,6 +184,10 @@ TEST_F(MapTest, StagesThatDoNotShipShowAsNotAvailable) {
     list->OnClickStageItem(&Record(last));
     list->StartCurLevelStage();
     EXPECT_EQ(started, std::vector<int>{last});
+    // Shipped later, the stage opens at the next start.
+    list->StageAvailable = [](int) { return true; };
+    list->Init();
+    EXPECT_EQ(Record(last).ClearState(), StageClearState::Playable);
 }
 
 TEST_F(MapTest, RowsCycleTheirBoardsAndShowThePrepareBoardPastTheEnd) {
