@@ -27,30 +27,6 @@ void Click() { SoundManager::Instance()->PlayEffect("button_click", false, 1.0f)
 
 bool TouchAllowed() { return MapFlow::Get().m_isTouch; }
 
-// The widget at path below root, quietly none when the layout lacks it.
-GameObject* Part(GameObject* root, const std::string& path) {
-    GameObject* go = root;
-    std::size_t start = 0;
-    while (go != nullptr) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        GameObject* next = nullptr;
-        for (engine::Transform* c : go->transform()->children()) {
-            if (c->gameObject()->name() == name) next = c->gameObject();
-        }
-        go = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return go;
-}
-
-template <class T>
-T* PartOf(GameObject* root, const std::string& path) {
-    GameObject* go = Part(root, path);
-    return go != nullptr ? go->GetComponent<T>() : nullptr;
-}
-
 // The step of a gold count-up for the amount still to count.
 int CountStep(int addmoney) {
     if (addmoney < 100) return 20;
@@ -75,23 +51,23 @@ void WorldMapUI::OnDestroy() {
 }
 
 void WorldMapUI::Bind(GameObject* root) {
-    MyGold = PartOf<engine::UILabel>(root, "Top/Gold/MyGold");
-    MyStar = PartOf<engine::UILabel>(root, "Top/Star/MyStar");
-    goldplus = Part(root, "Top/Gold/GoldPlus");
-    dailyrewardgold = Part(root, "Top/GoldFly");
-    freecoin = PartOf<engine::UISprite>(root, "Left/FreeCoin");
-    freecointime = PartOf<engine::UILabel>(root, "Left/FreeCoin/Time");
-    freecoin_text = PartOf<engine::UISprite>(root, "Left/FreeCoin/Caption");
-    package1 = PartOf<engine::UISprite>(root, "Left/Package1");
-    package2 = PartOf<engine::UISprite>(root, "Left/Package2");
-    missionicon = Part(root, "Left/Mission");
-    missiontime = PartOf<engine::UILabel>(root, "Left/Mission/Time");
-    supersaleicon = Part(root, "Left/SuperSale");
-    supersaletime = PartOf<engine::UILabel>(root, "Left/SuperSale/Time");
-    saleText = PartOf<engine::UISprite>(root, "Left/SuperSale/Caption");
-    Share_icon = Part(root, "Right/Share");
-    _BannerPurchaseObj = Part(root, "Right/RemoveAds");
-    MyPosition = Part(root, "Right/MyPosition");
+    MyGold = engine::UILayout::Find<engine::UILabel>(root, "Top/Gold/MyGold");
+    MyStar = engine::UILayout::Find<engine::UILabel>(root, "Top/Star/MyStar");
+    goldplus = engine::UILayout::FindObject(root, "Top/Gold/GoldPlus");
+    dailyrewardgold = engine::UILayout::FindObject(root, "Top/GoldFly");
+    freecoin = engine::UILayout::Find<engine::UISprite>(root, "Left/FreeCoin");
+    freecointime = engine::UILayout::Find<engine::UILabel>(root, "Left/FreeCoin/Time");
+    freecoin_text = engine::UILayout::Find<engine::UISprite>(root, "Left/FreeCoin/Caption");
+    package1 = engine::UILayout::Find<engine::UISprite>(root, "Left/Package1");
+    package2 = engine::UILayout::Find<engine::UISprite>(root, "Left/Package2");
+    missionicon = engine::UILayout::FindObject(root, "Left/Mission");
+    missiontime = engine::UILayout::Find<engine::UILabel>(root, "Left/Mission/Time");
+    supersaleicon = engine::UILayout::FindObject(root, "Left/SuperSale");
+    supersaletime = engine::UILayout::Find<engine::UILabel>(root, "Left/SuperSale/Time");
+    saleText = engine::UILayout::Find<engine::UISprite>(root, "Left/SuperSale/Caption");
+    Share_icon = engine::UILayout::FindObject(root, "Right/Share");
+    _BannerPurchaseObj = engine::UILayout::FindObject(root, "Right/RemoveAds");
+    MyPosition = engine::UILayout::FindObject(root, "Right/MyPosition");
     StageItemManager* list = StageItemManager::Instance();
     list->OnTotalNowStageVisible.Remove(m_VisibleListener);
     m_VisibleListener = list->OnTotalNowStageVisible.Add([this](bool far) {

@@ -5,44 +5,13 @@
 #include "meta/StageItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/layout/UIComponents.h"
+#include "platform/layout/UILayout.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 
 using engine::GameObject;
-
-namespace {
-
-
-GameObject* Child(GameObject* root, const std::string& path) {
-    GameObject* go = root;
-    std::size_t start = 0;
-    while (go != nullptr && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        GameObject* next = nullptr;
-        for (engine::Transform* c : go->transform()->children()) {
-            if (c->gameObject()->name() == name) {
-                next = c->gameObject();
-                break;
-            }
-        }
-        go = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return go;
-}
-
-template <class T>
-T* ChildComponent(GameObject* root, const std::string& path) {
-    GameObject* go = Child(root, path);
-    return go != nullptr ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 ScrollStageItem::ScrollStageItem(const ScrollStageItem& o)
     : Component(o),
@@ -69,19 +38,19 @@ void ScrollStageItem::Resolve() {
     if (m_Resolved) return;
     m_Resolved = true;
     GameObject* root = gameObject();
-    if (!BGRoot) BGRoot = Child(root, "BG");
-    if (!VisibleBG) VisibleBG = Child(root, "VisibleBG");
-    if (!StageBG) StageBG = ChildComponent<engine::UISprite>(root, "BG");
-    if (!StageTypeSprite) StageTypeSprite = ChildComponent<engine::UISprite>(root, "Type");
-    if (!stageNumberLabel) stageNumberLabel = ChildComponent<engine::UILabel>(root, "Number");
+    if (!BGRoot) BGRoot = engine::UILayout::FindObject(root, "BG");
+    if (!VisibleBG) VisibleBG = engine::UILayout::FindObject(root, "VisibleBG");
+    if (!StageBG) StageBG = engine::UILayout::Find<engine::UISprite>(root, "BG");
+    if (!StageTypeSprite) StageTypeSprite = engine::UILayout::Find<engine::UISprite>(root, "Type");
+    if (!stageNumberLabel) stageNumberLabel = engine::UILayout::Find<engine::UILabel>(root, "Number");
     for (int k = 0; k < 3; ++k) {
-        if (!star[k]) star[k] = ChildComponent<engine::UISprite>(root, "Stars/Star" + std::to_string(k));
-        if (!StarBG[k]) StarBG[k] = ChildComponent<engine::UISprite>(root, "Stars/StarBG" + std::to_string(k));
+        if (!star[k]) star[k] = engine::UILayout::Find<engine::UISprite>(root, "Stars/Star" + std::to_string(k));
+        if (!StarBG[k]) StarBG[k] = engine::UILayout::Find<engine::UISprite>(root, "Stars/StarBG" + std::to_string(k));
     }
-    if (!GateWay) GateWay = Child(root, "GateWay");
-    if (!GateWayNeed) GateWayNeed = ChildComponent<engine::UILabel>(root, "GateWay/Need");
-    if (!closeGoldboxInstance) closeGoldboxInstance = Child(root, "GoldBox");
-    if (!openGoldboxInstance) openGoldboxInstance = Child(root, "GoldBoxOpen");
+    if (!GateWay) GateWay = engine::UILayout::FindObject(root, "GateWay");
+    if (!GateWayNeed) GateWayNeed = engine::UILayout::Find<engine::UILabel>(root, "GateWay/Need");
+    if (!closeGoldboxInstance) closeGoldboxInstance = engine::UILayout::FindObject(root, "GoldBox");
+    if (!openGoldboxInstance) openGoldboxInstance = engine::UILayout::FindObject(root, "GoldBoxOpen");
     if (auto* button = root->GetComponent<engine::UIButton>()) {
         engine::EventDelegate::Set(button->onClick, engine::EventDelegate(this, "StageSelect"));
     }
