@@ -9,6 +9,7 @@
 #include "meta/map/MapFlow.h"
 #include "shell/stage/GameRoot.h"
 #include "meta/WorldMapUI.h"
+#include "meta/map/AddUITextList.h"
 #include "meta/map/BreakableStage.h"
 #include "meta/map/Cloud.h"
 #include "meta/map/GateWayPop.h"
@@ -28,6 +29,7 @@ void MetaLibrary::Register() {
     UIComponents::Register<MenuManager>("MenuManager");
     UIComponents::Register<dailyrewardgoldani>("dailyrewardgoldani");
     UIComponents::Register<Cloud>("Cloud");
+    UIComponents::Register<AddUITextList>("AddUITextList");
     Methods::Register("SetValue", &CloudAnim::SetValue);
     Methods::Register("RotVlaue", &LeafAnim::RotVlaue);
     Methods::Register("StageOnOff", &LeafAnimManager::StageOnOff);

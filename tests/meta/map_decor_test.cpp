@@ -8,6 +8,7 @@
 #include "../shell/game_fixture.h"
 #include "effects/objanim/SimpleAnimationSequence.h"
 #include "meta/StageItemManager.h"
+#include "meta/map/AddUITextList.h"
 #include "meta/map/BreakableStage.h"
 #include "meta/map/Cloud.h"
 #include "meta/map/GoldBox.h"
@@ -16,6 +17,8 @@
 #include "meta/map/UI_GoldBoxBanner.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UITextList.h"
 #include "shell/GameLibrary.h"
 #include "shell/GameManager.h"
 #include "storage/TableDataManager.h"
@@ -184,6 +187,24 @@ TEST_F(MapDecorTest, ABreakRunsOncePerInitAndReportsItsEnd) {
     breaker->Run([&done] { ++done; });
     go->SetActive(false);
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(MapDecorTest, ATextListFillerListsItsTextEachTimeItShows) {
+    GameObject* go = GameObject::Create("Notes");
+    auto* label = GameObject::Create("Text", go)->AddComponent<engine::UILabel>();
+    label->fontSize = 20;
+    label->overflow = engine::UILabelOverflow::ClampContent;
+    label->SetDimensions(400, 400);
+    label->SetText("Hello");
+    auto* list = go->AddComponent<engine::UITextList>();
+    list->textLabel = label;
+    go->AddComponent<AddUITextList>();  // active: the creation and the showing
+    backend->Step();
+    EXPECT_EQ(label->text(), "Hello\nHello");
+    go->SetActive(false);
+    go->SetActive(true);
+    backend->Step();
+    EXPECT_EQ(label->text(), "Hello\nHello\nHello");
 }
 
 }  // namespace
