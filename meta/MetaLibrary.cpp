@@ -15,6 +15,8 @@
 #include "meta/map/GateWayPop.h"
 #include "meta/map/GoldBox.h"
 #include "meta/map/UI_GoldBoxBanner.h"
+#include "meta/map/WorldMapAnimSelecter.h"
+#include "meta/map/WorldMap_UI.h"
 #include "meta/map/ScrollStageItem.h"
 #include "meta/map/ScrollStageItemContainer.h"
 #include "meta/map/dailyrewardgoldani.h"
@@ -30,6 +32,8 @@ void MetaLibrary::Register() {
     UIComponents::Register<dailyrewardgoldani>("dailyrewardgoldani");
     UIComponents::Register<Cloud>("Cloud");
     UIComponents::Register<AddUITextList>("AddUITextList");
+    UIComponents::Register<WorldMapAnimSelecter>("WorldMapAnimSelecter");
+    Methods::Register("openCarPort", &WorldMap_UI::openCarPort);
     Methods::Register("SetValue", &CloudAnim::SetValue);
     Methods::Register("RotVlaue", &LeafAnim::RotVlaue);
     Methods::Register("StageOnOff", &LeafAnimManager::StageOnOff);
