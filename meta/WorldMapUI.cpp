@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/map/MapFlow.h"
 #include "platform/anim/Animator.h"
@@ -185,6 +186,7 @@ void WorldMapUI::AdsRewardResult() {
     timers->m_freecointime = TimeManager::NowTicks() + static_cast<std::int64_t>(row.cooltime) * TimeManager::kTicksPerSecond;
     const std::string t = timers->RefreshTimer(timers->m_freecointime, 3);
     freecointimedisplay(t);
+    if (ShopPop* shop = ShopPop::instance) shop->freecointimedisplay(t);
     if (row.type == 1) {
         flow.m_adsRewardchk = true;
         flow.Popup_Push(0);
