@@ -20,6 +20,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWrapContent.h"
 #include "shell/GameScene.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 class MapTest : public ::testing::Test {
 protected:
@@ -31,6 +32,8 @@ protected:
         map = UI_WorldMap::Instance;
         ASSERT_NE(map, nullptr);
         list = StageItemManager::Instance();
+        // The map is the screen shown; the stage's HUD is not.
+        scene->hud->gameObject()->SetActive(false);
         MapFlow::Get().StartStage = [this](int stage) { started.push_back(stage); };
     }
     void TearDown() override {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "map_fixture.h"
+#include <cmath>
+
 #include "platform/core/Log.h"
+#include "platform/ui/UISpringPanel.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
@@ -57,6 +60,26 @@ TEST_F(MapTest, ASlowGlideSpringsToTheRowAndTheMarkerFollowsTheDistance) {
         backend->Step();
     }
     EXPECT_EQ(far, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(MapTest, AFlingOfTheListEndsOnARow) {
+    map->Show();
+    backend->Step(5);
+    const float before = ScrollY();
+    // A quick upward flick on the ground between two buttons (pixels, origin bottom-left).
+    const engine::Vector2 from(360.0f, 500.0f);
+    backend->PointerDown(from);
+    backend->Step();
+    for (int i = 1; i <= 6; ++i) {
+        backend->PointerMove(from + engine::Vector2(0.0f, 45.0f * static_cast<float>(i)));
+        backend->Step();
+    }
+    backend->PointerUp(from + engine::Vector2(0.0f, 270.0f));
+    ASSERT_TRUE(backend->RunUntil([this] { return !list->m_Scroll->isMoving() && !list->m_Scroll->spring()->enabled(); }, 10.0f));
+    const float y = ScrollY();
+    EXPECT_GT(y, before + 200.0f);
+    EXPECT_NEAR(std::fmod(y - 130.0f, 200.0f), 0.0f, 1.0f) << y;  // a row, snapped
+    EXPECT_TRUE(started.empty());                                   // a fling plays nothing
 }
 
 TEST_F(MapTest, RecordsFollowTheSaveAndTheWorldRecord) {
