@@ -71,8 +71,10 @@ void WorldMapUI::Bind(GameObject* root) {
     MyPosition = engine::UILayout::FindObject(root, "Right/MyPosition");
     StageItemManager* list = StageItemManager::Instance();
     list->OnTotalNowStageVisible.Remove(m_VisibleListener);
-    m_VisibleListener = list->OnTotalNowStageVisible.Add([this](bool far) {
-        if (MyPosition && MyPosition->activeSelf() != far) MyPosition->SetActive(far);
+    // The stage list outlives the screen: the listener holds the HUD weakly.
+    m_VisibleListener = list->OnTotalNowStageVisible.Add([self = engine::Ref<WorldMapUI>(this)](bool far) {
+        if (!self || !self->MyPosition) return;
+        if (self->MyPosition->activeSelf() != far) self->MyPosition->SetActive(far);
     });
 }
 

@@ -73,7 +73,10 @@ void ScrollStageItem::Initialize(ScrollStageItemData* data) {
     Unlisten();
     Data = data;
     if (data == nullptr) return;
-    m_Listener = data->OnDataUpdate.Add([this](ChangeFlag type, bool isQuietly) { OnStageDataUpdated(type, isQuietly); });
+    // The record outlives a button destroyed with its screen: the listener holds it weakly.
+    m_Listener = data->OnDataUpdate.Add([self = engine::Ref<ScrollStageItem>(this)](ChangeFlag type, bool isQuietly) {
+        if (self) self->OnStageDataUpdated(type, isQuietly);
+    });
     StageBGSetting(data->ClearState());
     StageTypeSetting(data->MissionTypeSpriteName());
     GoldBoxSetting(false);
