@@ -162,6 +162,23 @@ TEST_F(MapHudTest, AGateHoldsTheNextStageUntilItsStarsOrItsGoldAreThere) {
     EXPECT_EQ(started, (std::vector<int>{6, 7}));  // and it plays at once
 }
 
+TEST_F(MapHudTest, AGateWithoutAPriceNeverOpensForNothing) {
+    TableDataManager::Instance()->m_GateWay = {{1, 7, 30, 1}};
+    TableDataManager::Instance()->m_buyprice.clear();  // a damaged price table
+    Progress(5, 3);
+    Save().MyStar = 0;
+    Save().MyGold = 100;
+    engine::Recorders::ClearAll();
+    auto* pop = Popup_Manager::INSTANCE()->popup_list[UI_WorldMap::GateWayPopIndex]->GetComponent<GateWayPop>();
+    engine::Log::Capture log;
+    pop->Init();
+    EXPECT_TRUE(log.Contains("no unlock price"));
+    pop->UnlockClick();
+    EXPECT_EQ(Save().MyGold, 100);
+    EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{2});
+    EXPECT_EQ(list->TotalnowStage, 5);
+}
+
 TEST_F(MapHudTest, StarsEarnedElsewhereOpenAHeldGateOnTheMap) {
     TableDataManager::Instance()->m_GateWay = {{1, 7, 30, 1}};
     Progress(5, 3);
