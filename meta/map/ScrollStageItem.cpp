@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "meta/StageItemManager.h"
+#include "meta/map/MapFlow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/layout/UILayout.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "shell/stage/SoundManager.h"
 
 using engine::GameObject;
 
@@ -141,6 +143,24 @@ void ScrollStageItem::DirachiveStarSetting(int cnt) {
     for (int k = 0; k < 3 && k < cnt; ++k) {
         if (star[k]) star[k]->gameObject()->SetActive(true);
     }
+}
+
+engine::Co ScrollStageItem::AquiredStarSetting(int cnt) {
+    m_nowStar = cnt;
+    co_await StarDisplay();
+}
+
+engine::Co ScrollStageItem::StarDisplay() {
+    MapFlow::Get().m_isTouch = false;
+    const int old = acquiredStar;
+    if (acquiredStar < m_nowStar) acquiredStar = m_nowStar;
+    for (int k = old; k < acquiredStar && k < 3; ++k) {
+        if (star[k]) star[k]->gameObject()->SetActive(true);
+        SoundManager::Instance()->PlayEffect("star_c", false, 1.0f);
+        co_await engine::WaitForSeconds(0.3f);
+    }
+    co_await engine::NextFrame();
+    MapFlow::Get().m_isTouch = true;
 }
 
 void ScrollStageItem::OnStageDataUpdated(ChangeFlag type, bool isQuietly) {

@@ -62,6 +62,9 @@ public:
     void StageStarSetting(StageClearState state, int cnt);
     void GateWaySetting(int needStar);
     void DirachiveStarSetting(int cnt);
+    // The stars up to cnt appear one by one, 0.3 s apart, with touch input locked meanwhile.
+    engine::Co AquiredStarSetting(int cnt);
+    engine::Co StarDisplay();
 
     // The record's 0-based stage index (-1 without one) and its gate stars.
     int StageNumber() const { return Data != nullptr ? Data->StageIndex() : -1; }

@@ -276,6 +276,15 @@ TEST_F(MapTest, AButtonFollowsItsRecord) {
     EXPECT_FALSE(loose.InvokeEvent(true));
     EXPECT_TRUE(IsSet(loose.UpdateState, ChangeFlag::NeedStar));
 
+    // The star routine shows the stars one by one under a touch lock.
+    button->StageStarSetting(StageClearState::Completed, 0);
+    button->StartCoroutine(button->AquiredStarSetting(3));
+    EXPECT_FALSE(MapFlow::Get().m_isTouch);
+    EXPECT_TRUE(button->star[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(button->star[1]->gameObject()->activeSelf());
+    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch; }, 2.0f));
+    EXPECT_TRUE(button->star[2]->gameObject()->activeSelf());
+
     engine::Log::Capture log;
     button->Data = nullptr;
     button->StageSelect();
