@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ protected:
         list = StageItemManager::Instance();
         // The map is the screen shown; the stage's HUD is not.
         scene->hud->gameObject()->SetActive(false);
+        realStart = MapFlow::Get().StartStage;
         MapFlow::Get().StartStage = [this](int stage) { started.push_back(stage); };
     }
     void TearDown() override {
@@ -69,4 +71,6 @@ protected:
     UI_WorldMap* map = nullptr;
     StageItemManager* list = nullptr;
     std::vector<int> started;
+    // The scene's own stage start (the map hides, the stage plays).
+    std::function<void(int)> realStart;
 };

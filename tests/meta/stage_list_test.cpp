@@ -8,6 +8,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/UISpringPanel.h"
+#include "shell/StageRunner.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
@@ -159,6 +161,39 @@ TEST_F(MapTest, AClearOnTheMapOpensTheNextStageStoresItAndSurvivesARestart) {
     EXPECT_EQ(Record(4).ClearState(), StageClearState::Completed);
     EXPECT_EQ(Record(4).AcquiredStar(), 3);
     EXPECT_EQ(Record(5).ClearState(), StageClearState::Playable);
+}
+
+TEST_F(MapTest, ATapOnStageOnePlaysItAndItsClearShowsOnTheMap) {
+    MapFlow::Get().StartStage = realStart;
+    map->Show();
+    backend->Step(5);
+    ScrollStageItem* one = list->FindStageItemByData(&Record(0));
+    ASSERT_NE(one, nullptr);
+    backend->PointerDown(one->gameObject());
+    backend->Step();
+    backend->PointerUp(one->gameObject());
+    backend->Step(60);
+    EXPECT_FALSE(map->gameObject()->activeSelf());
+    EXPECT_TRUE(scene->hud->gameObject()->activeSelf());
+    EXPECT_EQ(scene->runner->Stage(), 1);
+    EXPECT_TRUE(list->nextplaychk);
+
+    // The result popup's part, then back on the map.
+    ResultOfClear(2);
+    list->playExitchk = true;
+    scene->hud->gameObject()->SetActive(false);
+    map->Show();
+    backend->Step();
+    one = list->FindStageItemByData(&Record(0));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->StageBG->spriteName(), "stage_bg_02");
+    EXPECT_TRUE(one->star[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(one->star[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(one->star[2]->gameObject()->activeSelf());
+    ScrollStageItem* two = list->FindStageItemByData(&Record(1));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(Record(1).ClearState(), StageClearState::Playable);
+    EXPECT_TRUE(two->IsHighlighting());
 }
 
 TEST_F(MapTest, AClearWithoutAnExitStartsTheNextStageAtOnce) {
