@@ -1,5 +1,6 @@
 #include "shell/GameLibrary.h"
 
+#include "editor/EditorLibrary.h"
 #include "meta/MetaLibrary.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
@@ -25,4 +26,5 @@ void GameLibrary::Register() {
     };
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
     engine::SceneManager::RegisterScene(GameScene::SceneName, [] { GameScene::Build(); });
+    EditorLibrary::Register();  // the level editor's scene "EditorMode"
 }

@@ -19,6 +19,7 @@ void DrawBoardAtlas(Writer& w);
 void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
+void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
 }  // namespace art
 
@@ -34,6 +35,7 @@ const AtlasFamily kAtlases[] = {
     {"UI", art::DrawUiAtlas},
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
+    {"Effects", art::DrawEffectsAtlas},
     {"Map", art::DrawMapAtlas},
 };
 

@@ -165,15 +165,15 @@ engine::Co ScrollStageItem::StarDisplay() {
 
 void ScrollStageItem::OnStageDataUpdated(ChangeFlag type, bool isQuietly) {
     if (Data == nullptr) return;
-    if (IsSet(type, ChangeFlag::ClearState)) {
+    if (EnumFlagsHelper::IsSet(type, ChangeFlag::ClearState)) {
         const StageClearState state = Data->ClearState();
         if (isQuietly || state == StageClearState::Playable || state == StageClearState::Completed) StageBGSetting(state);
         GateWaySetting(state == StageClearState::Inaccessible ? Data->NeedStar() : 0);
     }
-    if (IsSet(type, ChangeFlag::HasGoldBox)) GoldBoxSetting(false);
-    if (IsSet(type, ChangeFlag::StageIndex)) StageNumberSetting(Data->StageIndex());
-    if (IsSet(type, ChangeFlag::MissionTypeSpriteName)) StageTypeSetting(Data->MissionTypeSpriteName());
-    if (IsSet(type, ChangeFlag::AcquiredStarChanged)) {
+    if (EnumFlagsHelper::IsSet(type, ChangeFlag::HasGoldBox)) GoldBoxSetting(false);
+    if (EnumFlagsHelper::IsSet(type, ChangeFlag::StageIndex)) StageNumberSetting(Data->StageIndex());
+    if (EnumFlagsHelper::IsSet(type, ChangeFlag::MissionTypeSpriteName)) StageTypeSetting(Data->MissionTypeSpriteName());
+    if (EnumFlagsHelper::IsSet(type, ChangeFlag::AcquiredStarChanged)) {
         if (isQuietly || !gameObject()->activeInHierarchy()) {
             StageStarSetting(Data->ClearState(), Data->AcquiredStar());
         } else {

@@ -2,13 +2,14 @@
 // gold box. The stage list (StageItemManager) owns one per stage; the stage button showing a
 // record only points at it and follows its change event.
 //
-// Setting a property stores the value and marks its ChangeFlag bit; InvokeEvent hands the
+// Setting a property stores the value and marks its ChangeFlag bit (EnumFlagsHelper); InvokeEvent hands the
 // marked bits to the listener and clears them. A quiet event asks the button to show the new
 // state at once, a non-quiet one lets it animate.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "effects/EnumFlagsHelper.h"
 #include "platform/core/Event.h"
 
 enum class StageClearState : std::int32_t { Inaccessible = 0, Playable = 1, Completed = 2 };
@@ -25,14 +26,6 @@ enum class ChangeFlag : std::int32_t {
     NowStar = 128,
     HasGoldBox = 256,
 };
-
-constexpr ChangeFlag operator|(ChangeFlag a, ChangeFlag b) {
-    return static_cast<ChangeFlag>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-// True when every bit of `flag` is set in `set`.
-constexpr bool IsSet(ChangeFlag set, ChangeFlag flag) {
-    return (static_cast<std::int32_t>(set) & static_cast<std::int32_t>(flag)) == static_cast<std::int32_t>(flag);
-}
 
 class ScrollStageItemData {
 public:
@@ -75,7 +68,7 @@ public:
     }
 
 private:
-    void Mark(ChangeFlag f) { UpdateState = UpdateState | f; }
+    void Mark(ChangeFlag f) { EnumFlagsHelper::Set(UpdateState, f); }
 
     int m_StageIndex = 0;
     int m_NeedStar = 0;

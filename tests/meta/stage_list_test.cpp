@@ -309,7 +309,7 @@ TEST_F(MapTest, AButtonFollowsItsRecord) {
     ScrollStageItemData loose;
     loose.SetNeedStar(3);
     EXPECT_FALSE(loose.InvokeEvent(true));
-    EXPECT_TRUE(IsSet(loose.UpdateState, ChangeFlag::NeedStar));
+    EXPECT_TRUE(EnumFlagsHelper::IsSet(loose.UpdateState, ChangeFlag::NeedStar));
 
     // The star routine shows the stars one by one under a touch lock.
     button->StageStarSetting(StageClearState::Completed, 0);
