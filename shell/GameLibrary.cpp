@@ -2,13 +2,19 @@
 
 #include "editor/EditorLibrary.h"
 #include "meta/MetaLibrary.h"
+#include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
 #include "platform/core/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
+#include "shell/EmptyScreen.h"
 #include "shell/GameScene.h"
+#include "shell/OpeningMovie.h"
+#include "shell/PopupRouteSetup.h"
+#include "shell/Splash.h"
+#include "shell/UI_Main.h"
 #include "shell/stage/Analytics.h"
 #include "shell/stage/StageLibrary.h"
 #include "storage/CurrentSave.h"
@@ -25,6 +31,12 @@ void GameLibrary::Register() {
         return ads != nullptr && ads->IsAdReady();
     };
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
+    UI_Main::RegisterMethods();
+    RegisterNoticePopups();
+    EmptyScreen::RegisterMethods();
+    PopupRouteSetup::Install();
+    engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });
+    engine::SceneManager::RegisterScene(Splash::SceneName, [] { Splash::Build(); });
     engine::SceneManager::RegisterScene(GameScene::SceneName, [] { GameScene::Build(); });
     EditorLibrary::Register();  // the level editor's scene "EditorMode"
 }

@@ -8,6 +8,7 @@
 #include "match/BoardDisplay.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "meta/NoticePop.h"
 #include "meta/RewardBox.h"
 #include "meta/UI_WorldMap.h"
 #include "meta/map/MapFlow.h"
@@ -25,11 +26,14 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "shell/GameLibrary.h"
+#include "shell/EmptyScreen.h"
 #include "shell/GameManager.h"
-#include "shell/NoticeLine.h"
+#include "shell/TempUtility.h"
+#include "shell/UI_Main.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/GameContinuePop.h"
 #include "shell/stage/GoalItem.h"
+#include "shell/stage/Loading.h"
 #include "shell/stage/MissionPop.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
@@ -48,6 +52,7 @@ constexpr int kPopupContinue = 4;
 constexpr int kPopupMission = 6;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
+constexpr const char* kPopupRootLayout = "UI/Popup_Root";
 
 // The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
 // the stage starts one frame later.
@@ -104,13 +109,7 @@ void GameScene::BuildParts() {
     abilities = GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
     sound = SoundManager::Instance();
     BuildHud();
-    popups = Popup_Manager::INSTANCE();
-    GameObject* missionRoot = GameObject::Create("MissionPop");
-    missionPop = missionRoot->AddComponent<MissionPop>();
-    popups->popup_list[kPopupMission] = missionRoot;
-    GameObject* continueRoot = GameObject::Create("GameContinuePop");
-    continueOffer = continueRoot->AddComponent<GameContinuePop>();
-    popups->popup_list[kPopupContinue] = continueRoot;
+    BuildPopups();
     tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     mission = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     cellTemplate = GameObject::Create("Cell", templates);
@@ -125,6 +124,8 @@ void GameScene::BuildParts() {
     BoardDisplay::Build(field, cellTemplate, *match, BoardDisplay::Load());
     // The runner is made last, so its first frame comes after the controller has its cells.
     runner = GameObject::Create("StageRunner")->AddComponent<StageRunner>();
+    game->m_Runner = runner;
+    BuildScreens();
     // The end-of-stage notice is part of the HUD's layout; a press on its dimmer goes on.
     GameObject* hudRoot = hud->gameObject();
     runner->m_Notice = engine::UILayout::FindObject(hudRoot, "StageNotice");
@@ -135,26 +136,83 @@ void GameScene::BuildParts() {
         dim->AddComponent<StageNoticeButton>()->m_Runner = runner.get();
     }
 
-    // The save-failure notice: a bar across the bottom of the screen, in the HUD's layout.
-    if (GameObject* notices = engine::UILayout::FindObject(hudRoot, "NoticeLine")) {
-        noticeLine = notices->AddComponent<NoticeLine>();
-        noticeLine->m_Line = engine::UILayout::FindObject(hudRoot, "NoticeLine/Line");
-        noticeLine->m_Text = Widget<engine::UILabel>(hudRoot, "NoticeLine/Line/Text");
-    }
     BuildWorldMap(*this);
-    SaveNotice::Install([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text) {
-        if (shown) shown->Show(text);
+    // The save-failure notice is the notice popup's.
+    SaveNotice::Install([](const std::string& text) {
+        Popup_Manager* stack = Popup_Manager::INSTANCE();
+        NoticePop* notice = stack->Popup<NoticePop>(NoticePop::Index);
+        if (notice == nullptr) return;
+        notice->notice_setting(text, nullptr, nullptr);
+        stack->popup_index = NoticePop::Index;
+        stack->Popup_Push();
     });
 
     // Advertisements, analytics, the native bridge, share and social: their notices go on
-    // the notice popup's place in the stack and, until that popup is drawn, on the notice line.
-    PlatformServices::Build([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text, std::function<void()>,
-                                                                          std::function<void()>) {
+    // the notice popup.
+    PlatformServices::Build([](const std::string& text, std::function<void()>, std::function<void()>) {
         Popup_Manager* stack = Popup_Manager::INSTANCE();
+        if (NoticePop* notice = stack->Popup<NoticePop>(AdManager::NoticePopup)) notice->notice_setting(text, nullptr, nullptr);
         stack->popup_index = AdManager::NoticePopup;
         stack->Popup_Push();
-        if (shown) shown->Show(text);
     });
+}
+
+void GameScene::BuildPopups() {
+    GameObject* root = GameObject::Create("Popup_Manager");
+    engine::UILayout::Apply(kPopupRootLayout, root);
+    popups = root->AddComponent<Popup_Manager>();
+    popups->Build();
+    missionPop = popups->Popup<MissionPop>(kPopupMission);
+    continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
+    SetLayerRecursively(root, UILayer);
+}
+
+void GameScene::BuildScreens() {
+    // The screen roots in GAMESTATE order: the title, the world map, the stage's HUD, the
+    // port. A layer above that builds its own screen replaces its entry here.
+    GameObject* titleObject = GameObject::Create("UI_Main");
+    titleObject->SetActive(false);
+    title = titleObject->AddComponent<UI_Main>();
+    engine::UILayout::Apply(UI_Main::Layout, titleObject);
+    title->Top_Anchor = engine::UILayout::FindObject(titleObject, "Top_Anchor");
+    title->Bottom_Anchor = engine::UILayout::FindObject(titleObject, "Bottom_Anchor");
+    title->titleTxt = Widget<engine::UISprite>(titleObject, "Top_Anchor/Title");
+    title->Progress_bar = Widget<engine::UISprite>(titleObject, "Bottom_Anchor/Progress_bar");
+    title->Progress_barbg = engine::UILayout::FindObject(titleObject, "Bottom_Anchor/Progress_barbg");
+    title->Porcess_txt = Widget<engine::UILabel>(titleObject, "Bottom_Anchor/Porcess_txt");
+    SetLayerRecursively(titleObject, UILayer);
+
+    auto emptyScreen = [](const char* layout, GAMESTATE state) {
+        GameObject* go = GameObject::Create(layout);
+        go->SetActive(false);
+        auto* screen = go->AddComponent<EmptyScreen>();
+        screen->m_GameState = state;
+        engine::UILayout::Apply(std::string("UI/Screen_") + layout, go);
+        SetLayerRecursively(go, UILayer);
+        return screen;
+    };
+    EmptyScreen* map = emptyScreen("WorldMap", GAMESTATE::WorldMap);
+    map->playLabel = Widget<engine::UILabel>(map->gameObject(), "Play/Label");
+    worldMap = map;
+    carPort = emptyScreen("CarPort", GAMESTATE::CarPort);
+    game->m_UIRootInfo = {engine::Ref<UI_Base>(title.get()), engine::Ref<UI_Base>(worldMap.get()),
+                          engine::Ref<UI_Base>(hud.get()), engine::Ref<UI_Base>(carPort.get())};
+
+    // The busy overlay and the debug overlay over everything.
+    GameObject* overlayObject = engine::UILayout::Instantiate("UI/Loading");
+    loadingOverlay = overlayObject->AddComponent<Loading>();
+    loadingOverlay->root = engine::UILayout::FindObject(overlayObject, "Root");
+    loadingOverlay->loading1 = engine::UILayout::FindObject(overlayObject, "Root/Circle");
+    loadingOverlay->loading2 = engine::UILayout::FindObject(overlayObject, "Root/Icon");
+    SetLayerRecursively(overlayObject, UILayer);
+    GameObject* info = engine::UILayout::Instantiate("UI/TempAppInfo");
+    auto* appInfo = info->AddComponent<tempAppInfo>();
+    appInfo->_fps = Widget<engine::UILabel>(info, "Group/FPS");
+    appInfo->loading_time = Widget<engine::UILabel>(info, "Group/LoadingTime");
+    appInfo->_cpu = Widget<engine::UILabel>(info, "Group/CPU");
+    appInfo->_poolcount = Widget<engine::UILabel>(info, "Group/PoolCount");
+    SetLayerRecursively(info, UILayer);
+    game->temp_app_info = info;
 }
 
 void GameScene::BuildCameras() {

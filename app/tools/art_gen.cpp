@@ -21,6 +21,7 @@ void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
+void DrawTitleAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -37,6 +38,7 @@ const AtlasFamily kAtlases[] = {
     {"StagePieces", art::DrawStagePieceAtlas},
     {"Effects", art::DrawEffectsAtlas},
     {"Map", art::DrawMapAtlas},
+    {"Title", art::DrawTitleAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

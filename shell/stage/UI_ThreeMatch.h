@@ -31,6 +31,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+#include "shell/stage/UI_Base.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
 
@@ -41,7 +42,7 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
-class UI_ThreeMatch : public engine::Component {
+class UI_ThreeMatch : public UI_Base {
 public:
     // Set when the HUD is created, cleared when it goes.
     static constexpr engine::InstanceRef<UI_ThreeMatch> Instance{};
@@ -62,6 +63,9 @@ public:
     // Flights of goal pictures: a slot shows at most this many in the air before the
     // flights of further hits are thinned out.
     static constexpr int MaxMissionFlights = 10;
+
+    // Tall screens: the HUD keeps its scale (set by the title's ratio setting).
+    static inline bool _isFixScale = false;
 
     bool StarGaugeSetting = false;
     std::array<std::int32_t, 3> CashUseCnt{};
@@ -140,6 +144,10 @@ public:
 
     // The gauge fill shown now (0..1).
     float GaugeFill() const { return m_GaugeFill; }
+
+    // The stage's screen (GAMESTATE::ThreeMatch) needs nothing at a switch.
+    void StartUI() override {}
+    void EndUI() override {}
 
 protected:
     void Awake() override;

@@ -309,7 +309,8 @@ TEST_F(ObjectAnimationTest, ThunderComesAfterTwentySecondsAndIsSilentUnderAPopup
         flashes += storm->ShineSprite->gameObject()->activeSelf() ? 1 : 0;
     }
     EXPECT_GT(flashes, 0);
-    EXPECT_EQ(std::count(recorded::EffectClips().begin(), recorded::EffectClips().end(), "StageThunder"), 0);
+    const std::vector<std::string> clips = recorded::EffectClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "StageThunder"), 0);
 }
 
 TEST_F(ObjectAnimationTest, IdleFidgetsFollowTheEquippedCharacter) {
