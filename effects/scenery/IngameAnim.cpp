@@ -42,7 +42,7 @@ void IngameAnim::ChooseBolts(int first) {
 void IngameAnim::Check() {
     EventTime = CheckSeconds;
     if (engine::Random::Range(0, 2) == 0) return;
-    Popup_Manager* popups = engine::SingletonSlot<Popup_Manager>::Get();
+    const Popup_Manager* popups = Popup_Manager::INSTANCE();
     if (popups == nullptr || popups->popup_stack.empty()) SoundManager::Instance()->PlayEffect("StageThunder", false, 1.0f);
     ChooseBolts(0);
     ChooseBolts(2);

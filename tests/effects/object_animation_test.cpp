@@ -302,6 +302,7 @@ TEST_F(ObjectAnimationTest, ThunderComesAfterTwentySecondsAndIsSilentUnderAPopup
     backend->Step();
     EXPECT_NEAR(storm->EventTime, 20.0f, 0.02f);
     Popup_Manager* popups = Popup_Manager::INSTANCE();
+    backend->Step();  // the stack sets itself up first
     popups->popup_stack = {17};
     int flashes = 0;
     for (int check = 0; check < 12; ++check) {
