@@ -6,6 +6,7 @@
 //                                 first play)
 //   game --stage N                the same road, landing in stage N
 //   game --seed S                 seeds the random source (default: from the clock)
+//   game --map                    opens on the world map; a tapped stage is played
 //   game --editor [--stage N]     opens the level editor on stage N (default 1): it paints
 //                                 the stage with the mouse and writes its stage file; Play
 //                                 plays it, and Escape in the stage comes back
@@ -42,6 +43,7 @@
 #include "editor/EditorScene.h"
 
 #include "match/MatchManager.h"
+#include "meta/UI_WorldMap.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Component.h"
@@ -63,11 +65,13 @@
 #include "platform/core/SceneManager.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 
 struct Options {
     int stage = 1;
+    bool map = false;
     bool stageGiven = false;
     std::string screenshot;
     bool headless = false;
@@ -80,7 +84,7 @@ struct Options {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
+                 "usage: game [--stage N | --map] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
                  "            [--script FILE] [--editor]\n");
 }
 
@@ -101,6 +105,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!ParsePositive(argv[++i], o.frames)) return false;
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
+        } else if (a == "--map") {
+            o.map = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--editor") {
@@ -160,7 +166,12 @@ GameScene* StartStage(const Options& options) {
     GameScene* scene = GameScene::LoadNow();
     if (scene == nullptr) return nullptr;
     if (!scene->templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
-    scene->runner->GameStart(options.stage);
+    if (options.map && UI_WorldMap::Instance != nullptr) {
+        if (scene->hud) scene->hud->gameObject()->SetActive(false);
+        UI_WorldMap::Instance->Show();
+    } else {
+        scene->runner->GameStart(options.stage);
+    }
     return scene;
 }
 
@@ -244,7 +255,7 @@ int RunWindow(const Options& options, const char* self) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(seed);
-    if (options.editor ? !StartEditor(options) : offscreen ? StartStage(options) == nullptr : !StartRoad(options)) {
+    if (options.editor ? !StartEditor(options) : (offscreen || options.map) ? StartStage(options) == nullptr : !StartRoad(options)) {
         return 1;
     }
     if (!options.script.empty()) {

@@ -1,6 +1,7 @@
 #include "shell/GameLibrary.h"
 
 #include "editor/EditorLibrary.h"
+#include "meta/MetaLibrary.h"
 #include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
@@ -21,6 +22,7 @@
 
 void GameLibrary::Register() {
     StageLibrary::Register();
+    MetaLibrary::Register();
     CurrentSave::InstallMapStage([] { return StageItemManager::Instance()->CurrentStage; });
     TimeManager::WorldMapLabels = []() -> TimerLabels* { return WorldMapUI::instance.get(); };
     TimeManager::ShopPopLabels = []() -> TimerLabels* { return ShopPop::instance.get(); };

@@ -11,6 +11,8 @@
 #include "match/MissionManager.h"
 #include "meta/NoticePop.h"
 #include "meta/RewardBox.h"
+#include "meta/UI_WorldMap.h"
+#include "meta/map/MapFlow.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -52,6 +54,18 @@ constexpr int kPopupMission = 6;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
 constexpr const char* kPopupRootLayout = "UI/Popup_Root";
+
+// The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
+// the stage starts one frame later.
+void BuildWorldMap(GameScene& scene) {
+    UI_WorldMap* map = UI_WorldMap::Build(nullptr, scene.templates);
+    MapFlow::Get().StartStage = [map = engine::Ref<UI_WorldMap>(map), hud = engine::Ref<UI_ThreeMatch>(scene.hud),
+                                 runner = engine::Ref<StageRunner>(scene.runner)](int stage) {
+        if (map) map->gameObject()->SetActive(false);
+        if (hud) hud->gameObject()->SetActive(true);
+        if (runner) runner->GameStart(stage);
+    };
+}
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -123,6 +137,7 @@ void GameScene::BuildParts() {
         dim->AddComponent<StageNoticeButton>()->m_Runner = runner.get();
     }
 
+    BuildWorldMap(*this);
     // The save-failure notice is the notice popup's.
     SaveNotice::Install([](const std::string& text) {
         Popup_Manager* stack = Popup_Manager::INSTANCE();

@@ -20,6 +20,7 @@ void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
+void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
 }  // namespace art
 
@@ -36,6 +37,7 @@ const AtlasFamily kAtlases[] = {
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
     {"Effects", art::DrawEffectsAtlas},
+    {"Map", art::DrawMapAtlas},
     {"Title", art::DrawTitleAtlas},
 };
 
