@@ -83,6 +83,7 @@ void EditorManager::Awake() {
     Instance = this;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* info = Child(root, "TextInfo")) TextInfo = info->GetComponent<engine::UILabel>();
+    if (engine::GameObject* info = Child(root, "TextInfoCount")) TextInfoCount = info->GetComponent<engine::UILabel>();
     if (engine::GameObject* notice = Child(root, "Notice")) m_Notice = notice->GetComponent<engine::UILabel>();
     EditorField = Child(root, "EditorField");
     engine::GameObject* groups = Child(root, "CheckGroups");
@@ -333,10 +334,22 @@ void EditorManager::TextInfoUpdate() {
             if (comp != nullptr && comp->m_PanelType != PanelType::Default_Full) Count(Dic_TextInfo_Panel, comp->m_PanelType);
         }
     }
-    std::string text;
-    AppendCounts(text, Dic_TextInfo_Item);
-    AppendCounts(text, Dic_TextInfo_Panel);
-    if (TextInfo) TextInfo->SetText(text);
+    m_TextInfoText.clear();
+    AppendCounts(m_TextInfoText, Dic_TextInfo_Item);
+    AppendCounts(m_TextInfoText, Dic_TextInfo_Panel);
+    // On screen one kind a line: the name, and its count in the column beside it.
+    std::string names;
+    std::string counts;
+    auto column = [&](const auto& list) {
+        for (const auto& [kind, n] : list) {
+            names.append(engine::EnumName(kind)).append("\n");
+            counts.append(std::to_string(n)).append("\n");
+        }
+    };
+    column(Dic_TextInfo_Item);
+    column(Dic_TextInfo_Panel);
+    if (TextInfo) TextInfo->SetText(names);
+    if (TextInfoCount) TextInfoCount->SetText(counts);
 }
 
 // ---- saving --------------------------------------------------------------------------------------

@@ -200,7 +200,9 @@ TEST_F(EditorTest, SteleShapesThatLeaveTheBoardOrOverlapPlaceNothing) {
     Click(36);  // 36 and 37: 37 has a stele
     EXPECT_EQ(Cell(36)->LayerComp(PanelSort::Bottom), nullptr);
     // The information panel counts each stele cell.
-    EXPECT_NE(manager->TextInfo->text().find("Stele\n<color=yellow>6</color>"), std::string::npos) << manager->TextInfo->text();
+    EXPECT_EQ(manager->TextInfoText(), "Stele\n<color=yellow>6</color>\n");
+    EXPECT_EQ(manager->TextInfo->text(), "Stele\n");
+    EXPECT_EQ(manager->TextInfoCount->text(), "6\n");
 }
 
 TEST_F(EditorTest, LayerRulesForHolesCagesAndCreators) {
