@@ -180,3 +180,17 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     ASSERT_NE(Cell(40)->LayerComp(PanelSort::Floor), nullptr);
     EXPECT_EQ(Cell(40)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Wafer_floor);
 }
+
+TEST_F(EditorTest, AGroupsMasterToggleSetsEveryToggleOfTheGroup) {
+    ASSERT_NE(Open(1), nullptr);
+    engine::GameObject* master = engine::GameObject::Find("EditorMode/CheckGroups/AllCheckGroups/FOOD");
+    ASSERT_NE(master, nullptr);
+    backend->Click(master, MouseButton::Left);
+    backend->Step();
+    for (const auto& toggle : manager->List_Toggle_Food) EXPECT_TRUE(toggle->value());
+    for (const auto& toggle : manager->List_Toggle_Spiral) EXPECT_FALSE(toggle->value());
+    manager->SaveStage();
+    const auto written = Written(1);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->foodSpawnLine, (Stage::LineFlags{true, true, true, true, true, true, true, true, true}));
+}
