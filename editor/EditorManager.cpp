@@ -11,6 +11,7 @@
 #include "platform/ui/UIToggle.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
+#include "storage/SecurityStageData.h"
 #include "storage/StageCheck.h"
 
 using engine::Log;
@@ -188,14 +189,9 @@ void EditorManager::LoadStage() {
     } else if (auto read = DataManager::LoadFromFile<Stage>(path)) {
         CSD = std::move(*read);
         if (IsSecured(CSD)) {
-            if (DataManager::SecuredStageLoad && DataManager::SecuredStageLoad(m_Stage, CSD)) {
-                // Edited, it is written as a plain stage file.
-                CSD._SRKey = -1;
-                CSD._SecurityKey.clear();
-                CSD._ORIKey.clear();
-                CSD._ORCKey.clear();
-                CSD._ORPKey.clear();
-            } else {
+            // Restored into cell order; the record keeps its token and orders, and is
+            // written secured with them again.
+            if (!DataManager::SecuredStageLoad || !DataManager::SecuredStageLoad(m_Stage, CSD)) {
                 m_LoadFailed = true;
                 CSD = Stage();
                 SetNotice("Stage " + number + " is a secured file that cannot be opened here (" + path +
@@ -370,7 +366,16 @@ bool EditorManager::WriteStage(const Stage& record, const std::string& what) {
         return false;
     }
     const std::string path = DataManager::StageFilePath(m_Stage, m_Set);
-    if (!DataManager::SaveStage(m_Stage, record, m_Set, false)) {
+    bool written = false;
+    if (IsSecured(record)) {
+        // A stage opened secured stays secured, with its own key and cell orders.
+        Stage secured = record;
+        written = SecurityStageData::SecureAgain(m_Stage, secured) ? DataManager::SaveToFile(path, secured)
+                                                                  : DataManager::SaveStageNotSec(m_Stage, record, m_Set);
+    } else {
+        written = DataManager::SaveStage(m_Stage, record, m_Set, false);
+    }
+    if (!written) {
         SetNotice(what + ": stage " + number + " could not be written to " + path, true);
         return false;
     }

@@ -7,7 +7,9 @@
 //
 // Stage files: the editor opens its stage from the writer's folder (DataManager's
 // StageFilePath) with the shape rules only, so a draft that cannot be played yet still
-// opens, and saves through the stage writer into the same file. Before each save the play
+// opens, and saves through the stage writer into the same file. A secured stage file is
+// shown restored and written secured again with its own key and cell orders, so an
+// unedited stage is written as it was read. Before each save the play
 // rules run: a stage that breaks one is saved all the same and the notice says why it
 // cannot be played yet; one that breaks a shape rule is not written.
 //

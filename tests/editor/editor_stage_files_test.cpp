@@ -4,6 +4,7 @@
 // gravity is written without row spawn lines; the blank stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "editor_fixture.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIToggle.h"
+#include "storage/SecurityStageData.h"
 #include "storage/StageCheck.h"
 
 using editortest::EditorTest;
@@ -36,6 +38,27 @@ bool TwoOnOneLayer(const Pannels& square) {
     return false;
 }
 
+// The square as the editor writes it: its entries in layer order, lowest first (a file may
+// list them in another order; entries of kinds without a layer go last).
+Pannels InLayerOrder(Pannels square) {
+    auto rank = [](const PanelData& e) {
+        const auto layer = EditorLayers::Of(e.paneltype);
+        return layer ? static_cast<int>(*layer) : 6;
+    };
+    std::stable_sort(square.listinfo.begin(), square.listinfo.end(),
+                     [&](const PanelData& a, const PanelData& b) { return rank(a) < rank(b); });
+    return square;
+}
+
+// A square in a failure message: each entry as kind/defence/value.
+std::string Dump(const Pannels& square) {
+    std::string text;
+    for (const PanelData& e : square.listinfo) {
+        text += std::string(engine::EnumName(e.paneltype)) + "/" + std::to_string(e.defence) + "/" + std::to_string(e.value) + " ";
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST_F(EditorTest, EveryShippedStageOpensAndSavesByteForByte) {
@@ -54,12 +77,14 @@ TEST_F(EditorTest, EveryShippedStageOpensAndSavesByteForByte) {
         manager->SaveStage();
         EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(stage)), shipped), "");
 
-        // Each cell written back from what it shows gives the square as the file holds it.
+        // Each cell written back from what it shows gives the square as the file holds it
+        // (in layer order).
         for (int index = 0; index < Stage::CellCount; ++index) {
             const auto i = static_cast<std::size_t>(index);
             if (TwoOnOneLayer(opened.panels[i])) continue;
             Cell(index)->SaveCopyData();
-            EXPECT_EQ(manager->CSD.panels[i], opened.panels[i]) << "cell " << index;
+            EXPECT_EQ(manager->CSD.panels[i], InLayerOrder(opened.panels[i]))
+                << "cell " << index << ": " << Dump(manager->CSD.panels[i]) << "vs " << Dump(opened.panels[i]);
             EXPECT_EQ(manager->CSD.items[i], opened.items[i]) << "cell " << index;
             EXPECT_EQ(manager->CSD.colors[i], opened.colors[i]) << "cell " << index;
             EXPECT_EQ(manager->CSD.DropDirs[i], opened.DropDirs[i]) << "cell " << index;
@@ -193,4 +218,37 @@ TEST_F(EditorTest, AGroupsMasterToggleSetsEveryToggleOfTheGroup) {
     const auto written = Written(1);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->foodSpawnLine, (Stage::LineFlags{true, true, true, true, true, true, true, true, true}));
+}
+
+TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
+    auto plain = Written(1);
+    ASSERT_TRUE(plain.has_value());
+    Stage secured = *plain;
+    for (Stage::RowFlags* rows : {&secured.defaultSpawnLineY, &secured.foodSpawnLineY, &secured.SpiralSpawnLineY,
+                                  &secured.DonutSpawnLineY, &secured.TimeBombSpawnLineY, &secured.MysterySpawnLineY,
+                                  &secured.ChameleonSpawnLineY, &secured.KeySpawnLineY}) {
+        rows->reset();  // written without gravity, as the shipped stages are
+    }
+    ASSERT_TRUE(SecurityStageData::SecureStage(1, secured));
+    ASSERT_NE(secured.items, plain->items);  // the cells are stored out of order
+    ASSERT_TRUE(DataManager::SaveToFile(StageFile(1).string(), secured));
+    const std::string bytes = editortest::ReadBytes(StageFile(1));
+
+    ASSERT_NE(Open(1), nullptr);
+    EXPECT_FALSE(manager->LoadFailed()) << manager->Notice();
+    EXPECT_EQ(manager->CSD.items, plain->items);
+    EXPECT_EQ(manager->CSD.panels, plain->panels);
+    manager->SaveStage();
+    EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(1)), bytes), "");
+
+    // Edited, it stays secured and the game reads the edit.
+    Select(PanelEntry(PanelType::Wafer_floor, 1));
+    Click(40);
+    manager->SaveStage();
+    auto read = Written(1);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->_SecurityKey, secured._SecurityKey);
+    const auto played = DataManager::LoadStage(1, 0);
+    ASSERT_TRUE(played.has_value());
+    EXPECT_EQ(played->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
 }
