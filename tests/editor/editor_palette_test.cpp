@@ -20,7 +20,7 @@ CompManager* Button(const std::string& group) {
 }  // namespace
 
 TEST_F(EditorTest, PaletteButtonsOpenTheirListsAndSelectEntries) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     // Two clicks of one button on one object are a double click however slow the run is.
     engine::InputEvents::SetDoubleClickTime(60.0f);
     // After start-up the first entry of the last button is selected.
@@ -69,7 +69,7 @@ TEST_F(EditorTest, PaletteButtonsOpenTheirListsAndSelectEntries) {
 }
 
 TEST_F(EditorTest, SelectingADropDirectionShowsEveryCellsArrows) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     auto arrowsShown = [&] {
         int shown = 0;
         for (int index = 0; index < 81; ++index) shown += Cell(index)->Drop_EBoard->gameObject()->activeSelf() ? 1 : 0;

@@ -137,7 +137,7 @@ TEST_F(EditorTest, AStageWithoutFileOpensEmptyAndSavesAtOnce) {
 }
 
 TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     ASSERT_FALSE(manager->CSD.isUseGravity);
     ASSERT_TRUE(manager->ToggleSwitch);
     // X mode: column 3 of the default group off; Y mode: row 5 off.
@@ -150,10 +150,10 @@ TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile)
     backend->Step();
     EXPECT_FALSE(manager->List_Toggle_Default[3]->value());  // the X edit came back
     manager->SaveStage();
-    auto written = Written(1);
+    auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(written->defaultSpawnLine[3]);
-    const std::string text = editortest::ReadBytes(StageFile(1));
+    const std::string text = editortest::ReadBytes(StageFile(kTest));
     EXPECT_EQ(text.find("\"dfsY\""), std::string::npos);
     // The editor keeps its row flags: back in Y mode row 5 is still off.
     manager->ToggleSwitch->Set(false, false);
@@ -163,11 +163,11 @@ TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile)
 }
 
 TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
-    ASSERT_NE(Open(2), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     const Stage before = manager->CSD;
     manager->NewStage();
     EXPECT_EQ(manager->CSD, before);
-    const auto written = Written(2);
+    const auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     for (std::size_t i = 0; i < 81; ++i) {
         ASSERT_EQ(written->panels[i].listinfo.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
 }
 
 TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
-    ASSERT_NE(Open(2), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Wafer_floor, 1));
     Click(40);
     manager->PlayGame();
@@ -191,7 +191,7 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     ASSERT_EQ(engine::SceneManager::activeSceneName(), GameScene::SceneName);
     ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
     const MatchManager* match = GameScene::Instance->match.get();
-    EXPECT_EQ(match->m_StageIndex, 2);
+    EXPECT_EQ(match->m_StageIndex, kTest);
     ASSERT_NE(match->m_CSD, nullptr);
     EXPECT_EQ(match->m_CSD->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
 
@@ -201,13 +201,13 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     ASSERT_NE(EditorManager::Instance, nullptr);
     backend->Step();
     manager = EditorManager::Instance;
-    EXPECT_EQ(manager->m_Stage, 2);
+    EXPECT_EQ(manager->m_Stage, kTest);
     ASSERT_NE(Cell(40)->LayerComp(PanelSort::Floor), nullptr);
     EXPECT_EQ(Cell(40)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Wafer_floor);
 }
 
 TEST_F(EditorTest, AGroupsMasterToggleSetsEveryToggleOfTheGroup) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     engine::GameObject* master = engine::GameObject::Find("EditorMode/CheckGroups/AllCheckGroups/FOOD");
     ASSERT_NE(master, nullptr);
     backend->Click(master, MouseButton::Left);
@@ -215,13 +215,13 @@ TEST_F(EditorTest, AGroupsMasterToggleSetsEveryToggleOfTheGroup) {
     for (const auto& toggle : manager->List_Toggle_Food) EXPECT_TRUE(toggle->value());
     for (const auto& toggle : manager->List_Toggle_Spiral) EXPECT_FALSE(toggle->value());
     manager->SaveStage();
-    const auto written = Written(1);
+    const auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->foodSpawnLine, (Stage::LineFlags{true, true, true, true, true, true, true, true, true}));
 }
 
 TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
-    auto plain = Written(1);
+    auto plain = Written(kTest);
     ASSERT_TRUE(plain.has_value());
     Stage secured = *plain;
     for (Stage::RowFlags* rows : {&secured.defaultSpawnLineY, &secured.foodSpawnLineY, &secured.SpiralSpawnLineY,
@@ -229,26 +229,26 @@ TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
                                   &secured.ChameleonSpawnLineY, &secured.KeySpawnLineY}) {
         rows->reset();  // written without gravity, as the shipped stages are
     }
-    ASSERT_TRUE(SecurityStageData::SecureStage(1, secured));
-    ASSERT_NE(secured.items, plain->items);  // the cells are stored out of order
-    ASSERT_TRUE(DataManager::SaveToFile(StageFile(1).string(), secured));
-    const std::string bytes = editortest::ReadBytes(StageFile(1));
+    ASSERT_TRUE(SecurityStageData::SecureStage(kTest, secured));
+    ASSERT_NE(secured.colors, plain->colors);  // the cells are stored out of order
+    ASSERT_TRUE(DataManager::SaveToFile(StageFile(kTest).string(), secured));
+    const std::string bytes = editortest::ReadBytes(StageFile(kTest));
 
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     EXPECT_FALSE(manager->LoadFailed()) << manager->Notice();
     EXPECT_EQ(manager->CSD.items, plain->items);
     EXPECT_EQ(manager->CSD.panels, plain->panels);
     manager->SaveStage();
-    EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(1)), bytes), "");
+    EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(kTest)), bytes), "");
 
     // Edited, it stays secured and the game reads the edit.
     Select(PanelEntry(PanelType::Wafer_floor, 1));
     Click(40);
     manager->SaveStage();
-    auto read = Written(1);
+    auto read = Written(kTest);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->_SecurityKey, secured._SecurityKey);
-    const auto played = DataManager::LoadStage(1, 0);
+    const auto played = DataManager::LoadStage(kTest, 0);
     ASSERT_TRUE(played.has_value());
     EXPECT_EQ(played->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
 }
