@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "editor/EditorPlaySession.h"
 #include "editor_fixture.h"
 #include "match/MatchManager.h"
 #include "platform/core/SceneManager.h"
@@ -251,4 +252,21 @@ TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
     const auto played = DataManager::LoadStage(kTest, 0);
     ASSERT_TRUE(played.has_value());
     EXPECT_EQ(played->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
+}
+
+TEST_F(EditorTest, AfterThePlayedStageEndsAClickOnItsNoticeReturnsToTheEditor) {
+    ASSERT_NE(Open(kTest), nullptr);
+    manager->PlayGame();
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
+    GameScene::Instance->match->SetMatchState(MatchState::GameFail);  // no failure reason: no popup
+    backend->Step(2);
+    const StageRunner* runner = GameScene::Instance->runner.get();
+    ASSERT_TRUE(runner->m_Notice && runner->m_Notice->activeSelf());
+    EXPECT_EQ(runner->m_NoticeHint->text(), EditorPlaySession::BackHint);
+    const auto* button = engine::FindObjectOfType<StageNoticeButton>();
+    ASSERT_NE(button, nullptr);
+    backend->Click(button->gameObject());
+    backend->Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EditorScene::SceneName);
+    EXPECT_EQ(EditorPlaySession::Current(), nullptr);
 }
