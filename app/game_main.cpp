@@ -229,6 +229,12 @@ int RunWindow(const Options& options, const char* self) {
     const bool offscreen = !options.screenshot.empty();
     engine::SdlBackendOptions backendOptions;
     backendOptions.window.title = "Sweet Match";
+    if (options.editor) {
+        // The editor's screen is laid out for a landscape window (its grid beside the palette).
+        backendOptions.window.title = "Sweet Match - level editor";
+        backendOptions.window.logicalWidth = 1280;
+        backendOptions.window.logicalHeight = 960;
+    }
     // A scenario asked to play in SDL's offscreen window gets the offscreen backend (software
     // drawing, fixed frames, no sound), as a screenshot does.
     const char* driver = std::getenv("SDL_VIDEODRIVER");

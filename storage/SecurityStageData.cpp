@@ -154,6 +154,21 @@ bool SecurityStageData::SecureStage(int stage, Stage& record) {
     return true;
 }
 
+bool SecurityStageData::SecureAgain(int stage, Stage& record) {
+    auto permI = StoredOrder(record._ORIKey);
+    auto permC = StoredOrder(record._ORCKey);
+    auto permP = StoredOrder(record._ORPKey);
+    if (record._SecurityKey.empty() || !permI || !permC || !permP) {
+        engine::Log::Error("SecurityStageData: stage " + std::to_string(stage) +
+                           " carries no whole token and cell orders; it cannot be secured again");
+        return false;
+    }
+    record.items = Scramble(record.items, *permI);
+    record.colors = Scramble(record.colors, *permC);
+    record.panels = Scramble(record.panels, *permP);
+    return true;
+}
+
 bool SecurityStageData::RestoreStage(int stage, Stage& record) {
     const std::string number = std::to_string(stage);
     const bool matches = CheckKey(number, std::to_string(record._SRKey), record._SecurityKey);
