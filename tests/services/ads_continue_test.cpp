@@ -83,3 +83,24 @@ TEST(AdBanner, TheLastWishIsAppliedWhenTheBannerLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdContinue, TheContinueVideoPaysWhenThePlayerClosesItsScreenAfterTheEnd) {
+    adtest::AdScene s("mopub", Play::Player);
+    const int moves = OpenContinue(s);
+    ASSERT_TRUE(s.ads->Ad_Show({}, {}, FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "continue"));
+    s.ads->gamecontinuefree = true;
+    s.backend.Step(120);  // the countdown has ended; the screen waits for its close button
+    engine::GameObject* close = engine::GameObject::Find("AdStandIn/Frame/Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(s.scene->mission->CSD->limit_Move, moves) << "nothing is paid while the screen is up";
+    s.backend.Click(close);
+    s.backend.Step(5);
+    EXPECT_EQ(engine::AdStandInScreen::Instance.get(), nullptr);
+    EXPECT_GT(s.scene->mission->CSD->limit_Move, moves);
+    const std::vector<int>& stack = Popup_Manager::INSTANCE()->popup_stack;
+    EXPECT_TRUE(stack.empty() || stack.back() != AdManager::ContinuePopup) << "the continue popup was taken off the stack";
+}
+
+}  // namespace
