@@ -6,6 +6,7 @@
 
 #include "ads_fixture.h"
 #include "match/MissionManager.h"
+#include "platform/core/InputEvents.h"
 #include "services/MoPubAds_Manager.h"
 #include "platform/sdk/ads/MediationAdsStandIn.h"
 #include "shell/StageRunner.h"
@@ -95,7 +96,13 @@ TEST(AdContinue, TheContinueVideoPaysWhenThePlayerClosesItsScreenAfterTheEnd) {
     engine::GameObject* close = engine::GameObject::Find("AdStandIn/Frame/Close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(s.scene->mission->CSD->limit_Move, moves) << "nothing is paid while the screen is up";
-    s.backend.Click(close);
+    // A touch on the board under the advertisement reaches nothing of the game.
+    engine::GameObject* under = engine::InputEvents::ObjectAt(gametest::CellOnScreen(*s.scene, 4, 4));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->name(), "Dim");
+    // The close button, touched where the player sees it.
+    const engine::Vector3 at = s.scene->uiCamera->WorldToScreenPoint(close->transform()->position());
+    s.backend.Click(engine::Vector2(at.x, at.y));
     s.backend.Step(5);
     EXPECT_EQ(engine::AdStandInScreen::Instance.get(), nullptr);
     EXPECT_GT(s.scene->mission->CSD->limit_Move, moves);
