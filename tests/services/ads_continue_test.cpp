@@ -6,6 +6,7 @@
 
 #include "ads_fixture.h"
 #include "match/MissionManager.h"
+#include "platform/core/InputEvents.h"
 #include "services/MoPubAds_Manager.h"
 #include "platform/sdk/ads/MediationAdsStandIn.h"
 #include "shell/StageRunner.h"
@@ -80,6 +81,33 @@ TEST(AdBanner, TheLastWishIsAppliedWhenTheBannerLoads) {
     AdManager::DestroyBanner();
     EXPECT_FALSE(sdk->bannerShown());
     EXPECT_FALSE(MoPubAds_Manager::SetNativeData());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdContinue, TheContinueVideoPaysWhenThePlayerClosesItsScreenAfterTheEnd) {
+    adtest::AdScene s("mopub", Play::Player);
+    const int moves = OpenContinue(s);
+    ASSERT_TRUE(s.ads->Ad_Show({}, {}, FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "continue"));
+    s.ads->gamecontinuefree = true;
+    s.backend.Step(120);  // the countdown has ended; the screen waits for its close button
+    engine::GameObject* close = engine::GameObject::Find("AdStandIn/Frame/Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(s.scene->mission->CSD->limit_Move, moves) << "nothing is paid while the screen is up";
+    // A touch on the board under the advertisement reaches nothing of the game.
+    engine::GameObject* under = engine::InputEvents::ObjectAt(gametest::CellOnScreen(*s.scene, 4, 4));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->name(), "Dim");
+    // The close button, touched where the player sees it.
+    const engine::Vector3 at = s.scene->uiCamera->WorldToScreenPoint(close->transform()->position());
+    s.backend.Click(engine::Vector2(at.x, at.y));
+    s.backend.Step(5);
+    EXPECT_EQ(engine::AdStandInScreen::Instance.get(), nullptr);
+    EXPECT_GT(s.scene->mission->CSD->limit_Move, moves);
+    const std::vector<int>& stack = Popup_Manager::INSTANCE()->popup_stack;
+    EXPECT_TRUE(stack.empty() || stack.back() != AdManager::ContinuePopup) << "the continue popup was taken off the stack";
 }
 
 }  // namespace
