@@ -18,7 +18,6 @@
 #include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
-#include "services/AdManager.h"
 #include "services/PlatformServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -148,16 +147,8 @@ void GameScene::BuildParts() {
         stack->Popup_Push();
     });
 
-    // Advertisements, analytics, the native bridge, share and social: their notices are the
-    // notice popup's, with the OK and cancel actions they hand over.
-    PlatformServices::Build([](const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
-        Popup_Manager* stack = Popup_Manager::INSTANCE();
-        if (NoticePop* notice = stack->Popup<NoticePop>(NoticePop::Index)) {
-            notice->notice_setting(text, std::move(ok), std::move(cancel));
-        }
-        stack->popup_index = AdManager::NoticePopup;
-        stack->Popup_Push();
-    });
+    // Advertisements, analytics, the native bridge, share and social.
+    PlatformServices::Build();
 }
 
 void GameScene::BuildPopups() {

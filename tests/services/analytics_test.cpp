@@ -15,6 +15,7 @@
 #include "services/AdShell.h"
 #include "services/FirebaseManager.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/GameRoot.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ TEST_F(Analytics_, StageCategoriesAndTheRulesOfNamesAndValues) {
     fb->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::user, 4, 12);
     fb->logEvent(FB_EVENT_NAME::STAGE_LEVEL, FB_EVENT_PARAM_NAME::newuser, "load", 12);
     fb->logEvent(FB_EVENT_NAME::PLAY_TIME, FB_EVENT_PARAM_NAME::user, 2.5, -1);
-    AdShell::IsCheatModeOn = [] { return true; };
+    GameRoot* game = engine::GameObject::Create("GameManager")->AddComponent<GameRoot>();
+    game->isCheatModeOn = true;
     fb->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, "fail", 3);
-    AdShell::IsCheatModeOn = {};
+    game->isCheatModeOn = false;
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 7u);
