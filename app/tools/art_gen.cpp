@@ -22,6 +22,7 @@ void DrawStagePieceAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
+void DrawHudAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -39,6 +40,7 @@ const AtlasFamily kAtlases[] = {
     {"Effects", art::DrawEffectsAtlas},
     {"Map", art::DrawMapAtlas},
     {"Title", art::DrawTitleAtlas},
+    {"Hud", art::DrawHudAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

@@ -31,7 +31,7 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
     ASSERT_NE(loaded, nullptr);
     GameScene& scene = *loaded;
     ASSERT_TRUE(scene.templatesComplete);
-    scene.runner->GameStart(31);
+    scene.runner->GameStart(2);
     backend.Step(60);
     MatchManager& match = *scene.match;
     ASSERT_EQ(match.m_StepType, StepType::Wait);
