@@ -12,9 +12,15 @@
 #include "services/FaceBookAds_Manager.h"
 #include "services/FaceBook_Manager.h"
 #include "services/FirebaseManager.h"
+#include "services/GPGS_Manager.h"
 #include "services/MoPubAds_Manager.h"
+#include "services/NetWorkManager.h"
 #include "services/Native_Brige.h"
+#include "services/ServiceNotice.h"
 #include "services/ShareScreenShot.h"
+#include "services/VorPelloqRest.h"
+#include "meta/WorldMapUI.h"
+#include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 
 namespace {
@@ -68,4 +74,20 @@ void PlatformServices::Build() {
     social->AddComponent<FlurryManager>();
     social->AddComponent<TenjinManager>();
     PluginManager::GetInstance();
+
+    BuildServerAndGameServices();
+}
+
+void PlatformServices::BuildServerAndGameServices() {
+    engine::GameObject::Create("NetWorkManager")->AddComponent<NetWorkManager>();
+    engine::GameObject::Create("GPGS_Manager")->AddComponent<GPGS_Manager>();
+    VorPelloqRest::SetHideLoading([] { ServiceNotice::SetLoading(false); });
+    // A granted coupon closes the options popup; its gold goes to the map's count-up then.
+    Popup_Manager::INSTANCE()->SetFollowUp(NetWorkManager::OptionPopup, [] {
+        GameRoot* root = GameRoot::Instance;
+        if (root == nullptr || !root->m_coupongoldechk) return;
+        const int gold = root->m_coupongold;
+        root->m_coupongold = 0;
+        if (WorldMapUI* hud = WorldMapUI::instance) hud->GoldSetting(gold);
+    });
 }

@@ -15,4 +15,7 @@
 class PlatformServices {
 public:
     static void Build();
+    // The server requests (NetWorkManager) and the game services (GPGS_Manager), the
+    // overlay the server client hides when a call fails, and the coupon gold's way to the map.
+    static void BuildServerAndGameServices();
 };

@@ -39,12 +39,17 @@ public:
     // The client: the one that is awake, else one found in the scene, else a new object
     // "VorPelloqRest" kept across scene loads (`container`).
     static VorPelloqRest* Instance();
+    // The client when there is one (never creates it).
+    static VorPelloqRest* Existing() { return _instance; }
 
     // OnPelloqResponse: subscriptions are keyed by their subscriber; removing takes away the
     // newest subscription of that key (one per call), so a subscriber may hold several.
     void AddOnPelloqResponse(const void* subscriber, VorPelloqRestDelegate handler);
     void RemoveOnPelloqResponse(const void* subscriber);
     std::size_t OnPelloqResponseCount() const { return m_Handlers.size(); }
+    // Told the call id of a call that ended on the failure path (after the overlay is hidden
+    // and the log line written), so that a caller waiting on it can stop waiting.
+    std::function<void(int id)> OnPelloqFailure;
 
     void post(int id, const std::string& funcName, const std::string& jsonStr);
     void HttpsPost(int id, const std::string& funcName, const std::string& jsonStr);
@@ -84,7 +89,7 @@ private:
     };
 
     void OnReply(int id, const engine::net::HttpsReply& reply);
-    void Fail(const std::string& why);
+    void Fail(int id, const std::string& why);
 
     std::vector<std::unique_ptr<Call>> m_Calls;
     std::vector<Subscription> m_Handlers;
