@@ -1,6 +1,7 @@
 #include "platform/sdk/games/GameServicesSdk.h"
 
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
@@ -48,7 +49,7 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
 
 bool WriteObject(const std::filesystem::path& file, const nlohmann::json& doc) {
     std::string error;
-    if (AtomicFile::Replace(file, doc.dump(1, '\t'), error)) return true;
+    if (AtomicFile::Replace(file, doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace), error)) return true;
     Log::Error("game services: " + error);
     return false;
 }
@@ -95,7 +96,8 @@ void GameServicesLocal::Authenticate(SignInDone done) {
 
 std::map<std::string, double> GameServicesLocal::Achievements() const {
     std::map<std::string, double> out;
-    for (const auto& [id, value] : ReadObject(Folder() / kAchievementsFile).items()) {
+    const nlohmann::json doc = ReadObject(Folder() / kAchievementsFile);
+    for (const auto& [id, value] : doc.items()) {
         if (value.is_number()) out[id] = value.get<double>();
     }
     return out;
@@ -103,7 +105,8 @@ std::map<std::string, double> GameServicesLocal::Achievements() const {
 
 std::map<std::string, std::int64_t> GameServicesLocal::Leaderboards() const {
     std::map<std::string, std::int64_t> out;
-    for (const auto& [id, value] : ReadObject(Folder() / kLeaderboardsFile).items()) {
+    const nlohmann::json doc = ReadObject(Folder() / kLeaderboardsFile);
+    for (const auto& [id, value] : doc.items()) {
         if (value.is_number_integer()) out[id] = value.get<std::int64_t>();
     }
     return out;
