@@ -168,6 +168,11 @@ void NetWorkManager::Req_userDataBackup(const std::string& data) {
 }
 
 void NetWorkManager::Req_userDataRestore(const std::string& uuid) {
+    // One restore at a time: the id adopted must be the one its own reply answers.
+    if (pending(Req_Type::userDataRestore) > 0) {
+        engine::Log::Warning("server: a restore is already under way; the new one was not sent");
+        return;
+    }
     _uuid = uuid;
     nlohmann::ordered_json record{{"uid", uuid}};
     Post(Req_Type::userDataRestore, "userDataRestore", Dump(record));

@@ -54,6 +54,7 @@ public:
     // data: the whole-save JSON; empty data, or a save that cannot be sealed, is refused
     // (nothing is sent; the failure notice shows).
     void Req_userDataBackup(const std::string& data);
+    // One at a time: while a restore waits for its reply another is not sent.
     void Req_userDataRestore(const std::string& uuid);
     void GameQuit();
 
