@@ -109,19 +109,19 @@ void NetWorkManager::OnDestroy() {
 
 void NetWorkManager::Subscribe() {
     VorPelloqRest* client = VorPelloqRest::Instance();
-    if (m_Subscribed) return;
+    if (m_Client.get() == client) return;
+    Unsubscribe();
     client->AddOnPelloqResponse(this, [this](int id, const std::string& resJson) { Ack_Result(id, resJson); });
-    client->OnPelloqFailure = [this](int id) { OnFailure(id); };
-    m_Subscribed = true;
+    client->SetOnPelloqFailure(this, [this](int id) { OnFailure(id); });
+    m_Client = client;
 }
 
 void NetWorkManager::Unsubscribe() {
-    if (!m_Subscribed) return;
-    m_Subscribed = false;
-    if (VorPelloqRest* client = VorPelloqRest::Existing()) {
+    if (VorPelloqRest* client = m_Client.get()) {
         client->RemoveOnPelloqResponse(this);
-        client->OnPelloqFailure = nullptr;
+        client->RemoveOnPelloqFailure(this);
     }
+    m_Client = nullptr;
 }
 
 void NetWorkManager::Post(Req_Type type, const char* function, const std::string& jsonText) {

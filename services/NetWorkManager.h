@@ -25,7 +25,10 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+
+class VorPelloqRest;
 
 class NetWorkManager : public engine::Component {
 public:
@@ -76,5 +79,5 @@ private:
     void Unsubscribe();
 
     std::array<int, ReqCount> m_Pending{};
-    bool m_Subscribed = false;
+    engine::Ref<VorPelloqRest> m_Client;  // the client subscribed to
 };

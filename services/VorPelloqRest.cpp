@@ -166,8 +166,15 @@ void VorPelloqRest::Fail(int id, const std::string& why) {
     if (s_HideLoading) s_HideLoading();
     engine::Log::Warning(kFailureLog);
     engine::Log::Info("server call failed: " + why);
-    if (OnPelloqFailure) {
-        auto failure = OnPelloqFailure;  // it may replace itself
-        failure(id);
-    }
+    auto failures = m_FailureHandlers;  // a handler may unsubscribe
+    for (auto& [subscriber, handler] : failures) handler(id);
+}
+
+void VorPelloqRest::SetOnPelloqFailure(const void* subscriber, std::function<void(int id)> handler) {
+    RemoveOnPelloqFailure(subscriber);
+    m_FailureHandlers.emplace_back(subscriber, std::move(handler));
+}
+
+void VorPelloqRest::RemoveOnPelloqFailure(const void* subscriber) {
+    std::erase_if(m_FailureHandlers, [subscriber](const auto& entry) { return entry.first == subscriber; });
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -39,8 +40,6 @@ public:
     // The client: the one that is awake, else one found in the scene, else a new object
     // "VorPelloqRest" kept across scene loads (`container`).
     static VorPelloqRest* Instance();
-    // The client when there is one (never creates it).
-    static VorPelloqRest* Existing() { return _instance; }
 
     // OnPelloqResponse: subscriptions are keyed by their subscriber; removing takes away the
     // newest subscription of that key (one per call), so a subscriber may hold several.
@@ -48,8 +47,10 @@ public:
     void RemoveOnPelloqResponse(const void* subscriber);
     std::size_t OnPelloqResponseCount() const { return m_Handlers.size(); }
     // Told the call id of a call that ended on the failure path (after the overlay is hidden
-    // and the log line written), so that a caller waiting on it can stop waiting.
-    std::function<void(int id)> OnPelloqFailure;
+    // and the log line written), so that a caller waiting on it can stop waiting. Keyed by
+    // subscriber like the event; one subscription per key.
+    void SetOnPelloqFailure(const void* subscriber, std::function<void(int id)> handler);
+    void RemoveOnPelloqFailure(const void* subscriber);
 
     void post(int id, const std::string& funcName, const std::string& jsonStr);
     void HttpsPost(int id, const std::string& funcName, const std::string& jsonStr);
@@ -93,6 +94,7 @@ private:
 
     std::vector<std::unique_ptr<Call>> m_Calls;
     std::vector<Subscription> m_Handlers;
+    std::vector<std::pair<const void*, std::function<void(int id)>>> m_FailureHandlers;
 
     static inline VorPelloqRest* _instance = nullptr;
     static inline engine::GameObject* container = nullptr;

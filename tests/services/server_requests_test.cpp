@@ -233,8 +233,13 @@ TEST_F(ServerRequestsTest, ARestoreThatFailsKeepsTheSaveAndTheDeviceId) {
         {"not a save", nlohmann::json{{"success", true}, {"detail", Encrypt::BackupBlob("[1,2,3]")}}.dump()},
         {"wrong shape", R"({"success":"yes","detail":""})"},
         {"status 500", "{}", nettest::Fault::Status500},
+        {"empty body", "{}", nettest::Fault::EmptyBody},
+        {"not a payload", "{}", nettest::Fault::NotBase64},
         {"bad tag", "{}", nettest::Fault::BadTag},
+        {"stalled", "{}", nettest::Fault::Stall},
+        {"untrusted certificate", "{}", nettest::Fault::Untrusted},
     };
+    engine::Settings::Set("server.timeout_ms", "500");  // for the stall
     scene->save().MyGold = 77;
     const std::string before = scene->save().ToSaveJson();
     const std::string device = Native_Brige::GetUUID();
@@ -250,6 +255,15 @@ TEST_F(ServerRequestsTest, ARestoreThatFailsKeepsTheSaveAndTheDeviceId) {
         EXPECT_EQ(scene->TakeNotices(), std::vector<std::string>{failed});
         EXPECT_FALSE(Loading::Instance->m_isShow);
     }
+
+    // A second restore while one waits is not sent: each reply answers its own request.
+    server.SetFault(nettest::Fault::None);
+    const std::size_t sent = server.RequestCount();
+    ServerRequests::Restore("first");
+    ServerRequests::Restore("second");
+    Settle();
+    EXPECT_EQ(server.RequestCount(), sent + 1);
+    EXPECT_EQ(server.Requests().back().json, R"({"uid":"first"})");
 }
 
 TEST_F(ServerRequestsTest, ABackupEndsWithANoticeUnlessAPurchasePopupIsUp) {
