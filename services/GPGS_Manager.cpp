@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Settings.h"
 #include "services/AdManager.h"
+#include "services/PlatformServices.h"
 #include "services/ServiceNotice.h"
 #include "shell/GameManager.h"
 #include "shell/stage/Popup_Manager.h"
@@ -24,18 +25,6 @@ namespace {
 using SavedGame = engine::GameServicesSdk::SavedGame;
 
 engine::GameServicesSdk* Sdk() { return engine::GameServicesSdk::Get(); }
-
-std::vector<std::string> IdList(const std::string& key) {
-    std::vector<std::string> out;
-    std::stringstream in(engine::Settings::Get(key));
-    std::string id;
-    while (std::getline(in, id, ',')) {
-        const auto first = id.find_first_not_of(' ');
-        const auto last = id.find_last_not_of(' ');
-        if (first != std::string::npos) out.push_back(id.substr(first, last - first + 1));
-    }
-    return out;
-}
 
 // The leaderboard of a kind the game manager reports (0 best score, 2 stages, 3 stars).
 std::string LeaderboardOf(int kind) {
@@ -67,8 +56,11 @@ void GPGS_Manager::OnDestroy() {
 
 void GPGS_Manager::InitializeGPGS() {
     bLogin = false;
-    GameManager::AchievementIds = {IdList("games.achievements_stage"), IdList("games.achievements_star"),
-                                   IdList("games.achievements_combo"), IdList("games.achievements_score")};
+    GameManager::AchievementIds = {};
+    for (const char* key : {"games.achievements_stage", "games.achievements_star", "games.achievements_combo",
+                            "games.achievements_score"}) {
+        GameManager::AchievementIds.push_back(PlatformServices::SettingList(key));
+    }
     GameManager::ReportProgress = [](const std::string& id, double progress) {
         if (GPGS_Manager* games = Instance) games->ReportProgress(id, static_cast<float>(progress));
     };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/WorldMapUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -19,13 +20,10 @@
 #include "services/ServiceNotice.h"
 #include "services/ShareScreenShot.h"
 #include "services/VorPelloqRest.h"
-#include "meta/WorldMapUI.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 
-namespace {
-
-std::vector<std::string> Names(const std::string& key, const std::string& def) {
+std::vector<std::string> PlatformServices::SettingList(const std::string& key, const std::string& def) {
     std::vector<std::string> out;
     std::stringstream in(engine::Settings::Get(key, def));
     std::string name;
@@ -36,8 +34,6 @@ std::vector<std::string> Names(const std::string& key, const std::string& def) {
     }
     return out;
 }
-
-}  // namespace
 
 void PlatformServices::Build() {
     engine::GameObject* adRoot = engine::GameObject::Create("AdManager");
@@ -53,10 +49,10 @@ void PlatformServices::Build() {
         engine::Log::Error("ads: unknown backend \"" + name + "\" in the settings; left out");
         return nullptr;
     };
-    for (const std::string& name : Names("ads.reward_backends", "admob,mopub")) {
+    for (const std::string& name : SettingList("ads.reward_backends", "admob,mopub")) {
         if (AdBase* backend = byName(name)) ads->AdManagers.emplace_back(backend);
     }
-    for (const std::string& name : Names("ads.interstitial_backends", "mopub")) {
+    for (const std::string& name : SettingList("ads.interstitial_backends", "mopub")) {
         if (AdBase* backend = byName(name)) ads->InterAdManagers.emplace_back(backend);
     }
     mediation->LoadAdUnit();

@@ -77,8 +77,13 @@ TEST_F(CloudSaveTest, SavingWhileSignedOutSignsInFirstThenWritesTheWholeSave) {
 TEST_F(CloudSaveTest, ALoadGoesThroughTheCheckedImportAndReplacesTheSave) {
     SignIn();
     scene.save().MyGold = 5;
-    WriteCloud(R"({"MyGold":-400,"MyStar":12,"CurrentStage":3,"MyItemCnt":[1,-2],"GamePlayFirst":false,"AdsFreeChk":true})" +
-               std::string(3, '\0'));
+    SSD record;
+    record.BestScore = 8800;
+    record.BestStartCnt = 1;
+    record.TotalPlayCnt = 4;
+    scene.save().SSD_Save(1, record);
+    WriteCloud(R"({"BestStartData":"32","MyGold":-400,"MyStar":12,"CurrentStage":3,"MyItemCnt":[1,-2],)"
+               R"("GamePlayFirst":false,"AdsFreeChk":true})" + std::string(3, '\0'));
     CloudSave::Load();
     scene.backend.Step(6);
     EXPECT_EQ(scene.TakeNotices(), std::vector<std::string>{servicetest::ServiceScene::Text(GPGS_Manager::LoadedText)});
@@ -88,6 +93,12 @@ TEST_F(CloudSaveTest, ALoadGoesThroughTheCheckedImportAndReplacesTheSave) {
     EXPECT_EQ(save.MyItemCnt, (std::vector<std::int32_t>{1, 0, 0}));
     EXPECT_TRUE(save.AdsFreeChk);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyStar", -1), 12) << "stored whole";
+    // This device's per-stage record keeps its score and counts; its best stars only rise.
+    const SSD kept = scene.save().SSD_GetData(1);
+    EXPECT_EQ(kept.BestScore, 8800);
+    EXPECT_EQ(kept.TotalPlayCnt, 4);
+    EXPECT_EQ(kept.BestStartCnt, 3);
+    EXPECT_EQ(scene.save().SSD_GetData(2).BestStartCnt, 2);
     EXPECT_FALSE(Loading::Instance->m_isShow);
 }
 
