@@ -28,7 +28,8 @@ std::optional<engine::crypto::Bytes> Encrypt::EncryptByteArray(engine::crypto::B
     }
     auto k = BackupKey();
     if (!k) return std::nullopt;
-    auto cipher = engine::crypto::AesCbcEncrypt(engine::crypto::AsBytes(k->key), engine::crypto::AsBytes(k->iv), target);
+    using engine::crypto::AsBytes;
+    auto cipher = engine::crypto::AesCbcEncrypt(AsBytes(k->key), AsBytes(k->iv), target);
     if (!cipher) engine::Log::Error("Encrypt: the cipher failed");
     return cipher;
 }

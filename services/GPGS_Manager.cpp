@@ -121,16 +121,21 @@ void GPGS_Manager::ShowLeaderboardUI() { Sdk()->ShowLeaderboardUI(""); }
 void GPGS_Manager::ShowLeaderBoardUI_One(const std::string& lb_id) { Sdk()->ShowLeaderboardUI(lb_id); }
 
 void GPGS_Manager::ReportProgress(const std::string& id, float value) {
-    Sdk()->ReportProgress(id, value, [](bool ok) { engine::Log::Info(ok ? "AchieveProgress Success" : "AchieveProgress Fail"); });
+    Sdk()->ReportProgress(id, value, [](bool ok) {
+        engine::Log::Info(ok ? "AchieveProgress Success" : "AchieveProgress Fail");
+    });
 }
 
 void GPGS_Manager::IncrementAchievement(const std::string& id, int step) {
-    Sdk()->IncrementAchievement(id, step,
-                                [](bool ok) { engine::Log::Info(ok ? "IncrementAchieve Success" : "IncrementAchieve Fail"); });
+    Sdk()->IncrementAchievement(id, step, [](bool ok) {
+        engine::Log::Info(ok ? "IncrementAchieve Success" : "IncrementAchieve Fail");
+    });
 }
 
 void GPGS_Manager::ReportScore(const std::string& id, std::int64_t value) {
-    Sdk()->ReportScore(id, value, [id](bool ok) { engine::Log::Info((ok ? "ReportScore Success : " : "ReportScore Fail : ") + id); });
+    Sdk()->ReportScore(id, value, [id](bool ok) {
+        engine::Log::Info((ok ? "ReportScore Success : " : "ReportScore Fail : ") + id);
+    });
 }
 
 std::string GPGS_Manager::GetIDGPGS() const { return Sdk()->PlayerId(); }
@@ -141,7 +146,8 @@ void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type,
         if (bLoginLog) {
             engine::Log::Info("Saving_login");
         } else {
-            engine::Log::Info(std::string("Saving_fail: ") + (bLoginLog ? "true" : "false") + " " + (bLogin ? "true" : "false"));
+            engine::Log::Info(std::string("Saving_fail: ") + (bLoginLog ? "true" : "false") + " " +
+                              (bLogin ? "true" : "false"));
         }
         m_SaveGameChk = type;
         LoginGPGS();

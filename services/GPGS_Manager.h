@@ -58,7 +58,8 @@ public:
 
     // The saved-game chain (the SDK's completions).
     void OnSavedGameOpenedToSave(bool ok, const engine::GameServicesSdk::SavedGame& game);
-    void SaveGameData(const engine::GameServicesSdk::SavedGame& game, const std::string& data, std::int64_t playedTimeMs);
+    void SaveGameData(const engine::GameServicesSdk::SavedGame& game, const std::string& data,
+                      std::int64_t playedTimeMs);
     void OnSavedGameWritten(bool ok);
     void OnSavedGameOpenedToRead(bool ok, const engine::GameServicesSdk::SavedGame& game);
     void LoadGameData(const engine::GameServicesSdk::SavedGame& game);

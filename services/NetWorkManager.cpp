@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "meta/StageItemManager.h"
@@ -38,11 +39,9 @@ struct BadReply : std::runtime_error {
 // One JSON value; the zero characters of the payload's padding (and blanks) after it are
 // ignored, anything else is not.
 json ReadReply(const std::string& text) {
+    constexpr std::string_view kTrailing("\0 \t\r\n", 5);
     std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\0' || text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\r' ||
-                       text[end - 1] == '\t')) {
-        --end;
-    }
+    while (end > 0 && kTrailing.find(text[end - 1]) != std::string_view::npos) --end;
     const std::string_view body(text.data(), end);
     if (!engine::JsonNestingFault(body).empty()) throw BadReply("a reply nested too deep");
     json j = json::parse(body.begin(), body.end(), nullptr, false);

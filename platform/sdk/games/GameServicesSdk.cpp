@@ -49,7 +49,8 @@ nlohmann::json ReadObject(const std::filesystem::path& file) {
 
 bool WriteObject(const std::filesystem::path& file, const nlohmann::json& doc) {
     std::string error;
-    if (AtomicFile::Replace(file, doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace), error)) return true;
+    const std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    if (AtomicFile::Replace(file, text, error)) return true;
     Log::Error("game services: " + error);
     return false;
 }
@@ -74,7 +75,8 @@ std::filesystem::path GameServicesLocal::Folder() {
 bool GameServicesLocal::ValidName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool ok = letter || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -208,8 +210,8 @@ void GameServicesLocal::CommitSavedGame(const SavedGame& game, const std::string
             if (!ok) Log::Error("game services: " + error);
         }
         if (ok) {
-            ok = WriteObject(Folder() / (game.name + ".meta"),
-                             nlohmann::json{{"description", change.description}, {"playedTimeMs", change.playedTimeMs}});
+            const nlohmann::json meta{{"description", change.description}, {"playedTimeMs", change.playedTimeMs}};
+            ok = WriteObject(Folder() / (game.name + ".meta"), meta);
         }
         if (done) done(ok, written);
     });
