@@ -191,3 +191,15 @@ TEST_F(CloudSaveTest, AchievementsAndScoresAreKeptOnce) {
     EXPECT_TRUE(sdk().Achievements().empty());
     EXPECT_TRUE(log.Contains("damaged", engine::LogLevel::Error));
 }
+
+TEST_F(CloudSaveTest, ASavedGamesNameNeverLeavesTheCloudFolder) {
+    SignIn();
+    for (const std::string name : {"../gm_sd", "/tmp/gm_sd", "gm sd", ""}) {
+        SCOPED_TRACE(name);
+        bool opened = true;
+        sdk().OpenSavedGame(name, [&](bool ok, const engine::GameServicesSdk::SavedGame&) { opened = ok; });
+        scene.backend.Step(2);
+        EXPECT_FALSE(opened);
+    }
+    EXPECT_TRUE(engine::GameServicesLocal::ValidName(CloudSave::SavedGameName));
+}
