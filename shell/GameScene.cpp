@@ -43,6 +43,10 @@ constexpr int kPopupContinue = 4;
 constexpr int kPopupMission = 6;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
+// The stages from which the hammer, the bomb and the lightning can be used.
+constexpr int kHammerStage = 6;
+constexpr int kBombStage = 9;
+constexpr int kLightningStage = 12;
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -188,4 +192,28 @@ void GameScene::BuildHud() {
 
     // The flying goal picture.
     hud->PF_GetMissionItem = engine::UILayout::Instantiate(kFlyingGoalLayout, templates);
+    BuildHudBoosters(root);
+    // The floating texts, the bonus banner, the low-moves warning and the skip button.
+    hud->PF_ScoreText = engine::UILayout::Instantiate("UI/PF_ScoreText", templates);
+    hud->PF_TextCombo = engine::UILayout::Instantiate("UI/PF_TextCombo", templates);
+    hud->PF_TextBonus = engine::UILayout::Instantiate("UI/PF_TextBonus", templates);
+    hud->PF_MoveWarning = engine::UILayout::Instantiate("UI/PF_MoveWarning", templates);
+    hud->_BonusTimeSkipObj = engine::UILayout::FindObject(root, "Bottom/SkipRoot/SkipButton");
+    hud->UI_Block = engine::UILayout::FindObject(root, "UI_Block");
+    hud->UI_JellyMonText = engine::UILayout::FindObject(root, "UI_JellyMonText");
+}
+
+void GameScene::BuildHudBoosters(GameObject* root) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string button = "Bottom/C_Item" + std::to_string(i + 1);
+        // The stock number; its badge below it shows and hides with it.
+        hud->List_CashItemLabel.emplace_back(Widget<engine::UILabel>(root, button + "/Count"));
+        hud->List_CashItemPlus.emplace_back(engine::UILayout::FindObject(root, button + "/Plus"));
+        hud->List_CashItem.emplace_back(engine::UILayout::FindObject(root, button + "/Lock"));
+        hud->List_CashItemUnLockEffect.emplace_back(engine::UILayout::FindObject(root, button + "/Glow"));
+    }
+    hud->List_CashItemUnLock = {kHammerStage, kBombStage, kLightningStage};
+    hud->PF_Cash_Hammer = engine::UILayout::Instantiate("UI/PF_Cash_Hammer", templates);
+    hud->PF_Cash_Bomb = engine::UILayout::Instantiate("UI/PF_Cash_Bomb", templates);
+    hud->PF_Cash_Thunder = engine::UILayout::Instantiate("UI/PF_Cash_Thunder", templates);
 }

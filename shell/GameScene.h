@@ -115,4 +115,5 @@ private:
     void BuildParts();
     void BuildCameras();
     void BuildHud();
+    void BuildHudBoosters(engine::GameObject* root);
 };

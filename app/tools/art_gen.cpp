@@ -19,6 +19,7 @@ void DrawBoardAtlas(Writer& w);
 void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
+void DrawHudAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -33,6 +34,7 @@ const AtlasFamily kAtlases[] = {
     {"UI", art::DrawUiAtlas},
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
+    {"Hud", art::DrawHudAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

@@ -1,6 +1,8 @@
 #include "shell/stage/StageLibrary.h"
 
+#include "shell/stage/BonusSkipButton.h"
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/Text_Ani.h"
 #include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
 #include "storage/StorageLibrary.h"
@@ -8,6 +10,8 @@
 void StageLibrary::Register() {
     StorageLibrary::Register();
     UI_ThreeMatch::RegisterMethods();
+    BonusSkipButton::Register();
+    Text_Ani::Register();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;
