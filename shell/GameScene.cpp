@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "shell/GameLibrary.h"
@@ -26,6 +27,8 @@
 #include "shell/stage/GameContinuePop.h"
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/MissionPop.h"
+#include "shell/stage/PausePop.h"
+#include "shell/stage/StagePopup.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
@@ -41,6 +44,7 @@ namespace {
 
 constexpr int kPopupContinue = 4;
 constexpr int kPopupMission = 6;
+constexpr int kPopupPause = 17;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
 // The stages from which the hammer, the bomb and the lightning can be used.
@@ -92,13 +96,11 @@ void GameScene::BuildParts() {
     sound = SoundManager::Instance();
     BuildHud();
     popups = Popup_Manager::INSTANCE();
-    GameObject* missionRoot = GameObject::Create("MissionPop");
-    missionPop = missionRoot->AddComponent<MissionPop>();
-    popups->popup_list[kPopupMission] = missionRoot;
+    BuildStagePopups();
     GameObject* continueRoot = GameObject::Create("GameContinuePop");
     continueOffer = continueRoot->AddComponent<GameContinuePop>();
     popups->popup_list[kPopupContinue] = continueRoot;
-    tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    BuildTutorial();
     mission = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     cellTemplate = GameObject::Create("Cell", templates);
     cellTemplate->AddComponent<Board>()->HideDefaultPanel = panels->HideDefaultPanel;
@@ -201,6 +203,67 @@ void GameScene::BuildHud() {
     hud->_BonusTimeSkipObj = engine::UILayout::FindObject(root, "Bottom/SkipRoot/SkipButton");
     hud->UI_Block = engine::UILayout::FindObject(root, "UI_Block");
     hud->UI_JellyMonText = engine::UILayout::FindObject(root, "UI_JellyMonText");
+}
+
+void GameScene::BuildStagePopups() {
+    popups->gameObject()->AddComponent<StagePopupHost>();
+    GameObject* missionRoot = GameObject::Create("MissionPop");
+    missionRoot->SetLayer(UILayer);
+    missionPop = missionRoot->AddComponent<MissionPop>();
+    engine::UILayout::Apply("UI/MissionPop", missionRoot);
+    missionRoot->SetActive(false);
+    missionPop->title = Widget<engine::UILabel>(missionRoot, "Frame/Title");
+    missionPop->missiontxt = Widget<engine::UILabel>(missionRoot, "Frame/MissionText");
+    missionPop->missionscore = Widget<engine::UILabel>(missionRoot, "Frame/Score");
+    missionPop->m_Frame = engine::UILayout::FindObject(missionRoot, "Frame");
+    for (int k = 0; k < 4; ++k) {
+        const std::string row = "Frame/Rows/Row" + std::to_string(k);
+        GameObject* rowObj = engine::UILayout::FindObject(missionRoot, row);
+        if (rowObj == nullptr) continue;
+        auto* menu = rowObj->AddComponent<MissionMenu>();
+        for (int i = 0; i <= k; ++i) menu->miconlist.emplace_back(engine::UILayout::FindObject(missionRoot, row + "/Icon" + std::to_string(i)));
+        missionPop->missionmenu.emplace_back(menu);
+    }
+    missionPop->_AdObj = engine::UILayout::FindObject(missionRoot, "Frame/Ad");
+    missionPop->preparAdButton = Widget<engine::UIButton>(missionRoot, "Frame/Ad/Button");
+    popups->popup_list[kPopupMission] = missionRoot;
+
+    GameObject* pauseRoot = GameObject::Create("PausePop");
+    pauseRoot->SetLayer(UILayer);
+    pausePop = pauseRoot->AddComponent<PausePop>();
+    engine::UILayout::Apply("UI/PausePop", pauseRoot);
+    pauseRoot->SetActive(false);
+    pausePop->title = Widget<engine::UILabel>(pauseRoot, "Frame/Title");
+    pausePop->resume = Widget<engine::UILabel>(pauseRoot, "Frame/Resume/Text");
+    pausePop->gameinfo = Widget<engine::UILabel>(pauseRoot, "Frame/Retry/Text");
+    pausePop->quit = Widget<engine::UILabel>(pauseRoot, "Frame/Quit/Text");
+    pausePop->effect_off = Widget<engine::UISprite>(pauseRoot, "Frame/Effect/Icon");
+    pausePop->bgsound_off = Widget<engine::UISprite>(pauseRoot, "Frame/Music/Icon");
+    popups->popup_list[kPopupPause] = pauseRoot;
+    // Until the world map exists, leaving a stage plays it again from its start, as a retry does.
+    PausePop::OnRetry = [scene = engine::Ref<GameScene>(this)] {
+        if (scene && scene->runner) scene->runner->GameStart(scene->runner->Stage());
+    };
+    PausePop::OnQuit = PausePop::OnRetry;
+}
+
+void GameScene::BuildTutorial() {
+    GameObject* root = GameObject::Create("TutorialManager");
+    root->SetLayer(UILayer);
+    tutorial = root->AddComponent<TutorialManager>();
+    engine::UILayout::Apply("UI/TutorialOverlay", root);
+    tutorial->Root = engine::UILayout::FindObject(root, "Root");
+    tutorial->Arrow = engine::UILayout::FindObject(root, "Root/Arrow");
+    tutorial->Finger = engine::UILayout::FindObject(root, "Root/Finger");
+    tutorial->TalkBox = engine::UILayout::FindObject(root, "Root/TalkBox");
+    tutorial->TalkText = Widget<engine::UILabel>(root, "Root/TalkBox/Text");
+    tutorial->Character = engine::UILayout::FindObject(root, "Root/TalkBox/Character");
+    tutorial->Btn_Next = engine::UILayout::FindObject(root, "Root/TalkBox/Btn_Next");
+    tutorial->Btn_Skip = engine::UILayout::FindObject(root, "Root/TalkBox/Btn_Skip");
+    tutorial->PF_Mask = engine::UILayout::Instantiate("UI/PF_Mask", templates);
+    TutorialData pages = TutorialData::Load();
+    tutorial->List_TutoInfo = std::move(pages.pages);
+    tutorial->List_Tutorial_Target = std::move(pages.targets);
 }
 
 void GameScene::BuildHudBoosters(GameObject* root) {

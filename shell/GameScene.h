@@ -43,6 +43,7 @@ class ItemManager;
 class MatchManager;
 class MissionManager;
 class MissionPop;
+class PausePop;
 class NoticeLine;
 class ObjectPool;
 class PanelManager;
@@ -92,6 +93,7 @@ public:
     engine::Ref<UI_ThreeMatch> hud;
     engine::Ref<Popup_Manager> popups;
     engine::Ref<MissionPop> missionPop;
+    engine::Ref<PausePop> pausePop;
     engine::Ref<GameContinuePop> continueOffer;
     engine::Ref<TutorialManager> tutorial;
     engine::Ref<MissionManager> mission;
@@ -116,4 +118,6 @@ private:
     void BuildCameras();
     void BuildHud();
     void BuildHudBoosters(engine::GameObject* root);
+    void BuildTutorial();
+    void BuildStagePopups();
 };

@@ -11,6 +11,7 @@
 void StageRunner::GameStart(int stage) {
     StopCoroutine(m_Starting);
     m_Playing = false;
+    m_Started = false;
     if (m_Notice) m_Notice->SetActive(false);
     if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore_All();
     m_Starting = StartCoroutine(Co_GameStart(stage));
@@ -24,19 +25,19 @@ engine::Co StageRunner::Co_GameStart(int stage) {
         co_return;
     }
     if (!match->StartGame(stage)) co_return;
-    m_Stage = stage;
-    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(false);
     // The goal popup shows the goals; its close starts the stage's tutorial and play.
-    co_await engine::WaitForSeconds(GoalPopupSeconds);
-    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(false);
-    m_Playing = true;
-    match->TutorialCheck();
+    m_Stage = stage;
+    m_Started = true;
 }
 
 void StageRunner::Update() {
-    if (!m_Playing) return;
     const MatchManager* match = MatchManager::Instance;
     if (match == nullptr) return;
+    if (m_Started && match->m_MatchState == MatchState::Playing) {
+        m_Started = false;
+        m_Playing = true;
+    }
+    if (!m_Playing) return;
     if (match->m_MatchState == MatchState::GameClear) ShowNotice(true);
     if (match->m_MatchState == MatchState::GameFail) ShowNotice(false);
 }

@@ -1,7 +1,7 @@
 // Plays stages in the game program until the shell's own flow and popups exist: it starts a
 // stage the way the screen switch does (every pooled object back to the pool, the stage
-// one frame later), stands in for the goal popup (it closes by itself after
-// GoalPopupSeconds and play begins), and at the end of a stage stands in for the clear,
+// one frame later; the goal popup opens and its close begins the play), and at the end of
+// a stage stands in for the clear,
 // continue and game-over popups with one notice over the board: a click on it plays the
 // next stage after a clear, the same stage again after a failure.
 //
@@ -21,8 +21,6 @@ class UILabel;
 
 class StageRunner : public engine::Component {
 public:
-    static constexpr float GoalPopupSeconds = 0.5f;
-
     // The end-of-stage notice (laid out by the scene builder; may be missing).
     engine::Ref<engine::GameObject> m_Notice;
     engine::Ref<engine::UILabel> m_NoticeTitle;
@@ -50,6 +48,7 @@ private:
     int m_Stage = 0;
     int m_NextStage = 0;
     bool m_Playing = false;
+    bool m_Started = false;  // started, waiting for the goal popup to close
     engine::CoHandle m_Starting;
 };
 

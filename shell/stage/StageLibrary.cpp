@@ -2,7 +2,10 @@
 
 #include "shell/stage/BonusSkipButton.h"
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/MissionPop.h"
+#include "shell/stage/PausePop.h"
 #include "shell/stage/Text_Ani.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/stage/UI_ThreeMatch.h"
 #include "storage/CurrentSave.h"
 #include "storage/StorageLibrary.h"
@@ -12,6 +15,9 @@ void StageLibrary::Register() {
     UI_ThreeMatch::RegisterMethods();
     BonusSkipButton::Register();
     Text_Ani::Register();
+    TutorialManager::Register();
+    MissionPop::Register();
+    PausePop::Register();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;

@@ -21,6 +21,7 @@
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
 
 namespace {
 constexpr int kMissionStageStart = 10000;
@@ -146,6 +147,8 @@ void UI_ThreeMatch::UI_Init() {
     SetShown(UI_JellyMonText.get(), false);
     m_JellyMonSelectShown = false;
     SetSkipButtonState(false);
+    // A tutorial page of the previous play goes with it.
+    if (TutorialManager* tutorial = TutorialManager::Instance) tutorial->StopForRestart();
 }
 
 void UI_ThreeMatch::MoveLimitSetting(int cnt) {

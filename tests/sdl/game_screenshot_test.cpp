@@ -70,7 +70,7 @@ Rgb SpriteCentre(const std::string& name, int screenHalf) {
 // The board after the scripted play: the move (4,4) <-> (5,4) lines up three reds.
 template <class StepFn, class PostFn>
 std::vector<CellPiece> PlayStageOne(GameScene& scene, StepFn step, PostFn post) {
-    scene.runner->GameStart(1);
+    gametest::StartAndPlay(scene, step, 1);
     step(kFramesBeforeMove);
     gametest::Drag(scene, step, post, 4, 4, 5, 4);
     step(kFramesAfterMove);

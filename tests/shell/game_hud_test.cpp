@@ -39,8 +39,8 @@ protected:
         backend.reset();
     }
     void Start(int stage) {
-        scene->runner->GameStart(stage);
-        backend->Step(60);
+        gametest::StartAndPlay(*scene, [&](int n) { backend->Step(n); }, stage);
+        backend->Step(30);
         ASSERT_TRUE(scene->runner->IsPlaying());
         ASSERT_EQ(scene->match->m_StepType, StepType::Wait);
     }

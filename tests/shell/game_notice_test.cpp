@@ -32,8 +32,8 @@ TEST(GameNotice, AFailedSaveDuringAStageIsShownOnceAndHidesAgain) {
     engine::Random::InitState(gametest::kSeed);
     GameScene* scene = GameScene::LoadNow();
     ASSERT_NE(scene, nullptr);
-    scene->runner->GameStart(1);
-    backend.Step(60);
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
+    backend.Step(30);
     NoticeLine& line = *scene->noticeLine;
     EXPECT_FALSE(line.IsShowing());
 

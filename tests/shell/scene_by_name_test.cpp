@@ -23,7 +23,7 @@ TEST(SceneByName, TheGameSceneStartsByNameAndPlaysAScriptedMove) {
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->templatesComplete);
 
-    scene->runner->GameStart(1);
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying() && matchtest::Resting(*scene->match); }, 5.0f));
     const std::vector<matchtest::LegalMove> moves = matchtest::LegalMoves(*scene->match);
     ASSERT_FALSE(moves.empty());

@@ -233,9 +233,70 @@ void DrawCharacter(Writer& w) {
     });
 }
 
+// The pause popup's switches: the effect sounds (a speaker) and the music (a note), each
+// with a crossed-out form for off. White glyphs with a dark rim, like the UI's icons.
+void PaintSwitchGlyph(cairo_t* cr, bool speaker, bool off) {
+    const Rgb ink = Hex(0x2E1C54);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (speaker) {
+        cairo_move_to(cr, -26, -10);
+        cairo_line_to(cr, -12, -10);
+        cairo_line_to(cr, 4, -24);
+        cairo_line_to(cr, 4, 24);
+        cairo_line_to(cr, -12, 10);
+        cairo_line_to(cr, -26, 10);
+        cairo_close_path(cr);
+    } else {
+        cairo_arc(cr, -10, 16, 10, 0, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, -2, -26, 6, 42);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 4, -26);
+        cairo_curve_to(cr, 18, -20, 24, -12, 22, 0);
+        cairo_curve_to(cr, 18, -8, 12, -12, 4, -14);
+        cairo_close_path(cr);
+    }
+    cairo_set_line_width(cr, 8);
+    SetRgb(cr, ink);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    if (speaker && !off) {
+        for (int i = 1; i <= 2; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 6, 0, 10.0 * i, -kPi / 4, kPi / 4);
+        }
+        cairo_set_line_width(cr, 9);
+        SetRgb(cr, ink);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_stroke(cr);
+    }
+    if (off) {
+        cairo_move_to(cr, -28, -28);
+        cairo_line_to(cr, 28, 28);
+        cairo_set_line_width(cr, 13);
+        SetRgb(cr, ink);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 6);
+        cairo_set_source_rgb(cr, 1, 0.35, 0.4);
+        cairo_stroke(cr);
+    }
+}
+
+void DrawSwitches(Writer& w) {
+    w.Sprite("icon_bgm", 80, 80, [](cairo_t* cr) { PaintSwitchGlyph(cr, true, false); });
+    w.Sprite("icon_bgm_off", 80, 80, [](cairo_t* cr) { PaintSwitchGlyph(cr, true, true); });
+    w.Sprite("icon_sound", 80, 80, [](cairo_t* cr) { PaintSwitchGlyph(cr, false, false); });
+    w.Sprite("icon_sound_off", 80, 80, [](cairo_t* cr) { PaintSwitchGlyph(cr, false, true); });
+}
+
 }  // namespace
 
 void DrawHudAtlas(Writer& w) {
+    DrawSwitches(w);
     DrawGoalPictures(w);
     DrawStelePieces(w);
     DrawBoosterScenes(w);

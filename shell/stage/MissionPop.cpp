@@ -1,0 +1,135 @@
+#include "shell/stage/MissionPop.h"
+
+#include <algorithm>
+
+#include "match/MatchManager.h"
+#include "match/MissionManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Methods.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "shell/stage/Analytics.h"
+#include "shell/stage/GoalItem.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
+#include "storage/TableDataManager.h"
+
+namespace {
+constexpr int kNoticePopup = 33;
+constexpr float kFrameOutY = -1400.0f;
+
+void SetShown(engine::GameObject* obj, bool shown) {
+    if (obj != nullptr) obj->SetActive(shown);
+}
+}  // namespace
+
+void MissionPop::Register() {
+    engine::Methods::Register("Click_MissionPop", &MissionPop::Click_MissionPop);
+    engine::Methods::Register("Click_MoveAdd_AD", &MissionPop::Click_MoveAdd_AD);
+}
+
+void MissionMenu::MissionListSetting(const std::vector<MissionInfo>& list_info) {
+    for (std::size_t i = 0; i < miconlist.size(); ++i) {
+        engine::GameObject* icon = miconlist[i].get();
+        if (icon == nullptr) continue;
+        const bool has = i < list_info.size();
+        icon->SetActive(has);
+        if (!has) continue;
+        if (auto* sprite = icon->GetComponent<engine::UISprite>()) {
+            const std::string name = GoalItem::GetMissionSpriteName(list_info[i].kind);
+            sprite->SetSpriteName(engine::SpriteAtlas::Exists(name) ? name : std::string());
+        }
+        if (auto* label = icon->GetComponentInChildren<engine::UILabel>(true)) {
+            label->SetText(std::to_string(list_info[i].count));
+        }
+    }
+}
+
+void MissionPop::MissioninfoSetting(const Stage& stage) {
+    engine::RecordCall("MissionPop", "MissioninfoSetting");
+    m_Goals = stage.missionInfo;
+    m_Closing = false;
+    SetShown(missionscore ? missionscore->gameObject() : nullptr, false);
+    for (const engine::Ref<MissionMenu>& row : missionmenu) SetShown(row ? row->gameObject() : nullptr, false);
+    if (stage.missionInfo.empty()) {
+        engine::Log::Error("미션이 세팅되어 있지 않습니다.!");
+        return;
+    }
+    if (stage.missionType == MissionType::Score) {
+        if (missionscore) {
+            missionscore->SetText(std::to_string(stage.missionInfo.front().count) + " Score");
+            missionscore->gameObject()->SetActive(true);
+        }
+    } else if (!missionmenu.empty()) {
+        const std::size_t row = std::min(stage.missionInfo.size(), missionmenu.size()) - 1;
+        if (MissionMenu* menu = missionmenu[row].get()) {
+            menu->gameObject()->SetActive(true);
+            menu->MissionListSetting(stage.missionInfo);
+        }
+    }
+    SetShown(_AdObj.get(), static_cast<bool>(ShowRewardedVideo));
+    if (preparAdButton) preparAdButton->SetIsEnabled(true);
+    if (m_Frame) m_Frame->transform()->localPosition = engine::Vector3::zero();
+    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(false);
+}
+
+void MissionPop::Init() {
+    engine::RecordCall("MissionPop", "Init");
+    TableDataManager* texts = TableDataManager::Instance();
+    if (title) title->SetText(texts->GetLocalizeText(TitleText));
+    if (missiontxt) missiontxt->SetText(texts->GetLocalizeText(MissionText));
+}
+
+void MissionPop::Click_MissionPop() {
+    if (m_Closing || !shown()) return;
+    m_Closing = true;
+    SetShown(_AdObj.get(), false);
+    if (preparAdButton) preparAdButton->SetIsEnabled(false);
+    // A notice opened over the goal popup goes with it.
+    Popup_Manager* popups = Popup_Manager::INSTANCE();
+    if (!popups->popup_stack.empty() && popups->popup_stack.back() == kNoticePopup) popups->popup_stack.pop_back();
+    if (m_Frame) {
+        engine::Ref<MissionPop> self(this);
+        engine::Tween::DOLocalMoveY(*m_Frame->transform(), kFrameOutY, CloseSeconds)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete([self] {
+                if (self) self->Mission_Pop();
+            });
+    } else {
+        Mission_Pop();
+    }
+}
+
+void MissionPop::BackButtonClick() {
+    SetShown(_AdObj.get(), false);
+    Click_MissionPop();
+}
+
+void MissionPop::Click_MoveAdd_AD() {
+    if (!ShowRewardedVideo || m_Closing) return;
+    engine::Ref<MissionPop> self(this);
+    ShowRewardedVideo([self](bool watched) {
+        if (self) self->EndAdCallback(watched);
+    });
+}
+
+void MissionPop::EndAdCallback(bool isSuccess) {
+    if (!isSuccess) return;
+    SetShown(_AdObj.get(), false);
+    if (MissionManager* mission = MissionManager::Instance) mission->AD_MoveAddCnt(MissionManager::MoveAddType::None, _ADMoveCount);
+    Click_MissionPop();
+    Analytics::Instance()->logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "AddMoveAD", -1);
+}
+
+void MissionPop::Mission_Pop() {
+    SetShown(_AdObj.get(), false);
+    SoundManager::Instance()->PlayEffect("button_click", false, 1.0f);
+    Close();
+    m_Closing = false;
+    if (MatchManager* match = MatchManager::Instance) match->TutorialCheck();
+    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(true);
+}
