@@ -20,6 +20,7 @@
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/TutorialManager.h"
 #include "shell/stage/UI_ThreeMatch.h"
+#include "support/PlayMoves.h"
 #include "support/Recorded.h"
 
 namespace {
@@ -371,6 +372,31 @@ TEST_F(StageScreenTest, TheGoalPopupShowsTheGoalsAndItsCloseStartsPlay) {
     EXPECT_FALSE(scene->missionPop->shown());
     EXPECT_EQ(scene->match->m_MatchState, MatchState::Playing);
     EXPECT_TRUE(scene->popups->popup_stack.empty());
+}
+
+TEST_F(StageScreenTest, StageOnePlaysFromItsGoalPopupToItsEndWithTheHudFollowing) {
+    Start(1);
+    MatchManager& match = *scene->match;
+    int drags = 0;
+    while (match.m_MatchState == MatchState::Playing && drags < 40) {
+        const std::vector<matchtest::LegalMove> moves = matchtest::LegalMoves(match);
+        ASSERT_FALSE(moves.empty());
+        const auto cell = [&](const Board* b) { return std::pair<int, int>(b->X, b->Y); };
+        const auto [ax, ay] = cell(moves.front().a);
+        const auto [bx, by] = cell(moves.front().b);
+        Drag(ax, ay, bx, by);
+        ++drags;
+        backend->RunUntil([&] { return match.m_MatchState != MatchState::Playing || matchtest::Resting(match); }, 20.0f);
+        if (match.m_MatchState == MatchState::Playing) {
+            EXPECT_EQ(hud->MoveLabel->text(), std::to_string(match.m_CSD->limit_Move));
+        }
+    }
+    ASSERT_TRUE(backend->RunUntil(
+        [&] { return match.m_MatchState == MatchState::GameClear || match.m_MatchState == MatchState::GameFail; }, 30.0f));
+    backend->StepSeconds(3.0f);
+    EXPECT_EQ(hud->ScoreLabel->text(), std::to_string(match.GameScore));
+    EXPECT_EQ(Slot(0)->m_Label->text(), std::to_string(scene->mission->List_MsInfo_UI[0].count));
+    EXPECT_FALSE(hud->_BonusTimeSkipObj->activeSelf()) << "the skip button goes at the end";
 }
 
 }  // namespace
