@@ -10,6 +10,7 @@
 #include "match/MissionManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITree.h"
@@ -98,6 +99,19 @@ protected:
     TutorialManager* tutorial = nullptr;
 };
 
+TEST_F(StageScreenTest, EveryGoalKindHasItsPictureAndEveryStelePieceBothOfItsForms) {
+    for (int kind = 1; kind <= 40; ++kind) {
+        const std::string name = GoalItem::GetMissionSpriteName(static_cast<MissionKind>(kind));
+        EXPECT_TRUE(engine::SpriteAtlas::Exists(name)) << kind << " " << name;
+    }
+    EXPECT_EQ(GoalItem::GetMissionSpriteName(MissionKind::Score), "");
+    for (int shape = 1; shape <= 5; ++shape) {
+        const std::string piece = "panel_Stele_0" + std::to_string(shape);
+        EXPECT_TRUE(engine::SpriteAtlas::Exists(piece)) << piece;
+        EXPECT_TRUE(engine::SpriteAtlas::Exists(piece + "_01")) << piece;
+    }
+}
+
 TEST_F(StageScreenTest, AGoalOfTwentyRedCountsDownAsTheFlightsLandAndEndsWithATick) {
     Start(1);
     MissionManager* mission = scene->mission;
@@ -171,6 +185,47 @@ TEST_F(StageScreenTest, FiveMovesLeftWarnsOnceAndTheAdvertisedMovesCountUpOneAtA
         3.0f));
     EXPECT_EQ(steps, (std::vector<std::string>{"20", "21", "22", "23"}));
     EXPECT_EQ(SoundCount("move_make") - sounds, 3);
+}
+
+TEST_F(StageScreenTest, FloatingScoresNoticesAndTheBonusBannerShowTheirTimeAndGoBackToThePool) {
+    Start(1);
+    const engine::Vector3 at = scene->match->GetBoard(4, 4)->GetBoardPos();
+    hud->ScoreText(60, at, ColorType::RED);
+    hud->ScoreText(30, at, ColorType::None);
+    std::vector<engine::UILabel*> shown;
+    for (engine::UILabel* label : hud->gameObject()->GetComponentsInChildren<engine::UILabel>(false)) {
+        if (label->gameObject()->name() == "PF_ScoreText") shown.push_back(label);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->text(), "60");
+    EXPECT_EQ(shown[0]->color(), engine::Color::FromBytes(255, 40, 40));
+    EXPECT_EQ(shown[0]->outlineColor, engine::Color::FromBytes(125, 20, 20));
+    EXPECT_EQ(shown[1]->color(), engine::Color::FromBytes(255, 255, 255));
+    EXPECT_EQ(shown[1]->outlineColor, engine::Color::FromBytes(56, 58, 58));
+    hud->ShufflingText();
+    hud->BonusTime();
+    engine::GameObject* notice = engine::GameObject::Find("UI_ThreeMatch/PF_TextCombo");
+    engine::GameObject* banner = engine::GameObject::Find("UI_ThreeMatch/PF_TextBonus");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("UI_ThreeMatch/PF_TextCombo/Texts/Shuffle")->activeSelf());
+    backend->StepSeconds(1.2f);
+    EXPECT_FALSE(banner->activeInHierarchy()) << "the banner goes after 1.1 s";
+    EXPECT_TRUE(notice->activeInHierarchy());
+    backend->StepSeconds(0.9f);
+    EXPECT_FALSE(notice->activeInHierarchy()) << "the notice goes after 2 s";
+    EXPECT_TRUE(shown[0]->gameObject()->activeInHierarchy());
+    backend->StepSeconds(0.4f);
+    EXPECT_FALSE(shown[0]->gameObject()->activeInHierarchy()) << "a floating score goes after 2.4 s";
+
+    // The skip button: shown for bonus time, pressed once it hides and skips once.
+    hud->SetSkipButtonState(true);
+    Step(50);
+    engine::GameObject* skip = hud->_BonusTimeSkipObj.get();
+    EXPECT_EQ(skip->transform()->localPosition.x, 245.0f);
+    Tap(skip);
+    EXPECT_FALSE(skip->activeSelf());
+    EXPECT_EQ(skip->transform()->localPosition.x, 411.0f);
 }
 
 TEST_F(StageScreenTest, AHammerBurstsItsCellAndCostsOneAndWithNoneLeftOpensTheShop) {
