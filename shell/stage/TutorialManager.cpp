@@ -9,7 +9,6 @@
 #include "platform/core/Methods.h"
 #include "platform/core/Recorder.h"
 #include "platform/layout/UILayout.h"
-#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIMask.h"
@@ -100,13 +99,7 @@ TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) {
 }
 
 engine::Vector3 TutorialManager::ToRoot(const engine::Vector3& world) const {
-    const GameRoot* game = GameRoot::Instance;
-    engine::Vector3 p = world;
-    if (game != nullptr && game->MatchCamera && game->UICamera) {
-        engine::Vector3 screen = game->MatchCamera->WorldToScreenPoint(world);
-        screen.z = 0.0f;
-        p = game->UICamera->ScreenToWorldPoint(screen);
-    }
+    engine::Vector3 p = UI_ThreeMatch::BoardToHud(world);
     if (Root) p = Root->transform()->InverseTransformPoint(p);
     p.z = 0.0f;
     return p;

@@ -206,6 +206,10 @@ public:
     bool m_SkipButtonShown = false;
     bool m_JellyMonSelectShown = false;
 
+    // A world point of the board as the screen shows it, in the HUD's world space: through
+    // the board camera to a screen point and through the screen camera back, z 0.
+    static engine::Vector3 BoardToHud(const engine::Vector3& world);
+
     // The gauge fill shown now (0..1).
     float GaugeFill() const { return m_GaugeFill; }
 
@@ -218,8 +222,6 @@ private:
     // Scales the label to `peak` and back, then shows text.
     void PopLabel(engine::UILabel* label, float peak, float up, float down, std::string text);
     void SetGaugeFill(float fill);
-    // A world point of the board seen on the HUD (through the two cameras), z 0.
-    engine::Vector3 BoardToHud(const engine::Vector3& world) const;
     // The flight of one picture along the curve to the slot; calls action on landing
     // unless the play it started in has ended.
     engine::Co Co_FlyToSlot(engine::Ref<engine::GameObject> picture, engine::Vector3 start, int index, int sequence,

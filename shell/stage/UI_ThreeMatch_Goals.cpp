@@ -97,7 +97,7 @@ void UI_ThreeMatch::PlayMissionStartEffect(int index) {
     engine::RecordCall("UI_ThreeMatch", "MissionStartEffect" + std::to_string(effect));
 }
 
-engine::Vector3 UI_ThreeMatch::BoardToHud(const engine::Vector3& world) const {
+engine::Vector3 UI_ThreeMatch::BoardToHud(const engine::Vector3& world) {
     const GameRoot* game = GameRoot::Instance;
     engine::Vector3 p = world;
     if (game != nullptr && game->MatchCamera && game->UICamera) {
