@@ -139,6 +139,25 @@ TEST_F(StageScreenTest, AGoalOfTwentyRedCountsDownAsTheFlightsLandAndEndsWithATi
     EXPECT_FLOAT_EQ(Slot(0)->m_Sprite->color().r, 0.5f);
 }
 
+TEST_F(StageScreenTest, AStelePieceShakesBreaksFreeAndLandsOnce) {
+    Start(1);
+    int landed = 0;
+    engine::GameObject* target = scene->match->GetBoard(4, 4)->gameObject();
+    hud->StartCoroutine(hud->GetMissionItemAnim_Stele(target, 0, MissionKind::Stele, 0, true, 3, [&] { ++landed; }));
+    engine::GameObject* picture = engine::GameObject::Find("UI_ThreeMatch/PF_GetMissionItem");
+    ASSERT_NE(picture, nullptr);
+    auto* sprite = picture->GetComponentInChildren<engine::UISprite>();
+    EXPECT_EQ(sprite->spriteName(), "panel_Stele_03_01");
+    backend->StepSeconds(0.5f);
+    EXPECT_EQ(sprite->spriteName(), "panel_Stele_03") << "broken free at 0.4 s";
+    EXPECT_EQ(landed, 0);
+    ASSERT_TRUE(backend->RunUntil([&] { return landed > 0; }, 3.0f));
+    backend->StepSeconds(0.5f);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(SoundCount("object_down"), 1);
+    EXPECT_FALSE(picture->activeInHierarchy());
+}
+
 TEST_F(StageScreenTest, TheGaugePassesEachStarMarkAtExactlyItsScoreAndAnEmptyThirdStarDrawsNothing) {
     Start(1);
     Stage& stage = *scene->match->m_CSD;
