@@ -157,6 +157,8 @@ void GameScene::BuildCameras() {
 void GameScene::BuildHud() {
     GameObject* root = GameObject::Create("UI_ThreeMatch");
     root->SetLayer(UILayer);
+    // Laid out while inactive: its first activation (below) makes its pools from the templates.
+    root->SetActive(false);
     hud = root->AddComponent<UI_ThreeMatch>();
     hud->ThreeMatch_Obj = root;
     engine::UILayout::Apply(kHudLayout, root);
@@ -203,6 +205,7 @@ void GameScene::BuildHud() {
     hud->_BonusTimeSkipObj = engine::UILayout::FindObject(root, "Bottom/SkipRoot/SkipButton");
     hud->UI_Block = engine::UILayout::FindObject(root, "UI_Block");
     hud->UI_JellyMonText = engine::UILayout::FindObject(root, "UI_JellyMonText");
+    root->SetActive(true);
 }
 
 void GameScene::BuildStagePopups() {
@@ -253,6 +256,7 @@ void GameScene::BuildTutorial() {
     tutorial = root->AddComponent<TutorialManager>();
     engine::UILayout::Apply("UI/TutorialOverlay", root);
     tutorial->Root = engine::UILayout::FindObject(root, "Root");
+    tutorial->Dim = engine::UILayout::FindObject(root, "Root/Dim");
     tutorial->Arrow = engine::UILayout::FindObject(root, "Root/Arrow");
     tutorial->Finger = engine::UILayout::FindObject(root, "Root/Finger");
     tutorial->TalkBox = engine::UILayout::FindObject(root, "Root/TalkBox");

@@ -46,15 +46,6 @@ void SetButtonText(engine::GameObject* button, int id) {
     }
 }
 
-// Objects raised in front of the overlay for a page, with the z each had before.
-struct Raised {
-    engine::Ref<engine::GameObject> obj;
-    float z = 0.0f;
-};
-std::vector<Raised>& RaisedObjects() {
-    static std::vector<Raised> raised;
-    return raised;
-}
 }  // namespace
 
 void TutorialManager::Register() {
@@ -105,11 +96,11 @@ engine::Vector3 TutorialManager::ToRoot(const engine::Vector3& world) const {
     return p;
 }
 
-void TutorialManager::RaiseInFront(engine::GameObject* obj) const {
+void TutorialManager::RaiseInFront(engine::GameObject* obj) {
     if (obj == nullptr || !Root) return;
     engine::Transform* t = obj->transform();
     engine::Vector3 pos = t->position();
-    RaisedObjects().push_back({obj, pos.z});
+    m_Raised.push_back({obj, pos.z});
     pos.z = Root->transform()->position().z - 1.0f;
     t->SetPosition(pos);
 }
@@ -117,7 +108,8 @@ void TutorialManager::RaiseInFront(engine::GameObject* obj) const {
 engine::GameObject* TutorialManager::NewWindow(const engine::Vector3& localPos, const engine::Vector2& size) {
     ObjectPool* pool = ObjectPool::Instance;
     if (!PF_Mask || !Root || pool == nullptr) return nullptr;
-    engine::GameObject* window = pool->GetObject(PF_Mask.get(), Root->transform());
+    // The windows cut the dimmer, which lies on the overlay's origin.
+    engine::GameObject* window = pool->GetObject(PF_Mask.get(), (Dim ? Dim : Root)->transform());
     window->transform()->localScale = engine::Vector3::one();
     window->transform()->localPosition = localPos;
     if (auto* mask = window->GetComponent<engine::UIMaskWindow>()) {
@@ -321,13 +313,13 @@ void TutorialManager::Tutorial_Init(bool pageinit) {
     }
     List_Mask.clear();
     // What the page raised in front of the overlay goes back to where it was drawn and touched.
-    for (const Raised& r : RaisedObjects()) {
+    for (const Raised& r : m_Raised) {
         if (!r.obj) continue;
         engine::Vector3 pos = r.obj->transform()->position();
         pos.z = r.z;
         r.obj->transform()->SetPosition(pos);
     }
-    RaisedObjects().clear();
+    m_Raised.clear();
     m_TouchPoints.clear();
 }
 

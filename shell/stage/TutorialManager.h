@@ -7,7 +7,8 @@
 // is idle.
 //
 // The overlay is the layout data/UI/TutorialOverlay.json applied to the manager's object
-// (Root, Root/Arrow, Root/Finger, Root/TalkBox with Text, Character, Btn_Next and Btn_Skip);
+// (Root, Root/Dim, Root/Arrow, Root/Finger, Root/TalkBox with Text, Character, Btn_Next and
+// Btn_Skip);
 // the windows are clones of data/UI/PF_Mask.json from the object pool. Every part may be
 // missing; then only its drawing is left out. The overlay stops every touch except on the
 // pieces and targets a page raises in front of it (their world z is put below the overlay's).
@@ -56,6 +57,8 @@ public:
     // below the popup roots by the target's path.
     std::vector<TutorialTarget> List_Tutorial_Target;
     engine::Ref<engine::GameObject> Root;
+    // The dimmer that the windows cut (a child of Root at its origin).
+    engine::Ref<engine::GameObject> Dim;
     engine::Ref<engine::GameObject> Finger;
     engine::Ref<engine::GameObject> Arrow;
     engine::Ref<engine::GameObject> TalkBox;
@@ -111,10 +114,16 @@ private:
     engine::GameObject* NewWindow(const engine::Vector3& localPos, const engine::Vector2& size);
     engine::GameObject* FindTarget(const TutorialInfo& page, const TargetInfo& t) const;
     engine::Vector3 ToRoot(const engine::Vector3& world) const;
-    void RaiseInFront(engine::GameObject* obj) const;
+    void RaiseInFront(engine::GameObject* obj);
     void ShowFinger();
     void Unsubscribe();
 
+    // Objects raised in front of the overlay for the page, with the z each had before.
+    struct Raised {
+        engine::Ref<engine::GameObject> obj;
+        float z = 0.0f;
+    };
+    std::vector<Raised> m_Raised;
     std::vector<engine::Vector3> m_TouchPoints;
     engine::Sequence m_FingerSeq;
     int m_Switching = 0;  // the SwitchingApply subscription (0: none)

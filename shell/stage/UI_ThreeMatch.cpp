@@ -67,9 +67,10 @@ void UI_ThreeMatch::CreatePools() {
     ObjectPool* pool = ObjectPool::Instance;
     if (pool == nullptr) return;
     m_PoolsMade = true;
+    // Where the third mark sits as laid out, read before any stage moves it.
+    if (Score3_trm) star3_Pos_x = Score3_trm->transform()->localPosition.x;
     if (PF_GetMissionItem) pool->CreatePool(PF_GetMissionItem.get(), kFlyingPictures);
     if (PF_ScoreText) pool->CreatePool(PF_ScoreText.get(), kScoreTexts);
-    if (Score3_trm) star3_Pos_x = Score3_trm->transform()->localPosition.x;
 }
 
 engine::GameObject* UI_ThreeMatch::FromPool(const engine::Ref<engine::GameObject>& templ) {
