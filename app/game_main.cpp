@@ -4,6 +4,9 @@
 //   game                          opens the window and plays stage 1
 //   game --stage N                plays stage N
 //   game --seed S                 seeds the random source (default: from the clock)
+//   game --editor [--stage N]     opens the level editor on stage N (default 1): it paints
+//                                 the stage with the mouse and writes its stage file; Play
+//                                 plays it, and Escape in the stage comes back
 //   game --screenshot FILE [--frames N]
 //                                 renders N frames (default 120) offscreen with SDL's
 //                                 software renderer, no display needed, and writes FILE
@@ -33,6 +36,7 @@
 #include <string>
 
 #include "app/ScenarioPlayer.h"
+#include "editor/EditorScene.h"
 
 #include "match/MatchManager.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -63,6 +67,7 @@ struct Options {
     std::string script;
     bool seeded = false;
     std::uint64_t seed = 1;
+    bool editor = false;
 };
 
 // The desktop's back key leaves the game.
@@ -76,7 +81,7 @@ protected:
 void Usage() {
     std::fprintf(stderr,
                  "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
-                 "            [--script FILE]\n");
+                 "            [--script FILE] [--editor]\n");
 }
 
 bool ParsePositive(const char* text, int& out) {
@@ -97,6 +102,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.screenshot = argv[++i];
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--script" && hasValue) {
             o.script = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -145,10 +152,15 @@ bool HeadlessScreenshot(const std::string& file) {
 }
 
 // The scene with the player's save and sound switches (unless the run leaves them alone),
-// the back key and the stage asked for; null when the scene could not be built.
-GameScene* StartGame(const Options& options, bool useSave) {
+// the back key and the stage asked for, or the level editor on that stage; false when the
+// scene could not be built.
+bool StartGame(const Options& options, bool useSave) {
+    if (options.editor) {
+        // The game's scene comes when the editor plays its stage.
+        return EditorScene::LoadNow({.stage = options.stage, .set = 0}) != nullptr;
+    }
     GameScene* scene = GameScene::LoadNow();
-    if (scene == nullptr) return nullptr;
+    if (scene == nullptr) return false;
     if (!scene->templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
     if (useSave) {
         GameData& save = scene->game->m_GameData;
@@ -158,14 +170,13 @@ GameScene* StartGame(const Options& options, bool useSave) {
     }
     engine::GameObject::Create("QuitOnBack")->AddComponent<QuitOnBack>();
     scene->runner->GameStart(options.stage);
-    return scene;
+    return true;
 }
 
 int RunHeadless(const Options& options) {
     engine::HeadlessBackend backend;
     engine::Random::InitState(options.seed);
-    GameScene* scene = StartGame(options, false);
-    if (scene == nullptr) return 1;
+    if (!StartGame(options, false)) return 1;
     std::int64_t frames = 0;
     if (!options.script.empty()) {
         ScenarioPlayer* player = LoadScenario(options.script);
@@ -181,6 +192,12 @@ int RunHeadless(const Options& options) {
     } else {
         while (!engine::Engine::quitRequested()) frames += backend.Step();
     }
+    if (GameScene::Instance == nullptr) {
+        std::printf("game: headless, the level editor on stage %d after %lld frames\n", options.stage,
+                    static_cast<long long>(frames));
+        return 0;
+    }
+    const GameScene* scene = GameScene::Instance;
     const MatchManager* match = scene->match;
     const std::string state = match != nullptr ? std::string(engine::EnumName(match->m_MatchState)) : "-";
     std::printf("game: headless, stage %d after %lld frames: %s, score %d, moves left %d\n", scene->runner->Stage(),
@@ -213,7 +230,7 @@ int RunWindow(const Options& options, const char* self) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(seed);
-    if (StartGame(options, !offscreen && options.script.empty()) == nullptr) return 1;
+    if (!StartGame(options, !offscreen && options.script.empty())) return 1;
     if (!options.script.empty()) {
         ScenarioPlayer* player = LoadScenario(options.script);
         if (player == nullptr) return 2;

@@ -78,10 +78,7 @@ struct BenchFiles {
         JFileMgr::SetRoot(dir);
         pretty = engine::json::ToJson(stage);
         contracted = DataManager::Contraction(pretty);
-        DataManager::SaveStage(1, stage, 0, false);
-        std::filesystem::create_directories(dir / "Data" / "Stage");
-        std::filesystem::copy_file(dir / DataManager::StageFilePath(1, 0), dir / "Data" / "Stage" / "1.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
+        DataManager::SaveStage(1, stage, 0, false);  // into the stage folder the reader reads
     }
     ~BenchFiles() {
         std::error_code ec;

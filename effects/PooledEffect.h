@@ -1,30 +1,19 @@
-// Taking a pooled effect object of the effect service: a clone of the template (built on
-// first use when the scene sets none, kept inactive under the service's object), parented
-// under the board object (MatchManager::GameField, else the service's object).
+// Taking and handing back the pooled effect objects of the effect service: clones of a
+// template from the object pool, parented under the given transform and activated (a plain
+// clone when the scene has no pool), and back to the pool (deactivated without one).
 #pragma once
-#include "effects/EffectManager.h"
-#include "match/MatchManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "shell/stage/ObjectPool.h"
 
-template <class T>
-T* TakePooledEffect(EffectManager& service, engine::Ref<engine::GameObject>& templ, const char* name) {
-    if (!templ) {
-        engine::GameObject* go = engine::GameObject::Create(name, service.gameObject());
-        go->SetActive(false);
-        go->AddComponent<T>();
-        templ = go;
-    }
-    engine::GameObject* field = MatchManager::Instance != nullptr ? MatchManager::Instance->GameField.get() : nullptr;
-    engine::Transform* parent = field != nullptr ? field->transform() : service.transform();
-    if (ObjectPool* pool = ObjectPool::Instance) return pool->GetObject<T>(templ.get(), parent);
-    return engine::GameObject::Instantiate(templ.get(), parent->gameObject(), true)->template GetComponent<T>();
+inline engine::GameObject* TakePooledEffect(const engine::GameObject* templ, engine::Transform* parent) {
+    if (templ == nullptr) return nullptr;
+    if (ObjectPool* pool = ObjectPool::Instance) return pool->GetObject(templ, parent);
+    return engine::GameObject::Instantiate(templ, parent != nullptr ? parent->gameObject() : nullptr, true);
 }
 
-// Hands an effect object back to the pool (deactivates it when there is none).
 inline void ReturnPooledEffect(engine::GameObject* go) {
+    if (go == nullptr) return;
     if (ObjectPool* pool = ObjectPool::Instance) {
         pool->Restore(go);
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/EffectManager.h"
+#include "effects/ParticleManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "pieces/Item.h"
@@ -42,7 +43,10 @@ void BottleCagePanel::FlyKey(ColorType color, Board* keyCell) {
     engine::Transform* t = flying->transform();
     t->SetPosition(t->position() + engine::Vector3(0.0f, 0.0f, -1.0f));
     t->localScale = engine::Vector3::zero();
-    if (EffectManager* fx = PanelKit::Effects()) fx->BottleShine(keyCell->GetBoardPos(), color);
+    if (EffectManager* fx = PanelKit::Effects()) {
+        // The shine rides on the flying key.
+        if (ParticleManager* shine = fx->BottleShine(keyCell->GetBoardPos(), color)) shine->transform()->SetParent(t, true);
+    }
     const engine::Vector3 target = cage->GetBoardPos() + engine::Vector3(0.0f, 0.0f, -1.0f);
     const engine::Ref<BottleCagePanel> self(this);
     const engine::Ref<Item> key(flying);

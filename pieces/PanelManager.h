@@ -2,6 +2,7 @@
 // List_Panel, built from data/Config/PanelTemplates by PanelTemplates::Load), cloned through
 // the object pool under the cell that asks.
 #pragma once
+#include <map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,6 +28,9 @@ public:
     // Kinds whose presence hides a cell's background picture (the cell template's
     // HideDefaultPanel), from the same data as the templates.
     std::vector<PanelType> HideDefaultPanel;
+    // Each kind's template panel (its flags), created empty; the level editor fills it from
+    // the registry (GetPanelInfo) to read which kinds let a piece stand and goals count.
+    std::map<PanelType, Panel*> Dic_PanelInfo;
 
     // A clone of the first row's template of that kind under parentBoard; null (logged)
     // when no row has the kind.

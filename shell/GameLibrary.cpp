@@ -1,5 +1,6 @@
 #include "shell/GameLibrary.h"
 
+#include "editor/EditorLibrary.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
@@ -23,4 +24,5 @@ void GameLibrary::Register() {
     };
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
     engine::SceneManager::RegisterScene(GameScene::SceneName, [] { GameScene::Build(); });
+    EditorLibrary::Register();  // the level editor's scene "EditorMode"
 }

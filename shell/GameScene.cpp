@@ -1,5 +1,6 @@
 #include "shell/GameScene.h"
 
+#include <functional>
 #include <string>
 
 #include "effects/EffectManager.h"
@@ -13,6 +14,8 @@
 #include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
+#include "services/AdManager.h"
+#include "services/PlatformServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/layout/UILayout.h"
@@ -131,6 +134,16 @@ void GameScene::BuildParts() {
         noticeLine->m_Text = Widget<engine::UILabel>(hudRoot, "NoticeLine/Line/Text");
     }
     SaveNotice::Install([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text) {
+        if (shown) shown->Show(text);
+    });
+
+    // Advertisements, analytics, the native bridge, share and social: their notices go on
+    // the notice popup's place in the stack and, until that popup is drawn, on the notice line.
+    PlatformServices::Build([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text, std::function<void()>,
+                                                                          std::function<void()>) {
+        Popup_Manager* stack = Popup_Manager::INSTANCE();
+        stack->popup_index = AdManager::NoticePopup;
+        stack->Popup_Push();
         if (shown) shown->Show(text);
     });
 }

@@ -15,7 +15,7 @@ ConveyerBeltDir ConveyerBeltInfo::Opposite(ConveyerBeltDir dir) {
     return static_cast<ConveyerBeltDir>((static_cast<int>(dir) + 2) % 4);
 }
 
-std::optional<ConveyerBeltInfo> ConveyerBeltInfo::Parse(const std::string& text, std::string* error) {
+std::optional<ConveyerBeltInfo> ConveyerBeltInfo::Parse(const std::string& text, std::string* error, bool allowSameSide) {
     auto fail = [error](const std::string& why) -> std::optional<ConveyerBeltInfo> {
         if (error != nullptr) *error = why;
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<ConveyerBeltInfo> ConveyerBeltInfo::Parse(const std::string& text,
     if (!inRange(info.Type, 2) || !inRange(info.Dir_In, 3) || !inRange(info.Dir_Out, 3)) {
         return fail("a member holds no value of its kind");
     }
-    if (info.Dir_In == info.Dir_Out) return fail("pieces would come in and leave on the same side");
+    if (!allowSameSide && info.Dir_In == info.Dir_Out) return fail("pieces would come in and leave on the same side");
     return info;
 }
 

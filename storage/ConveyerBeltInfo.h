@@ -28,8 +28,11 @@ struct ConveyerBeltInfo {
     // A straight segment: the two sides are opposite.
     bool IsStraight() const;
     // The record of an addData text (any JSON layout); nothing, with the reason in error,
-    // when the text does not parse, lacks a member or holds a value out of range.
-    static std::optional<ConveyerBeltInfo> Parse(const std::string& text, std::string* error = nullptr);
+    // when the text does not parse, lacks a member or holds a value out of range, or (unless
+    // allowSameSide: the level editor, whose wheel turns a belt's open side through every
+    // side) when pieces would come in and leave on the same side.
+    static std::optional<ConveyerBeltInfo> Parse(const std::string& text, std::string* error = nullptr,
+                                                 bool allowSameSide = false);
     // The text the level editor writes: pretty-printed, one member per line, tabs.
     std::string ToJson() const;
     // The side after dir in the order Left, Top, Right, Bottom (after Bottom comes Left).

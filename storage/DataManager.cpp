@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Settings.h"
+
 using engine::Log;
 
 namespace {
@@ -394,8 +396,8 @@ std::string DataManager::UnContraction(std::string data) {
 
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged stages have one set*/) {
     const std::string number = std::to_string(stage);
-    const std::string path = "Data/Stage/" + number;
-    auto text = engine::Resources::LoadText(path);
+    const std::string path = (StageReadFolder() / (number + ".txt")).string();
+    auto text = JFileMgr::File_Read_String(path);
     if (!text) {
         Log::Error("LoadStage: stage " + number + " has no stage file (" + path + "); it cannot be played");
         return std::nullopt;
@@ -419,7 +421,26 @@ std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged s
     return record;
 }
 
-std::string DataManager::SetFolder(int set) { return Path_Stage + static_cast<char>('A' + set) + "/"; }
+namespace {
+
+std::filesystem::path FolderSetting(const std::string& key) {
+    const std::string configured = engine::Settings::Get(key);
+    if (!configured.empty()) return std::filesystem::path(configured);
+    return engine::Resources::Root() / "Data" / "Stage";
+}
+
+}  // namespace
+
+std::filesystem::path DataManager::StageReadFolder() { return FolderSetting("storage.stage_read_folder"); }
+
+std::filesystem::path DataManager::StageWriteFolder() { return FolderSetting("storage.stage_write_folder"); }
+
+std::string DataManager::SetFolder(int set) {
+    std::string folder = StageWriteFolder().generic_string();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (set != 0) folder.append(1, static_cast<char>('A' + set)).append("/");
+    return folder;
+}
 
 std::string DataManager::StageFilePath(int stage, int set) { return SetFolder(set) + std::to_string(stage) + ".txt"; }
 

@@ -6,9 +6,13 @@
 // names short keys ("listinfo" -> "i"), true/false "t"/"f", tab runs and line breaks marks,
 // and a hole's layer entry "!". World, mystery and tree files are plain JSON.
 //
-// Readers take a data-set number and ignore it; writers write under the set's letter
-// ('A' + set) below Path_Stage, relative to JFileMgr's file root. Written files are UTF-8
-// with a byte-order mark, pretty JSON with tabs and CR LF.
+// Stage folders: the game reads stage files from the stage folder (the setting
+// "storage.stage_read_folder") and the level editor writes them into its folder (the setting
+// "storage.stage_write_folder"); both default to the packaged stage folder (Data/Stage under
+// the data root), so a stage the editor saves is the stage the game plays next. Readers take
+// a data-set number and ignore it; writers put set 0 (the game's stages) straight into the
+// folder and another set under its letter ('A' + set). Written files are UTF-8 with a
+// byte-order mark, pretty JSON with tabs and CR LF.
 //
 // Bad data never crashes a caller:
 // - a missing or unreadable stage file, or one whose cell arrays are not 81 long, whose
@@ -21,6 +25,7 @@
 //   error, so later draws can fall back to a safe default;
 // - a missing or malformed world file gives an empty world and an error.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,9 +49,7 @@
 
 class DataManager {
 public:
-    // The folder under which the level editor writes (below JFileMgr's root).
-    static inline const std::string Path_Stage = "Assets/Data/Stage/";
-    // The folder of secured stage files.
+    // The folder of secured stage files (below JFileMgr's root).
     static inline const std::string Path_StageSecurity = "Assets/Data/StageSecurity/";
     // Line end of the pretty JSON kept in the preferences (the device's line end).
     static inline const std::string DeviceLineEnd = "\n";
@@ -65,9 +68,9 @@ public:
     static inline SecuredStageHook SecureStage;
 
     // --- Stage data ---------------------------------------------------------------------
-    // The stage file "Data/Stage/" + stage, un-contracted, parsed, checked and (when
-    // secured) restored. None, with an error naming the stage, when it is missing, bad or
-    // refused by the secured-stage check.
+    // The stage file stage + ".txt" of the stage folder, un-contracted, parsed, checked and
+    // (when secured) restored. None, with an error naming the stage, when it is missing, bad
+    // or refused by the secured-stage check.
     static std::optional<Stage> LoadStage(int stage, int set);
     // Writes csd as a stage file: secured (a secured copy; csd is left as it was) under
     // Path_StageSecurity, otherwise under the set's folder. Missing folders are created.
@@ -84,8 +87,14 @@ public:
     // Reads the world file, sets the stage's entry to type and writes it with set 0.
     static bool SaveGame_Mission(int stage, MissionType type);
 
-    // The writer's folder of a data set ("Assets/Data/Stage/A/") and path of a stage file
-    // ("Assets/Data/Stage/A/12.txt").
+    // The folder the game reads stage files from (setting "storage.stage_read_folder", else
+    // the packaged Data/Stage under the data root).
+    static std::filesystem::path StageReadFolder();
+    // The folder the level editor writes stage files into (setting
+    // "storage.stage_write_folder", else the packaged Data/Stage under the data root).
+    static std::filesystem::path StageWriteFolder();
+    // The writer's folder of a data set, ending in "/" (set 0: StageWriteFolder itself,
+    // another set its letter's subfolder), and the path of a stage file in it ("12.txt").
     static std::string SetFolder(int set);
     static std::string StageFilePath(int stage, int set);
     static std::string SecuredStageFilePath(int stage);

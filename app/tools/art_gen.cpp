@@ -20,6 +20,7 @@ void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
 void DrawHudAtlas(Writer& w);
+void DrawEffectsAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -35,6 +36,7 @@ const AtlasFamily kAtlases[] = {
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
     {"Hud", art::DrawHudAtlas},
+    {"Effects", art::DrawEffectsAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

@@ -32,6 +32,7 @@
 #include "app/tools/stages/ObstacleStage.h"
 #include "app/tools/stages/StagePicture.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
 #include "storage/Stage.h"
@@ -731,6 +732,7 @@ int main(int argc, char** argv) {
 
     ScratchFolder scratch;
     JFileMgr::SetRoot(scratch.Path());
+    engine::Settings::Set("storage.stage_write_folder", scratch.Path().string());
     bool ok = true;
     for (const auto& [number, stage] : stages) {
         world.m_DicMissionType[std::to_string(number)] = stage.missionType;
@@ -742,5 +744,6 @@ int main(int argc, char** argv) {
     ok = DataManager::SaveGame(world, 0) && CopyFile(scratch.Path() / DataManager::SetFolder(0) / "World/WorldData.txt", worldPath) && ok;
     std::printf("world -> %s (%zu stages)\n", worldPath.string().c_str(), world.m_DicMissionType.size());
     JFileMgr::SetRoot({});
+    engine::Settings::Set("storage.stage_write_folder", "");
     return ok ? 0 : 1;
 }

@@ -29,6 +29,7 @@ State& S() {
 struct Entry {
     const Renderer* renderer;
     int order;
+    int queue;
     float z;
     std::uint64_t id;
 };
@@ -83,11 +84,12 @@ void RenderSystem::Build(DrawList& out) {
 
         entries.clear();
         for (const Renderer* r : renderers) {
-            if (!r->isActiveAndEnabled() || !cam->SeesLayer(r->gameObject()->layer())) continue;
-            entries.push_back({r, r->sortingOrder, r->transform()->position().z, r->GetInstanceID()});
+            if (r->hosted() || !r->isActiveAndEnabled() || !cam->SeesLayer(r->gameObject()->layer())) continue;
+            entries.push_back({r, r->sortingOrder, r->renderQueue(), r->transform()->position().z, r->GetInstanceID()});
         }
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             if (a.order != b.order) return a.order < b.order;
+            if (a.queue != b.queue) return a.queue < b.queue;
             if (a.z != b.z) return a.z > b.z;
             return a.id < b.id;
         });
@@ -108,6 +110,10 @@ void RenderSystem::Build(DrawList& out) {
             }
         }
     }
+}
+
+void RenderSystem::EmitRenderer(const Renderer& renderer, DrawList& list, const RenderView& view) {
+    renderer.Emit(list, view);
 }
 
 void RenderSystem::SetDrawing(bool drawing) { S().drawing = drawing; }

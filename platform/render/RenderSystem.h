@@ -14,6 +14,11 @@
 #include "platform/render/DrawList.h"
 
 namespace engine {
+class Renderer;
+struct RenderView;
+}  // namespace engine
+
+namespace engine {
 
 class RenderSystem {
 public:
@@ -27,6 +32,10 @@ public:
     // Builds a list of what the cameras see now, without keeping or showing it.
     static void Build(DrawList& out);
     static const DrawList& LastFrame();
+
+    // Appends what a renderer draws for one view, also one that is hosted (a UI panel
+    // drawing the renderer of a widget in the widget's place).
+    static void EmitRenderer(const Renderer& renderer, DrawList& list, const RenderView& view);
 
     using Output = std::function<void(const DrawList&)>;
     static void SetOutput(Output output);

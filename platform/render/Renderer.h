@@ -1,7 +1,11 @@
 // Renderer: the base of everything that draws (sprites, lines, meshes, text labels).
 //
-// Drawing order inside one camera: increasing sortingOrder; within the same order, larger
-// world z first, so that smaller z (nearer the camera) ends in front; then creation order.
+// Drawing order inside one camera: increasing sortingOrder; within the same order, the
+// smaller render queue first (renderQueue(); 3000 unless a material or a panel sets
+// another), then larger world z first, so that smaller z (nearer the camera) ends in
+// front; then creation order.
+// A renderer hosted by a UI widget (SetHosted; UIRendererWidget) is not drawn on its own:
+// the widget's panel draws it in the widget's place among its widgets.
 // A renderer draws when it is enabled, its object is active in the hierarchy, its object's
 // layer is in the camera's culling mask and what it draws overlaps the camera's viewport.
 // blendMode Additive adds the colour onto what is behind (glows, flashes).
@@ -41,6 +45,12 @@ public:
     // Every enabled renderer on an active object, in creation order.
     static std::vector<Renderer*> all();
 
+    // Among renderers of one sorting order, smaller queues draw first.
+    virtual int renderQueue() const { return 3000; }
+
+    bool hosted() const { return m_Hosted; }
+    void SetHosted(bool hosted) { m_Hosted = hosted; }
+
 protected:
     friend class RenderSystem;
     void OnEnable() override;
@@ -57,6 +67,9 @@ protected:
                         const Color& color, bool flipX = false, bool flipY = false);
     // UV of a point of the sprite: u, v in 0..1 from the sprite's bottom-left.
     static Vector2 SpriteUv(const Sprite* sprite, float u, float v);
+
+private:
+    bool m_Hosted = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 namespace engine {
 
 struct Sprite;
+class Renderer;
+class UIRendererWidget;
 class UIWidget;
 
 struct UIVertex {
@@ -43,6 +45,8 @@ public:
     virtual void Quads(const UIWidget& widget, const std::vector<UIVertex>& vertices, const Sprite* sprite,
                        SpriteEffect effect) = 0;
     virtual void Text(const UIWidget& widget, const UITextLine& line) = 0;
+    // What a world renderer draws, in the widget's place among the panel's widgets.
+    virtual void Hosted(const UIRendererWidget& widget, const Renderer& renderer) {}
 };
 
 // Appends the quad (x0, y0)-(x1, y1) with texture rectangle (u0, v0)-(u1, v1).

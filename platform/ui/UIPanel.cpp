@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/UIRendererWidget.h"
 #include "platform/ui/UIWidget.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ struct UIPanel::Context final : UIDrawContext {
     Matrix4x4 matrix;
     float inherited = 1.0f;
     bool reached = false;
+    int drawIndex = 0;  // the widget's place in the panel's drawing order
     Poly a, b, tmp;
     std::vector<Poly> pieces, next;
 
@@ -209,6 +212,33 @@ struct UIPanel::Context final : UIDrawContext {
         }
         reached = true;
     }
+
+    void Hosted(const UIRendererWidget& w, const Renderer& renderer) override {
+        w.NoteDrawRenderQueue(panel.startingRenderQueue + drawIndex);
+        const std::size_t first = list.items.size();
+        RenderSystem::EmitRenderer(renderer, list, view);
+        const float fade = inherited * w.alpha();
+        for (std::size_t i = first; i < list.items.size(); ++i) {
+            DrawItem& item = list.items[i];
+            if (Disjoint(item.screenRect, view.pixelRect) || (clip && Disjoint(item.screenRect, outer))) {
+                // Left in the list but without geometry, so indices stay valid.
+                item.indexCount = 0;
+                continue;
+            }
+            item.sortingOrder = panel.sortingOrder;
+            if (fade < 1.0f) {
+                item.color.a *= fade;
+                for (int v = 0; v < item.vertexCount; ++v) {
+                    list.vertices[static_cast<std::size_t>(item.firstVertex + v)].color.a *= fade;
+                }
+            }
+            if (clip && !Inside(item.screenRect, outer)) {
+                item.clipped = true;
+                item.clipRect = outer;
+            }
+            reached = true;
+        }
+    }
 };
 
 Rect UIPanel::clipRect() const {
@@ -266,6 +296,7 @@ void UIPanel::Emit(DrawList& list, const RenderView& view) const {
         ctx.reached = false;
         w->OnDraw(ctx);
         w->MarkDrawn(ctx.reached);
+        ++ctx.drawIndex;
     }
 }
 

@@ -13,6 +13,10 @@
 // within clipSoftness of its edges their alpha falls to zero towards the edge. Sprites are
 // cut exactly; a label line is cut by the rectangle and faded by where its anchor lies.
 // The rectangle is taken as axis-aligned on screen (panels are not rotated).
+//
+// A widget may stand in for a world renderer (UIRendererWidget: a particle system inside a
+// popup): the panel draws that renderer in the widget's place, cut by the clip rectangle
+// and faded with the widget's alpha.
 #pragma once
 #include <vector>
 
@@ -28,6 +32,9 @@ enum class UIClipping { None = 0, SoftClip = 1 };
 class UIPanel : public Renderer {
 public:
     float alpha = 1.0f;
+    // The render queue of the panel's first draw; renderers of the panel's sorting order
+    // with a higher queue draw over it (Material.h).
+    int startingRenderQueue = 3000;
     UIClipping clipping = UIClipping::None;
     Vector2 clipCenter;
     Vector2 clipSize = Vector2(100.0f, 100.0f);
@@ -47,6 +54,8 @@ public:
     // Geometry is rebuilt every frame, so there is nothing to rebuild; kept for callers that
     // change a widget's look and ask for it.
     void RebuildAllDrawCalls() {}
+
+    int renderQueue() const override { return startingRenderQueue; }
 
 protected:
     void Emit(DrawList& list, const RenderView& view) const override;

@@ -107,15 +107,36 @@ TEST_F(StageFilesTest, FixtureStagesIncludingSpecialMissionsAndStagesWithoutGrav
     EXPECT_TRUE(cap.Contains("stage 3 cannot be read", LogLevel::Error));
 }
 
-TEST_F(StageFilesTest, SaveStageWritesTheContractedFileUnderTheSetLetter) {
+// Set 0 is written straight into the stage folder the game reads, so a saved stage plays
+// at once; another set goes under its letter.
+TEST_F(StageFilesTest, SaveStageWritesTheContractedFileIntoTheStageFolder) {
     const Stage golden = stagetest::GoldenStage();
     ASSERT_TRUE(DataManager::SaveStage(7, golden, 0, false));
     ASSERT_TRUE(DataManager::SaveStage(7, golden, 1, false));
-    const std::string written = stagetest::ReadBytes(m_Dir / "Assets/Data/Stage/A/7.txt");
+    const std::string written = stagetest::ReadBytes(m_Dir / "Data/Stage/7.txt");
     EXPECT_EQ(written, stagetest::ReadBytes(stagetest::FixtureRoot() / "Data" / "Stage" / "1.txt"));
     EXPECT_EQ(written, kBom + ContractedGolden());
-    EXPECT_EQ(DataManager::LoadFromFile<Stage>("Assets\\Data\\Stage\\B\\7.txt"), golden);
-    EXPECT_EQ(DataManager::StageFilePath(10002, 2), "Assets/Data/Stage/C/10002.txt");
+    EXPECT_EQ(DataManager::LoadStage(7, 0), golden);
+    EXPECT_EQ(DataManager::LoadFromFile<Stage>((m_Dir / "Data\\Stage\\B\\7.txt").string()), golden);
+    EXPECT_EQ(DataManager::StageFilePath(10002, 2), (m_Dir / "Data/Stage/C/10002.txt").generic_string());
+}
+
+// Both folders are settings: pointed elsewhere, the writer and the reader follow.
+TEST_F(StageFilesTest, StageFoldersAreSettings) {
+    const Stage golden = stagetest::GoldenStage();
+    const std::filesystem::path elsewhere = m_Dir / "drafts";
+    engine::Settings::Set("storage.stage_write_folder", elsewhere.string());
+    engine::Settings::Set("storage.stage_read_folder", elsewhere.string());
+    ASSERT_TRUE(DataManager::SaveStage(9, golden, 0, false));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "9.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_Dir / "Data/Stage/9.txt"));
+    EXPECT_EQ(DataManager::LoadStage(9, 0), golden);
+    engine::Settings::Set("storage.stage_read_folder", (m_Dir / "Data/Stage").string());
+    {
+        Log::Capture cap;
+        EXPECT_FALSE(DataManager::LoadStage(9, 0).has_value());
+        EXPECT_TRUE(cap.Contains("stage 9 has no stage file", LogLevel::Error));
+    }
 }
 
 TEST_F(StageFilesTest, SecuringWorksOnACopyThroughTheSeams) {
@@ -178,7 +199,7 @@ TEST_F(StageFilesTest, SecuringWorksOnACopyThroughTheSeams) {
     record._ORIKey = "abc";
     ASSERT_TRUE(DataManager::SaveStageNotSec(6, record, 0));
     EXPECT_EQ(record._ORIKey, "abc");
-    auto plain = DataManager::LoadFromFile<Stage>("Assets/Data/Stage/A/6.txt");
+    auto plain = DataManager::LoadFromFile<Stage>(DataManager::StageFilePath(6, 0));
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->_SRKey, -1);
     EXPECT_TRUE(plain->_ORIKey.empty());
@@ -277,21 +298,21 @@ TEST_F(StageFilesTest, WorldMysteryAndTreeWritersWritePlainPrettyJson) {
     WorldData world;
     world.m_DicMissionType = {{"10", MissionType::Jam}, {"2", MissionType::Bear}, {"1", MissionType::OrderN}};
     ASSERT_TRUE(DataManager::SaveGame(world, 0));
-    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Assets/Data/Stage/A/World/WorldData.txt"),
+    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Data/Stage/World/WorldData.txt"),
               kBom + "{\r\n\t\"m_DicMissionType\": \r\n\t\t{\r\n\t\t\t\"1\": \"OrderN\",\r\n\t\t\t\"2\": \"Bear\","
                      "\r\n\t\t\t\"10\": \"Jam\"\r\n\t\t}\r\n}");
 
     MysteryData mystery;
     mystery.List_Prob[0][0] = 7;
     ASSERT_TRUE(DataManager::SaveMysteryData(mystery, 1));
-    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Assets/Data/Stage/B/Item/MysteryData.txt"), kBom + ToJson(mystery));
+    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Data/Stage/B/Item/MysteryData.txt"), kBom + ToJson(mystery));
     ASSERT_TRUE(DataManager::SaveSTreeData(S_TreeData{}, 0));
-    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Assets/Data/Stage/A/Item/S_TreeData.txt"), kBom + ToJson(S_TreeData{}));
+    EXPECT_EQ(stagetest::ReadBytes(m_Dir / "Data/Stage/Item/S_TreeData.txt"), kBom + ToJson(S_TreeData{}));
 
     // The goal family of one stage: the packaged world file read, the entry set, set 0 written.
     PutResource("Data/Stage/World/WorldData.txt", ToJson(world));
     ASSERT_TRUE(DataManager::SaveGame_Mission(3, MissionType::Stele));
-    auto written = DataManager::LoadFromFile<WorldData>("Assets/Data/Stage/A/World/WorldData.txt");
+    auto written = DataManager::LoadFromFile<WorldData>(DataManager::SetFolder(0) + "World/WorldData.txt");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->m_DicMissionType.size(), 4u);
     EXPECT_EQ(written->m_DicMissionType.at("3"), MissionType::Stele);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/Resources.h"
+#include "platform/core/Settings.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
 #include "storage/Stage.h"
@@ -48,6 +49,8 @@ protected:
         DataManager::SecureStage = nullptr;
         engine::Resources::SetRoot({});
         JFileMgr::SetRoot({});
+        engine::Settings::Set("storage.stage_write_folder", "");
+        engine::Settings::Set("storage.stage_read_folder", "");
         std::error_code ec;
         std::filesystem::remove_all(m_Dir, ec);
     }

@@ -1,0 +1,5 @@
+#include "effects/Follow.h"
+
+void Follow::LateUpdate() {
+    if (FollowObj) transform()->SetPosition(FollowObj->transform()->position());
+}

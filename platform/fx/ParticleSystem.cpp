@@ -1,0 +1,355 @@
+#include "platform/fx/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/fx/EffectRandom.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kGravity = 9.81f;
+
+float Random01() { return EffectRandom::value(); }
+float RandomRange(float a, float b) { return EffectRandom::Range(a, b); }
+
+// A fixed fraction in [0, 1) per particle and purpose.
+float Hash01(std::uint32_t seed, std::uint32_t salt) {
+    std::uint32_t h = seed ^ (salt * 0x9E3779B9u);
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+enum Salt : std::uint32_t { kSaltSize = 1, kSaltFrame = 2, kSaltSpin = 3, kSaltStartFrame = 4, kSaltRow = 5 };
+
+}  // namespace
+
+int ParticleSystem::renderQueue() const {
+    const Material* m = material.Get();
+    return m != nullptr ? m->renderQueue : Material::kDefaultRenderQueue;
+}
+
+std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) const {
+    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
+    std::vector<ParticleSystem*> all = gameObject()->GetComponentsInChildren<ParticleSystem>(true);
+    auto self = std::find(all.begin(), all.end(), this);
+    if (self == all.end()) all.insert(all.begin(), const_cast<ParticleSystem*>(this));
+    return all;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) ps->PlaySelf();
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) {
+        if (ps->m_State == State::Playing) ps->m_State = State::Paused;
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) ps->StopSelf(behavior);
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* ps : WithChildren(withChildren)) ps->m_Particles.clear();
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    for (const ParticleSystem* ps : WithChildren(withChildren)) {
+        if (ps->m_State != State::Stopped || !ps->m_Particles.empty()) return true;
+    }
+    return false;
+}
+
+void ParticleSystem::PlaySelf() {
+    if (m_State == State::Playing) return;
+    if (m_State == State::Paused) {
+        m_State = State::Playing;
+        return;
+    }
+    m_State = State::Playing;
+    m_Emitting = true;
+    m_Time = 0.0f;
+    m_RateCarry = 0.0f;
+    m_DelayLeft = std::max(0.0f, main.startDelay.Evaluate(0.0f, Random01()));
+    m_HasLastEmitter = false;
+}
+
+void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
+    m_Emitting = false;
+    m_State = State::Stopped;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) m_Particles.clear();
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    m_HasLastEmitter = false;
+    if (main.playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::LateUpdate() {
+    if (m_State == State::Paused) return;
+    const float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main.simulationSpeed;
+    Step(dt);
+}
+
+void ParticleSystem::Simulate(float seconds) { Step(seconds * main.simulationSpeed); }
+
+void ParticleSystem::Emit(int count) {
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    for (int i = 0; i < count; ++i) EmitOne(m, 0.0f);
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+    const std::size_t n = std::min(buffer.size(), m_Particles.size());
+    std::copy_n(m_Particles.begin(), n, buffer.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int size) {
+    const std::size_t n = std::min({particles.size(), static_cast<std::size_t>(std::max(size, 0)),
+                                    static_cast<std::size_t>(std::max(main.maxParticles, 0))});
+    m_Particles.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (particles[i].remainingLifetime > 0.0f) m_Particles.push_back(particles[i]);
+    }
+}
+
+void ParticleSystem::Step(float dt) {
+    if (dt <= 0.0f) return;
+    // Age and move the live particles.
+    const float fall = -kGravity * main.gravityModifier * dt;
+    const float keep = limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
+                                                          : 1.0f;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
+        Particle p = m_Particles[i];
+        p.remainingLifetime -= dt;
+        if (p.remainingLifetime <= 0.0f) continue;
+        p.velocity.y += fall;
+        if (keep != 1.0f) p.velocity *= keep;
+        p.position += p.velocity * dt;
+        float spin = p.angularVelocity;
+        if (rotationOverLifetime.enabled) {
+            spin += rotationOverLifetime.z.Evaluate(p.normalizedAge(), Hash01(p.randomSeed, kSaltSpin)) * Mathf::Rad2Deg;
+        }
+        p.rotation += spin * dt;
+        m_Particles[out++] = p;
+    }
+    m_Particles.resize(out);
+
+    // Emission over the frame, across loops of the duration.
+    if (m_State == State::Playing && m_Emitting) {
+        float left = dt;
+        if (m_DelayLeft > 0.0f) {
+            m_DelayLeft -= left;
+            left = m_DelayLeft > 0.0f ? 0.0f : -m_DelayLeft;
+            if (m_DelayLeft < 0.0f) m_DelayLeft = 0.0f;
+        }
+        const float duration = std::max(main.duration, 0.0001f);
+        for (int passes = 0; left > 0.0f && m_Emitting && passes < 64; ++passes) {
+            const float step = std::min(left, duration - m_Time);
+            EmitBetween(m_Time, m_Time + step, dt);
+            m_Time += step;
+            left -= step;
+            if (m_Time >= duration) {
+                if (main.loop) {
+                    m_Time = 0.0f;
+                } else {
+                    m_Time = duration;
+                    m_Emitting = false;
+                }
+            }
+        }
+    }
+    if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
+    m_LastEmitter = transform()->position();
+    m_HasLastEmitter = true;
+}
+
+void ParticleSystem::EmitBetween(float from, float to, float dt) {
+    if (!emission.enabled) return;
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    // Bursts due in [from, to).
+    for (const Burst& b : emission.bursts) {
+        for (int k = 0; k < std::max(b.cycleCount, 1); ++k) {
+            const float at = b.time + static_cast<float>(k) * b.repeatInterval;
+            if (at < from || at >= to) continue;
+            const int n = static_cast<int>(std::lround(b.count.Evaluate(0.0f, Random01())));
+            for (int i = 0; i < n; ++i) EmitOne(m, 0.0f);
+        }
+    }
+    // The rate, spread along the way the emitter came this frame.
+    const float duration = std::max(main.duration, 0.0001f);
+    const float rate = std::max(0.0f, emission.rateOverTime.Evaluate(from / duration, Random01()));
+    m_RateCarry += rate * (to - from);
+    const int n = static_cast<int>(std::floor(m_RateCarry));
+    if (n <= 0) return;
+    m_RateCarry -= static_cast<float>(n);
+    const Vector3 now = Vector3(m.m[0][3], m.m[1][3], m.m[2][3]);
+    const Vector3 was = m_HasLastEmitter ? m_LastEmitter : now;
+    for (int i = 0; i < n; ++i) {
+        const float f = static_cast<float>(i + 1) / static_cast<float>(n);
+        Matrix4x4 at = m;
+        const Vector3 p = Vector3::LerpUnclamped(was, now, f);
+        at.m[0][3] = p.x;
+        at.m[1][3] = p.y;
+        at.m[2][3] = p.z;
+        EmitOne(at, (1.0f - f) * dt);
+    }
+}
+
+void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
+    if (static_cast<int>(m_Particles.size()) >= main.maxParticles) return;
+    // A point and a direction in the shape's own frame.
+    Vector3 pos, dir(0.0f, 1.0f, 0.0f);
+    if (shape.enabled) {
+        switch (shape.shapeType) {
+            case ParticleSystemShapeType::Point: break;
+            case ParticleSystemShapeType::Circle: {
+                const float a = RandomRange(0.0f, shape.arc) * Mathf::Deg2Rad;
+                const float inner = 1.0f - Mathf::Clamp01(shape.radiusThickness);
+                const float r = shape.radius * std::sqrt(RandomRange(inner * inner, 1.0f));
+                dir = Vector3(std::cos(a), std::sin(a), 0.0f);
+                pos = dir * r;
+                break;
+            }
+            case ParticleSystemShapeType::Box:
+                pos = Vector3(RandomRange(-0.5f, 0.5f), RandomRange(-0.5f, 0.5f), 0.0f);
+                break;
+            case ParticleSystemShapeType::Edge: pos = Vector3(RandomRange(-shape.radius, shape.radius), 0.0f, 0.0f); break;
+            case ParticleSystemShapeType::Cone: {
+                const float x = RandomRange(-1.0f, 1.0f);
+                pos = Vector3(x * shape.radius, 0.0f, 0.0f);
+                const float a = x * shape.angle * Mathf::Deg2Rad;
+                dir = Vector3(std::sin(a), std::cos(a), 0.0f);
+                break;
+            }
+        }
+        if (shape.randomDirectionAmount > 0.0f) {
+            const float a = RandomRange(0.0f, 2.0f * Mathf::PI);
+            dir = Vector3::LerpUnclamped(dir, Vector3(std::cos(a), std::sin(a), 0.0f),
+                                         Mathf::Clamp01(shape.randomDirectionAmount))
+                      .normalized();
+            if (dir.sqrMagnitude() == 0.0f) dir = Vector3(std::cos(a), std::sin(a), 0.0f);
+        }
+        const Matrix4x4 s = Matrix4x4::TRS(shape.position, shape.rotation, shape.scale);
+        pos = s.MultiplyPoint(pos);
+        dir = s.MultiplyVector(dir).normalized();
+    }
+    Particle p;
+    p.randomSeed = static_cast<std::uint32_t>(EffectRandom::NextU64() >> 32);
+    p.startLifetime = std::max(0.0001f, main.startLifetime.Evaluate(0.0f, Random01()));
+    p.remainingLifetime = p.startLifetime;
+    p.startSize = main.startSize.Evaluate(0.0f, Random01());
+    p.startColor = main.startColor.Evaluate(Random01());
+    p.rotation = main.startRotation.Evaluate(0.0f, Random01()) * Mathf::Rad2Deg;
+    const float speed = main.startSpeed.Evaluate(0.0f, Random01());
+    if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
+        p.position = emitter.MultiplyPoint(pos);
+        p.velocity = emitter.MultiplyVector(dir) * speed;
+    } else {
+        p.position = pos;
+        p.velocity = dir * speed;
+    }
+    if (preAge > 0.0f) {
+        p.position += p.velocity * preAge;
+        p.remainingLifetime -= preAge;
+        if (p.remainingLifetime <= 0.0f) return;
+    }
+    m_Particles.push_back(p);
+}
+
+void ParticleSystem::Emit(DrawList& list, const RenderView& view) const {
+    if (m_Particles.empty()) return;
+    const Material* mat = material.Get();
+    const Sprite* sprite = mat != nullptr ? mat->sprite : nullptr;
+    const Color tint = mat != nullptr ? mat->color : Color::white();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const bool local = main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    const float scale = std::fabs(transform()->lossyScale().x);
+
+    const TextureSheetAnimationModule& sheet = textureSheetAnimation;
+    const bool tiled = sheet.enabled && sheet.numTilesX > 0 && sheet.numTilesY > 0;
+    const int tilesX = tiled ? sheet.numTilesX : 1, tilesY = tiled ? sheet.numTilesY : 1;
+    const int frames = !tiled ? 1 : sheet.animation == ParticleSystemAnimationType::WholeSheet ? tilesX * tilesY : tilesX;
+    float aspect = 1.0f;
+    if (sprite != nullptr && sprite->height > 0) {
+        aspect = (static_cast<float>(sprite->width) / static_cast<float>(tilesX)) /
+                 (static_cast<float>(sprite->height) / static_cast<float>(tilesY));
+    }
+
+    DrawItem& item = BeginItem(list, DrawKind::Sprite, view, sprite, tint);
+    if (mat != nullptr) item.blend = mat->blend;
+    for (const Particle& p : m_Particles) {
+        const float age = p.normalizedAge();
+        float size = p.startSize * scale;
+        if (sizeOverLifetime.enabled) size *= sizeOverLifetime.size.Evaluate(age, Hash01(p.randomSeed, kSaltSize));
+        if (size <= 0.0f) continue;
+        Color c = p.startColor * tint;
+        if (colorOverLifetime.enabled) c = c * colorOverLifetime.color.Evaluate(age);
+        if (c.a <= 0.0f) continue;
+
+        // The sheet cell.
+        float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
+        if (tiled) {
+            float value = sheet.frameOverTime.Evaluate(age, Hash01(p.randomSeed, kSaltFrame));
+            if (sheet.frameOverTime.mode == ParticleSystemCurveMode::Curve && sheet.cycleCount > 1) {
+                value = value * static_cast<float>(sheet.cycleCount);
+                value -= std::floor(value);
+            }
+            const float start = sheet.startFrame.Evaluate(0.0f, Hash01(p.randomSeed, kSaltStartFrame));
+            int frame = static_cast<int>(std::floor(value * static_cast<float>(frames) + 1e-4f + start));
+            frame = std::clamp(frame, 0, frames - 1);
+            int col = frame % tilesX, row = frame / tilesX;
+            if (sheet.animation == ParticleSystemAnimationType::SingleRow) {
+                col = frame;
+                row = sheet.useRandomRow ? std::min(tilesY - 1, static_cast<int>(Hash01(p.randomSeed, kSaltRow) * tilesY))
+                                         : std::clamp(sheet.rowIndex, 0, tilesY - 1);
+            }
+            u0 = static_cast<float>(col) / static_cast<float>(tilesX);
+            u1 = static_cast<float>(col + 1) / static_cast<float>(tilesX);
+            v1 = 1.0f - static_cast<float>(row) / static_cast<float>(tilesY);
+            v0 = 1.0f - static_cast<float>(row + 1) / static_cast<float>(tilesY);
+        }
+
+        const Vector3 centre = local ? m.MultiplyPoint(p.position) : p.position;
+        Vector2 ax, ay;  // half extents along the quad's x and y, in world units
+        if (renderMode == ParticleSystemRenderMode::Stretch) {
+            const Vector3 v = local ? m.MultiplyVector(p.velocity) : p.velocity;
+            Vector2 d = Vector2(v).normalized();
+            if (d.sqrMagnitude() == 0.0f) d = Vector2(1.0f, 0.0f);
+            const float length = size * lengthScale + Vector2(v).magnitude() * velocityScale;
+            ax = d * (length * 0.5f);
+            ay = Vector2(-d.y, d.x) * (size * 0.5f);
+        } else {
+            const float a = p.rotation * Mathf::Deg2Rad;
+            const Vector2 d(std::cos(a), std::sin(a));
+            ax = d * (size * aspect * 0.5f);
+            ay = Vector2(-d.y, d.x) * (size * 0.5f);
+        }
+        const Vector2 c2(centre);
+        const Vector2 corner[4] = {c2 - ax + ay, c2 + ax + ay, c2 + ax - ay, c2 - ax - ay};  // TL, TR, BR, BL
+        const float us[4] = {u0, u1, u1, u0};
+        const float vs[4] = {v1, v1, v0, v0};
+        const int base = item.vertexCount;
+        for (int k = 0; k < 4; ++k) {
+            list.AddVertex(view.ToScreen(Vector3(corner[k].x, corner[k].y, centre.z)), c, SpriteUv(sprite, us[k], vs[k]));
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) list.AddIndex(base + i);
+    }
+    if (item.vertexCount == 0) {
+        list.items.pop_back();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The platform services' part of the game scene: the advertisement facade with its three
+// backends in the lists the settings name, the interstitial pacing, the native bridge, the
+// screenshot share, the social SDK's wrapper and the analytics agents, each a component on
+// an object of its own. The game scene's builder calls Build once.
+//
+// Settings:
+//   "ads.reward_backends"        the rewarded-video list in priority order, names from
+//                                "admob", "mopub" and "audience" ("admob,mopub" by default)
+//   "ads.interstitial_backends"  the interstitial list ("mopub" by default)
+// An unknown name is logged and left out. The mediation backend is always made (the
+// facade's banner calls reach it) and its units are loaded at once.
+//
+// notice shows the no-ad and play-failure texts to the player (AdShell::ShowNotice) until
+// the notice popup takes them over.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "services/AdShell.h"
+
+class PlatformServices {
+public:
+    static void Build(AdShell::Notice notice);
+};

@@ -1,0 +1,182 @@
+// The editor and stage files: every shipped stage opens in the editor and saves byte for
+// byte as it was, and its cells show every square as the file holds it; a file that does
+// not read opens an empty grid and is replaced only when asked twice; a stage without
+// gravity is written without row spawn lines; the blank stage.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "editor_fixture.h"
+#include "match/MatchManager.h"
+#include "platform/core/SceneManager.h"
+#include "shell/GameScene.h"
+#include "shell/StageRunner.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIToggle.h"
+#include "storage/StageCheck.h"
+
+using editortest::EditorTest;
+using engine::Log;
+
+namespace {
+
+// True when a file's square holds two entries for one editor layer (a background under a
+// creator): the editor's layers keep one kind per layer, so such a square is shown by its
+// upper entry.
+bool TwoOnOneLayer(const Pannels& square) {
+    bool seen[6] = {};
+    for (const PanelData& entry : square.listinfo) {
+        const auto layer = EditorLayers::Of(entry.paneltype);
+        if (!layer) continue;
+        bool& slot = seen[static_cast<int>(*layer)];
+        if (slot) return true;
+        slot = true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(EditorTest, EveryShippedStageOpensAndSavesByteForByte) {
+    const std::vector<int> numbers = editortest::ShippedStageNumbers();
+    ASSERT_FALSE(numbers.empty());
+    ASSERT_NE(Open(numbers.front()), nullptr);
+    for (int stage : numbers) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const std::string shipped = editortest::ReadBytes(editortest::ShippedStages() / (std::to_string(stage) + ".txt"));
+        Log::Capture log;
+        manager->m_Stage = stage;
+        manager->LoadStage();
+        EXPECT_FALSE(manager->LoadFailed()) << manager->Notice();
+        EXPECT_FALSE(log.Contains("the palette has no")) << editortest::Joined(log);
+        const Stage opened = manager->CSD;
+        manager->SaveStage();
+        EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(stage)), shipped), "");
+
+        // Each cell written back from what it shows gives the square as the file holds it.
+        for (int index = 0; index < Stage::CellCount; ++index) {
+            const auto i = static_cast<std::size_t>(index);
+            if (TwoOnOneLayer(opened.panels[i])) continue;
+            Cell(index)->SaveCopyData();
+            EXPECT_EQ(manager->CSD.panels[i], opened.panels[i]) << "cell " << index;
+            EXPECT_EQ(manager->CSD.items[i], opened.items[i]) << "cell " << index;
+            EXPECT_EQ(manager->CSD.colors[i], opened.colors[i]) << "cell " << index;
+            EXPECT_EQ(manager->CSD.DropDirs[i], opened.DropDirs[i]) << "cell " << index;
+        }
+        EXPECT_EQ(manager->CSD.focus, opened.focus);
+    }
+}
+
+TEST_F(EditorTest, AFileThatDoesNotReadOpensEmptyAndIsReplacedOnlyWhenAskedAgain) {
+    const std::string damaged = "{ \"ps\": [ this is no stage";
+    {
+        std::ofstream out(StageFile(3), std::ios::binary | std::ios::trunc);
+        out << damaged;
+    }
+    Log::Capture log;
+    ASSERT_NE(Open(3), nullptr);
+    EXPECT_TRUE(manager->LoadFailed());
+    EXPECT_NE(manager->Notice().find("cannot be read"), std::string::npos) << manager->Notice();
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    for (int index = 0; index < Stage::CellCount; ++index) {
+        EXPECT_EQ(Cell(index)->LayerComp(PanelSort::Default), nullptr) << "cell " << index;
+        EXPECT_FALSE(Cell(index)->HasPiece()) << "cell " << index;
+    }
+
+    // An edit, then play (which saves first): refused, the damaged file stays as it was.
+    Select(PanelEntry(PanelType::Default_Full, -1));
+    Click(40);
+    manager->PlayGame();
+    EXPECT_EQ(editortest::ReadBytes(StageFile(3)), damaged);
+    EXPECT_NE(manager->Notice().find("again"), std::string::npos) << manager->Notice();
+
+    // Asked again (the notice said so): the file is replaced by what the grid holds.
+    manager->SaveStage();
+    EXPECT_FALSE(manager->LoadFailed());
+    const auto written = Written(3);
+    ASSERT_TRUE(written.has_value());
+    ASSERT_EQ(written->panels[40].listinfo.size(), 1u);
+    EXPECT_EQ(written->panels[40].listinfo[0].paneltype, PanelType::Default_Full);
+}
+
+TEST_F(EditorTest, AStageWithoutFileOpensEmptyAndSavesAtOnce) {
+    std::filesystem::remove(StageFile(7));
+    ASSERT_NE(Open(7), nullptr);
+    EXPECT_FALSE(manager->LoadFailed());
+    EXPECT_EQ(manager->CSD.DropDirs.size(), 81u);  // filled with U before the first cell is painted
+    manager->SaveStage();
+    const auto written = Written(7);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(written->isUseGravity);
+}
+
+TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile) {
+    ASSERT_NE(Open(1), nullptr);
+    ASSERT_FALSE(manager->CSD.isUseGravity);
+    ASSERT_TRUE(manager->ToggleSwitch);
+    // X mode: column 3 of the default group off; Y mode: row 5 off.
+    manager->List_Toggle_Default[3]->Set(false, false);
+    manager->ToggleSwitch->Set(false, false);
+    backend->Step();
+    EXPECT_EQ(manager->ToggleSwitchText->text(), "Y");
+    manager->List_Toggle_Default[5]->Set(false, false);
+    manager->ToggleSwitch->Set(true, false);
+    backend->Step();
+    EXPECT_FALSE(manager->List_Toggle_Default[3]->value());  // the X edit came back
+    manager->SaveStage();
+    auto written = Written(1);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(written->defaultSpawnLine[3]);
+    const std::string text = editortest::ReadBytes(StageFile(1));
+    EXPECT_EQ(text.find("\"dfsY\""), std::string::npos);
+    // The editor keeps its row flags: back in Y mode row 5 is still off.
+    manager->ToggleSwitch->Set(false, false);
+    backend->Step();
+    EXPECT_FALSE(manager->List_Toggle_Default[5]->value());
+    EXPECT_TRUE(manager->List_Toggle_Default[4]->value());
+}
+
+TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
+    ASSERT_NE(Open(2), nullptr);
+    const Stage before = manager->CSD;
+    manager->NewStage();
+    EXPECT_EQ(manager->CSD, before);
+    const auto written = Written(2);
+    ASSERT_TRUE(written.has_value());
+    for (std::size_t i = 0; i < 81; ++i) {
+        ASSERT_EQ(written->panels[i].listinfo.size(), 1u);
+        EXPECT_EQ(written->panels[i].listinfo[0].paneltype, PanelType::Default_Full);
+        EXPECT_EQ(written->panels[i].listinfo[0].defence, -1);
+        EXPECT_EQ(written->items[i], ItemType::Normal);
+        EXPECT_EQ(written->colors[i], ColorType::Rnd);
+    }
+    EXPECT_TRUE(written->defaultSpawnLine[0] && written->foodSpawnLine[8] && written->TimeBombSpawnLine[4]);
+    EXPECT_FALSE(written->MysterySpawnLine[0] || written->ChameleonSpawnLine[0] || written->KeySpawnLine[0]);
+    EXPECT_TRUE(written->appearColor[0] && written->appearColor[5]);
+    EXPECT_TRUE(written->missionInfo.empty());
+}
+
+TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
+    ASSERT_NE(Open(2), nullptr);
+    Select(PanelEntry(PanelType::Wafer_floor, 1));
+    Click(40);
+    manager->PlayGame();
+    backend->Step(3);  // the game's scene loads, then its runner starts the stage
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), GameScene::SceneName);
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
+    const MatchManager* match = GameScene::Instance->match.get();
+    EXPECT_EQ(match->m_StageIndex, 2);
+    ASSERT_NE(match->m_CSD, nullptr);
+    EXPECT_EQ(match->m_CSD->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
+
+    backend->BackKey();
+    backend->Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EditorScene::SceneName);
+    ASSERT_NE(EditorManager::Instance, nullptr);
+    backend->Step();
+    manager = EditorManager::Instance;
+    EXPECT_EQ(manager->m_Stage, 2);
+    ASSERT_NE(Cell(40)->LayerComp(PanelSort::Floor), nullptr);
+    EXPECT_EQ(Cell(40)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Wafer_floor);
+}

@@ -1,0 +1,85 @@
+// The continue popup's video: its reward closes the popup and gives the stage its continue
+// instead of calling a completion; a continue video that ended without a reward does not
+// turn the next screen's video into a continue. The banner wish, kept for a banner that
+// loads later.
+#include <gtest/gtest.h>
+
+#include "ads_fixture.h"
+#include "match/MissionManager.h"
+#include "services/MoPubAds_Manager.h"
+#include "platform/sdk/ads/MediationAdsStandIn.h"
+#include "shell/StageRunner.h"
+#include "shell/stage/GameContinuePop.h"
+#include "shell/stage/Popup_Manager.h"
+
+namespace {
+
+using Play = engine::StandInAdUnit::Play;
+
+// A stage in play with the continue popup open on top of the stack.
+int OpenContinue(adtest::AdScene& s) {
+    s.scene->runner->GameStart(1);
+    s.backend.Step(60);
+    s.scene->continueOffer->continueType = 0;
+    Popup_Manager* stack = Popup_Manager::INSTANCE();
+    stack->popup_index = AdManager::ContinuePopup;
+    stack->Popup_Push();
+    return s.scene->mission->CSD->limit_Move;
+}
+
+TEST(AdContinue, AWatchedContinueVideoPopsThePopupAndContinuesTheStage) {
+    for (const char* backend : {"mopub", "admob"}) {
+        SCOPED_TRACE(backend);
+        adtest::AdScene s(backend, Play::Watch);
+        const int moves = OpenContinue(s);
+        int popped = 0;
+        AdShell::PopupPop = [&] { ++popped; };
+        ASSERT_TRUE(s.ads->Ad_Show({}, [](bool) {}, FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "continue"));
+        s.ads->gamecontinuefree = true;  // what the popup does when its video starts
+        s.backend.Step(120);
+        EXPECT_EQ(popped, 1);
+        EXPECT_GT(s.scene->mission->CSD->limit_Move, moves) << "the continue's moves";
+        EXPECT_FALSE(s.ads->gamecontinuefree);
+    }
+}
+
+TEST(AdContinue, AnUnpaidContinueVideoDoesNotTurnTheNextVideoIntoAContinue) {
+    adtest::AdScene s("mopub", Play::Skip);
+    const int moves = OpenContinue(s);
+    int popped = 0;
+    AdShell::PopupPop = [&] { ++popped; };
+    ASSERT_TRUE(s.ads->Ad_Show({}, {}, FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "continue"));
+    s.ads->gamecontinuefree = true;
+    s.backend.Step(120);
+    EXPECT_EQ(popped, 0);
+    EXPECT_TRUE(s.ads->gamecontinuefree) << "a close without the reward leaves the flag";
+
+    engine::StandInAdUnit::ScriptFor(engine::AdFormat::Rewarded).play = Play::Watch;
+    s.backend.Step(5);
+    ASSERT_TRUE(s.Request("rewardbox"));
+    s.backend.Step(120);
+    EXPECT_EQ(s.Paid(), 1) << "the reward box is paid";
+    EXPECT_EQ(popped, 0);
+    EXPECT_EQ(s.scene->mission->CSD->limit_Move, moves) << "no continue was given";
+}
+
+TEST(AdBanner, TheLastWishIsAppliedWhenTheBannerLoads) {
+    engine::StaticResets::RunAll();
+    engine::HeadlessBackend backend;
+    auto* sdk = engine::MediationAdsStandIn::Current();
+    AdManager::ShowBanner(false);
+    auto* mediation = engine::GameObject::Create("MoPubManager")->AddComponent<MoPubAds_Manager>();
+    EXPECT_FALSE(mediation->isADTypeReady(AdManagerADType::Reward));
+    mediation->LoadAdUnit();
+    EXPECT_TRUE(mediation->isADTypeReady(AdManagerADType::Banner)) << "before the banner has loaded";
+    backend.Step(3);
+    EXPECT_TRUE(sdk->bannerLoaded());
+    EXPECT_FALSE(sdk->bannerShown());
+    AdManager::ShowBanner(true);
+    EXPECT_TRUE(sdk->bannerShown());
+    AdManager::DestroyBanner();
+    EXPECT_FALSE(sdk->bannerShown());
+    EXPECT_FALSE(MoPubAds_Manager::SetNativeData());
+}
+
+}  // namespace
