@@ -18,6 +18,7 @@
 #include "services/PlatformServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/fx/EffectTemplates.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIButton.h"
@@ -218,6 +219,10 @@ void GameScene::BuildHud() {
     hud->_BonusTimeSkipObj = engine::UILayout::FindObject(root, "Bottom/SkipRoot/SkipButton");
     hud->UI_Block = engine::UILayout::FindObject(root, "UI_Block");
     hud->UI_JellyMonText = engine::UILayout::FindObject(root, "UI_JellyMonText");
+    hud->PF_GetStarEffect = engine::EffectTemplates::Instantiate("Effects/PF_GetStarEffect", templates);
+    // The goal slots sparkle with the same star particles as the gauge.
+    hud->PF_GetStarEffect2 = engine::EffectTemplates::Instantiate("Effects/PF_GetStarEffect", templates);
+    hud->PF_StelePiece = engine::EffectTemplates::Instantiate("Effects/PF_StelePiece", templates);
     root->SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "pieces/Item.h"
 #include "pieces/NormalItem.h"
 #include "pieces/RingPanel.h"
+#include "effects/ParticleManager.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Recorder.h"
 #include "platform/render/Camera.h"
@@ -69,6 +70,13 @@ void UI_ThreeMatch::CreatePools() {
     m_PoolsMade = true;
     // Where the third mark sits as laid out, read before any stage moves it.
     if (Score3_trm) star3_Pos_x = Score3_trm->transform()->localPosition.x;
+    // Two goal-start effects per slot, named after their slot (0-3 and 4-7).
+    for (int i = 0; i < 8 && PF_GetStarEffect2; ++i) {
+        engine::GameObject* effect = engine::GameObject::Instantiate(PF_GetStarEffect2.get(), gameObject());
+        effect->SetName("OnlyMissionEffect" + std::to_string(i));
+        effect->SetActive(false);
+        MissionStartEffect.emplace_back(effect);
+    }
     if (PF_GetMissionItem) pool->CreatePool(PF_GetMissionItem.get(), kFlyingPictures);
     if (PF_ScoreText) pool->CreatePool(PF_ScoreText.get(), kScoreTexts);
 }
@@ -254,6 +262,13 @@ void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
                  {Star3.get(), x >= 1.0f, "star3"}};
     for (const auto& s : stars) {
         if (s.star == nullptr || !s.reached || s.star->activeSelf()) continue;
+        if (StarGaugeSetting) {
+            if (auto* sparkle = ObjectPool::Instance != nullptr && PF_GetStarEffect
+                                    ? ObjectPool::Instance->GetObject<ParticleManager>(PF_GetStarEffect.get(), transform())
+                                    : nullptr) {
+                sparkle->Play(s.star->transform()->position(), 0, -2.0f);
+            }
+        }
         if (!init) SoundManager::Instance()->PlayEffect(s.clip, false, 1.0f);
         s.star->SetActive(true);
     }

@@ -139,6 +139,12 @@ public:
     engine::Ref<engine::GameObject> PF_TextBonus;
     engine::Ref<engine::GameObject> PF_MoveWarning;
     engine::Ref<engine::GameObject> _BonusTimeSkipObj;
+    // Particle templates: a star lighting on the gauge, a goal slot's update (two per slot,
+    // played in turn, made at first activation), a stele piece breaking free.
+    engine::Ref<engine::GameObject> PF_GetStarEffect;
+    engine::Ref<engine::GameObject> PF_GetStarEffect2;
+    engine::Ref<engine::GameObject> PF_StelePiece;
+    std::vector<engine::Ref<engine::GameObject>> MissionStartEffect;
 
     // The fill and outline of a floating score by the colour of the piece that scored.
     static engine::Color ScoreTextColor(ColorType type);
@@ -228,6 +234,8 @@ private:
                             std::function<void()> action);
     // The goal-start effect of a slot (two alternating ones per slot).
     void PlayMissionStartEffect(int index);
+    // The particles of a stele piece breaking free, in the shape's box.
+    void StelePieceBurst(const engine::Vector3& at, int steletype);
     // Pools of the HUD's templates, made on first activation.
     void CreatePools();
     // A pooled object of the template under the HUD (null without template or pool).

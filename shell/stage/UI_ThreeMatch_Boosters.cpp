@@ -1,5 +1,6 @@
 // The HUD's three boosters: the buttons with their stock, locks and glows, the selection
 // with its blocker, and the booster's scene over the touched cell before its ability.
+#include "effects/EffectManager.h"
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "pieces/AbilityManager.h"
@@ -191,6 +192,7 @@ engine::Co UI_ThreeMatch::Co_Hammer_Scene(engine::Ref<Board> board, std::functio
         if (auto* clip = scene->GetComponentInChildren<engine::Animation>()) clip->Play();
     }
     co_await engine::WaitForSeconds(HammerStrike);
+    if (EffectManager* fx = EffectManager::Instance; fx != nullptr && board) fx->HammerEffect(board->GetBoardPos());
     ability();
     if (scene) co_await Co_WaitClip(scene, 0.0f);
     Restore(scene.get());
@@ -205,6 +207,7 @@ engine::Co UI_ThreeMatch::Co_Bomb_Scene(engine::Ref<Board> board, std::function<
     co_await engine::WaitForSeconds(1.1f);
     SoundManager::Instance()->PlayEffect("bomb_on", false, 1.0f);
     co_await engine::WaitForSeconds(BombStrike - 1.1f);
+    if (EffectManager* fx = EffectManager::Instance; fx != nullptr && board) fx->HammerEffect(board->GetBoardPos());
     ability();
     Restore(scene.get());
 }

@@ -1,6 +1,7 @@
 // The goal bar of the HUD and the goal pictures that fly from the board to their slot.
 #include <algorithm>
 
+#include "effects/ParticleManager.h"
 #include "platform/core/Recorder.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -95,6 +96,23 @@ void UI_ThreeMatch::PlayMissionStartEffect(int index) {
     const int effect = MissionStartCheck[slot] ? index + 4 : index;
     MissionStartCheck[slot] = !MissionStartCheck[slot];
     engine::RecordCall("UI_ThreeMatch", "MissionStartEffect" + std::to_string(effect));
+    if (effect >= static_cast<int>(MissionStartEffect.size()) || !MissionStartEffect[static_cast<std::size_t>(effect)]) return;
+    engine::GameObject* obj = MissionStartEffect[static_cast<std::size_t>(effect)].get();
+    obj->SetActive(true);
+    const engine::Vector3 at = m_ListGoalItem[slot]->transform()->position() - engine::Vector3(0.0f, 0.01f, 0.0f);
+    if (auto* particles = obj->GetComponent<ParticleManager>()) particles->Play(at, 0, -2.0f);
+    else obj->transform()->SetPosition(at);
+}
+
+void UI_ThreeMatch::StelePieceBurst(const engine::Vector3& at, int steletype) {
+    ObjectPool* pool = ObjectPool::Instance;
+    ParticleManager* burst = pool != nullptr && PF_StelePiece ? pool->GetObject<ParticleManager>(PF_StelePiece.get(), transform()) : nullptr;
+    if (burst == nullptr) return;
+    // The emission box by the stele's shape (2x1, 1x2, 2x2, 3x2, 2x3 cells).
+    static const engine::Vector3 kBoxes[] = {{0.252f, 0.126f, 0.0f}, {0.126f, 0.252f, 0.0f}, {0.252f, 0.252f, 0.0f},
+                                             {0.378f, 0.252f, 0.0f}, {0.252f, 0.378f, 0.0f}};
+    if (steletype >= 1 && steletype <= 5) burst->SetShapeBox(kBoxes[steletype - 1]);
+    burst->Play(at, 3, -2.0f);
 }
 
 engine::Vector3 UI_ThreeMatch::BoardToHud(const engine::Vector3& world) {
@@ -223,10 +241,11 @@ engine::Co UI_ThreeMatch::GetMissionItemAnim_Stele(engine::Ref<engine::GameObjec
     shake.Insert(0.3f, engine::Tween::DOScale(t, 1.7f, 0.1f));
     shake.Insert(0.4f, engine::Tween::DOScale(t, 1.3f, 0.1f));
     engine::Ref<engine::UISprite> shown(sprite);
-    shake.InsertCallback(0.4f, [shown, base] {
+    shake.InsertCallback(0.4f, [this, shown, base, steletype] {
         if (!shown) return;
         ShowSprite(shown.get(), base);
         shown->MakePixelPerfect();
+        StelePieceBurst(shown->transform()->position(), steletype);
     });
     do {
         co_await engine::NextFrame();
