@@ -1,28 +1,32 @@
-// The game program: the game's scene "Threematch" with stage 1 (or the stage asked for), in a
-// window played with the mouse, or headless.
+// The game program, in a window played with the mouse, or headless.
 //
-//   game                          opens the window and plays stage 1
-//   game --stage N                plays stage N
+//   game                          opens the window on the start-up road: the opening movie,
+//                                 the two logos, the title with its loading bar; a tap on
+//                                 the title lands on the world map (stage 1 on the very
+//                                 first play)
+//   game --stage N                the same road, landing in stage N
 //   game --seed S                 seeds the random source (default: from the clock)
+//   game --map                    opens on the world map; a tapped stage is played
 //   game --editor [--stage N]     opens the level editor on stage N (default 1): it paints
 //                                 the stage with the mouse and writes its stage file; Play
 //                                 plays it, and Escape in the stage comes back
 //   game --screenshot FILE [--frames N]
-//                                 renders N frames (default 120) offscreen with SDL's
-//                                 software renderer, no display needed, and writes FILE
-//                                 (PNG)
-//   game --headless [--frames N]  runs the very same scene without a window on the headless
-//                                 backend (fixed 1/60 s frames, no sound), for N frames or
-//                                 until the game quits, and prints where the stage stands
+//                                 plays stage N (1 unless --stage) straight away, renders N
+//                                 frames (default 120) offscreen with SDL's software
+//                                 renderer, no display needed, and writes FILE (PNG)
+//   game --headless [--frames N]  plays stage N straight away in the very same scene without a
+//                                 window on the headless backend (fixed 1/60 s frames, no
+//                                 sound), for N frames or until the game quits, and prints
+//                                 where the stage stands
 //   game [--headless] --script FILE
 //                                 plays a scenario file (app/ScenarioPlayer.h: taps on widget
 //                                 paths, drags between cells, waits, screenshots, the widget
-//                                 tree, expectations) headless or in the window; the status
-//                                 is 0 when it passed, 1 when it failed
+//                                 tree, expectations) on the start-up road, headless or in
+//                                 the window; the status is 0 when it passed, 1 when it failed
 //
 // A screenshot and a headless run are the same every time: the random source is seeded 1
 // unless --seed says otherwise, and the player's save is not touched (an empty one in
-// memory). Escape or closing the window quits. Without a display the program says so and
+// memory). Closing the window quits; Escape is the device's back key. Without a display the program says so and
 // points to --headless and the headless player; it exits with status 1 then.
 #include <SDL2/SDL.h>
 
@@ -39,6 +43,7 @@
 #include "editor/EditorScene.h"
 
 #include "match/MatchManager.h"
+#include "meta/UI_WorldMap.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Component.h"
@@ -53,14 +58,21 @@
 #include "platform/backend/sdl/Window.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameManager.h"
+#include "shell/GameLibrary.h"
 #include "shell/GameScene.h"
+#include "shell/OpeningMovie.h"
+#include "shell/StartupMarker.h"
+#include "platform/core/SceneManager.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
 
 struct Options {
     int stage = 1;
+    bool map = false;
+    bool stageGiven = false;
     std::string screenshot;
     bool headless = false;
     int frames = 0;  // 0: the default (120 for a screenshot, until the game quits headless)
@@ -70,17 +82,9 @@ struct Options {
     bool editor = false;
 };
 
-// The desktop's back key leaves the game.
-class QuitOnBack : public engine::Component {
-protected:
-    void Update() override {
-        if (engine::InputEvents::backKeyDown()) engine::Engine::Quit();
-    }
-};
-
 void Usage() {
     std::fprintf(stderr,
-                 "usage: game [--stage N] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
+                 "usage: game [--stage N | --map] [--seed S] [--screenshot FILE [--frames N] | --headless [--frames N]]\n"
                  "            [--script FILE] [--editor]\n");
 }
 
@@ -96,10 +100,13 @@ bool Parse(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (a == "--stage" && hasValue) {
             if (!ParsePositive(argv[++i], o.stage)) return false;
+            o.stageGiven = true;
         } else if (a == "--frames" && hasValue) {
             if (!ParsePositive(argv[++i], o.frames)) return false;
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
+        } else if (a == "--map") {
+            o.map = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--editor") {
@@ -128,7 +135,9 @@ ScenarioPlayer* LoadScenario(const std::string& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto* player = engine::GameObject::Create("ScenarioPlayer")->AddComponent<ScenarioPlayer>();
+    engine::GameObject* go = engine::GameObject::Create("ScenarioPlayer");
+    engine::DontDestroyOnLoad(go);  // it plays on through the start-up scenes
+    auto* player = go->AddComponent<ScenarioPlayer>();
     if (!player->Load(text.str(), file)) {
         std::fprintf(stderr, "game: the scenario %s does not parse (see above)\n", file.c_str());
         return nullptr;
@@ -151,34 +160,43 @@ bool HeadlessScreenshot(const std::string& file) {
     return window->SaveScreenshot(file);
 }
 
-// The scene with the player's save and sound switches (unless the run leaves them alone),
-// the back key and the stage asked for, or the level editor on that stage; false when the
-// scene could not be built.
-bool StartGame(const Options& options, bool useSave) {
-    if (options.editor) {
-        // The game's scene comes when the editor plays its stage.
-        return EditorScene::LoadNow({.stage = options.stage, .set = 0}) != nullptr;
-    }
+// The game scene with the stage asked for, straight away (screenshots, headless runs); null
+// when the scene could not be built.
+GameScene* StartStage(const Options& options) {
     GameScene* scene = GameScene::LoadNow();
-    if (scene == nullptr) return false;
+    if (scene == nullptr) return nullptr;
     if (!scene->templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
-    if (useSave) {
-        GameData& save = scene->game->m_GameData;
-        save.LoadData_PlayerPrefs(false);
-        scene->sound->isBGM = save.Bg_Snd;
-        scene->sound->isEffect = save.Effect_Snd;
+    if (options.map && UI_WorldMap::Instance != nullptr) {
+        if (scene->hud) scene->hud->gameObject()->SetActive(false);
+        UI_WorldMap::Instance->Show();
+    } else {
+        scene->runner->GameStart(options.stage);
     }
-    engine::GameObject::Create("QuitOnBack")->AddComponent<QuitOnBack>();
-    scene->runner->GameStart(options.stage);
-    return true;
+    return scene;
+}
+
+// The level editor on the stage asked for; the game's scene comes when the editor plays its
+// stage.
+bool StartEditor(const Options& options) {
+    return EditorScene::LoadNow({.stage = options.stage, .set = 0}) != nullptr;
+}
+
+// The start-up road: the opening movie, the logos and the title, which loads the player's
+// save and lands on the world map or the stage asked for.
+bool StartRoad(const Options& options) {
+    GameLibrary::Register();
+    StartupMarker::Create(options.stageGiven ? options.stage : 0);
+    engine::SceneManager::LoadSceneNow(OpeningMovie::SceneName);
+    return engine::SceneManager::activeSceneName() == OpeningMovie::SceneName;
 }
 
 int RunHeadless(const Options& options) {
-    engine::HeadlessBackend backend;
+    // Only a scenario's screenshots and widget checks look at what was drawn.
+    engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = !options.script.empty()});
     engine::Random::InitState(options.seed);
-    if (!StartGame(options, false)) return 1;
     std::int64_t frames = 0;
     if (!options.script.empty()) {
+        if (!StartRoad(options)) return 1;
         ScenarioPlayer* player = LoadScenario(options.script);
         if (player == nullptr) return 2;
         player->screenshot = HeadlessScreenshot;
@@ -187,6 +205,7 @@ int RunHeadless(const Options& options) {
                     player->failed() ? "failed" : "passed", static_cast<long long>(frames));
         return player->failed() ? 1 : 0;
     }
+    if (options.editor ? !StartEditor(options) : StartStage(options) == nullptr) return 1;
     if (options.frames > 0) {
         frames = backend.Step(options.frames);
     } else {
@@ -210,9 +229,21 @@ int RunWindow(const Options& options, const char* self) {
     const bool offscreen = !options.screenshot.empty();
     engine::SdlBackendOptions backendOptions;
     backendOptions.window.title = "Sweet Match";
-    backendOptions.offscreen = offscreen;
+    if (options.editor) {
+        // The editor's screen is laid out for a landscape window (its grid beside the palette).
+        backendOptions.window.title = "Sweet Match - level editor";
+        backendOptions.window.logicalWidth = 1280;
+        backendOptions.window.logicalHeight = 960;
+    }
+    // A scenario asked to play in SDL's offscreen window gets the offscreen backend (software
+    // drawing, fixed frames, no sound), as a screenshot does.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreenScript = !options.script.empty() && driver != nullptr && std::string(driver) == "offscreen";
+    backendOptions.offscreen = offscreen || offscreenScript;
     engine::SdlBackend backend(backendOptions);
-    if (offscreen ? !backend.ok() : !backend.HasDisplay()) {
+    // A scenario may play in an offscreen window (SDL_VIDEODRIVER=offscreen), as CI does.
+    const bool anyWindow = offscreen || !options.script.empty();
+    if (anyWindow ? !backend.ok() : !backend.HasDisplay()) {
         // The headless player is built next to this program.
         const std::string program = self;
         const std::size_t slash = program.find_last_of('/');
@@ -230,7 +261,9 @@ int RunWindow(const Options& options, const char* self) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(seed);
-    if (!StartGame(options, !offscreen && options.script.empty())) return 1;
+    if (options.editor ? !StartEditor(options) : (offscreen || options.map) ? StartStage(options) == nullptr : !StartRoad(options)) {
+        return 1;
+    }
     if (!options.script.empty()) {
         ScenarioPlayer* player = LoadScenario(options.script);
         if (player == nullptr) return 2;

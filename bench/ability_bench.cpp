@@ -1,7 +1,9 @@
-// The heaviest combination, headless: two rainbows swapped together on a full board (the
-// whole board bursts ring by ring, the refill and the cascades follow) played through the
-// real swap until the board rests. Reports the real time per simulated frame, mean and
-// worst, against the 16.7 ms budget of a frame at 60 frames per second.
+// The heaviest combination: two rainbows swapped together on a full board (the whole board
+// bursts ring by ring with every effect live, the refill and the cascades follow) played
+// through the real swap until the board rests, headless and drawn by the software renderer.
+// Reports the real time per simulated frame, mean and worst, against the 16.7 ms budget of
+// a frame at 60 frames per second.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/backend/sdl/Window.h"
 #include "support/MatchScene.h"
 #include "support/PlayMoves.h"
 #include "support/Recorded.h"
@@ -69,8 +73,23 @@ private:
     std::unique_ptr<matchtest::MatchScene> m_Scene;
 };
 
-void BM_RainbowPlusRainbowFrames(benchmark::State& state) {
+// With drawing: every frame's list (the board, the HUD and every live effect of the
+// combination: bursts, bolts, big blasts) drawn by SDL's software renderer into an
+// offscreen 720 x 1280 window.
+void RainbowPairFrames(benchmark::State& state, bool draw) {
     RainbowPairBench bench;
+    engine::Window window;
+    if (draw) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        engine::WindowOptions options;
+        options.software = true;
+        options.hidden = true;
+        if (!window.Open(options)) {
+            state.SkipWithError("no offscreen window");
+            return;
+        }
+        engine::RenderSystem::SetOutput([&window](const engine::DrawList& l) { window.Present(l); });
+    }
     std::vector<double> times;
     int blasts = 0;
     for (auto _ : state) {
@@ -95,7 +114,16 @@ void BM_RainbowPlusRainbowFrames(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst;
     state.counters["budget_ms"] = kFrameBudgetMs;
     state.counters["worst_of_budget"] = worst / kFrameBudgetMs;
+    if (draw) {
+        engine::RenderSystem::SetOutput({});
+        window.Close();
+    }
 }
+
+void BM_RainbowPlusRainbowFrames(benchmark::State& state) { RainbowPairFrames(state, false); }
 BENCHMARK(BM_RainbowPlusRainbowFrames)->Unit(benchmark::kMillisecond);
+
+void BM_RainbowPlusRainbowFramesSoftware(benchmark::State& state) { RainbowPairFrames(state, true); }
+BENCHMARK(BM_RainbowPlusRainbowFramesSoftware)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MoveCounters.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -60,9 +61,7 @@ void BM_SwapToSettledBoard(benchmark::State& state) {
     MoveBench bench(7);
     std::int64_t frames = 0;
     for (auto _ : state) frames += bench.PlayMove();
-    state.counters["sim_frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames_per_move"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    benchsupport::SetMoveCounters(state, frames);
 }
 BENCHMARK(BM_SwapToSettledBoard)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 // The headless player on the shipped stages 1-10, 20 seeds each with the greedy bot: whole
-// games played per real second and kept moves per real second (and simulated frames).
+// games played per real second and kept moves per real second (and simulated frames), and
+// the real-time ratio (simulated seconds per real second) next to the ratio before the
+// frame was lightened (same benchmark, Release, on the shared machine under the same load)
+// and the goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +13,9 @@
 namespace {
 
 constexpr int kSeeds = 20;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The real-time ratio of stages 1-10 before (index 0 unused).
+constexpr double kRealTimeBefore[] = {0, 1010, 1109, 1005, 1062, 965, 1063, 1120, 1122, 1183, 1246};
 
 void BM_PlayStage(benchmark::State& state) {
     engine::Log::SetPrintLevel(engine::LogLevel::Error);
@@ -34,6 +40,10 @@ void BM_PlayStage(benchmark::State& state) {
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["realtime"] =
+        benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["realtime_before"] = kRealTimeBefore[stage];
+    state.counters["realtime_goal"] = 3000;
     state.counters["cleared"] = benchmark::Counter(static_cast<double>(cleared) / static_cast<double>(state.iterations()));
 }
 

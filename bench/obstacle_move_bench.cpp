@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MoveCounters.h"
 #include "match/Border.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
@@ -79,8 +80,7 @@ void BM_ObstacleBoardMove(benchmark::State& state) {
     ObstacleBench bench(11);
     std::int64_t frames = 0;
     for (auto _ : state) frames += bench.PlayMove();
-    state.counters["sim_frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames_per_move"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    benchsupport::SetMoveCounters(state, frames);
 }
 BENCHMARK(BM_ObstacleBoardMove)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Rendering one frame of a full 9x9 board (81 cell backgrounds, 81 pieces, the outline)
 // with every piece moving: building the draw list alone, and building plus drawing it
-// with SDL's software renderer into an offscreen 720 x 1280 window.
+// with SDL's software renderer into an offscreen 720 x 1280 window (its CPU time against
+// the figure before and the goal).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -101,6 +102,10 @@ void BM_RenderBoardSoftwareFrame(benchmark::State& state) {
         window.Present(list);
     }
     state.counters["items"] = static_cast<double>(list.items.size());
+    // The frame's CPU time before the canvas drew a screen-wide first clear as the screen's
+    // clear (same benchmark, Release, this machine), and the goal: half a 60 Hz frame.
+    state.counters["before_ms"] = scene.rotate ? 11.5 : 4.17;
+    state.counters["goal_ms"] = 1000.0 / 60.0 / 2.0;
     window.Close();
 }
 BENCHMARK(BM_RenderBoardSoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

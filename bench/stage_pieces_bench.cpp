@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MoveCounters.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -109,9 +110,7 @@ void BM_MoveWithEveryStagePiece(benchmark::State& state) {
     StagePieceBench bench(11);
     std::int64_t frames = 0;
     for (auto _ : state) frames += bench.PlayMove();
-    state.counters["sim_frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames_per_move"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    benchsupport::SetMoveCounters(state, frames);
 }
 BENCHMARK(BM_MoveWithEveryStagePiece)->Unit(benchmark::kMillisecond);
 
@@ -119,9 +118,7 @@ void BM_OncePerMoveStepsOfAMove(benchmark::State& state) {
     StagePieceBench bench(12);
     std::int64_t frames = 0;
     for (auto _ : state) frames += bench.StepsOfAMove();
-    state.counters["sim_frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["frames_per_move"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    benchsupport::SetMoveCounters(state, frames);
 }
 BENCHMARK(BM_OncePerMoveStepsOfAMove)->Unit(benchmark::kMillisecond);
 

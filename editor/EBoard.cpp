@@ -103,29 +103,21 @@ bool EBoard::KindAllowsGoals(const PanelComp* pcomp) {
     return !known || info->TogetherMission;
 }
 
-bool EBoard::SquareAllowsPiece() const {
+bool EBoard::SquareAllows(bool (*kindAllows)(const PanelComp*)) const {
     bool any = false;
     for (PanelSort sort : {PanelSort::Default, PanelSort::Bottom, PanelSort::Floor, PanelSort::Under, PanelSort::Upper,
                            PanelSort::Top}) {
         const PanelComp* comp = LayerComp(sort);
         if (comp == nullptr) continue;
         any = true;
-        if (!KindAllowsPiece(comp)) return false;
+        if (!kindAllows(comp)) return false;
     }
     return any;
 }
 
-bool EBoard::SquareAllowsGoals() const {
-    bool any = false;
-    for (PanelSort sort : {PanelSort::Default, PanelSort::Bottom, PanelSort::Floor, PanelSort::Under, PanelSort::Upper,
-                           PanelSort::Top}) {
-        const PanelComp* comp = LayerComp(sort);
-        if (comp == nullptr) continue;
-        any = true;
-        if (!KindAllowsGoals(comp)) return false;
-    }
-    return any;
-}
+bool EBoard::SquareAllowsPiece() const { return SquareAllows(&KindAllowsPiece); }
+
+bool EBoard::SquareAllowsGoals() const { return SquareAllows(&KindAllowsGoals); }
 
 // ---- layers ----------------------------------------------------------------------------------
 

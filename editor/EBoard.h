@@ -138,6 +138,8 @@ public:
     static bool KindAllowsGoals(const PanelComp* pcomp);
     bool SquareAllowsPiece() const;
     bool SquareAllowsGoals() const;
+    // The square has a panel on some layer, and kindAllows holds for every layer's kind.
+    bool SquareAllows(bool (*kindAllows)(const PanelComp*)) const;
 
 protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "platform/ui/UIToggle.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
+#include "storage/SecurityStageData.h"
 #include "storage/StageCheck.h"
 
 using engine::Log;
@@ -83,6 +84,7 @@ void EditorManager::Awake() {
     Instance = this;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* info = Child(root, "TextInfo")) TextInfo = info->GetComponent<engine::UILabel>();
+    if (engine::GameObject* info = Child(root, "TextInfoCount")) TextInfoCount = info->GetComponent<engine::UILabel>();
     if (engine::GameObject* notice = Child(root, "Notice")) m_Notice = notice->GetComponent<engine::UILabel>();
     EditorField = Child(root, "EditorField");
     engine::GameObject* groups = Child(root, "CheckGroups");
@@ -187,14 +189,9 @@ void EditorManager::LoadStage() {
     } else if (auto read = DataManager::LoadFromFile<Stage>(path)) {
         CSD = std::move(*read);
         if (IsSecured(CSD)) {
-            if (DataManager::SecuredStageLoad && DataManager::SecuredStageLoad(m_Stage, CSD)) {
-                // Edited, it is written as a plain stage file.
-                CSD._SRKey = -1;
-                CSD._SecurityKey.clear();
-                CSD._ORIKey.clear();
-                CSD._ORCKey.clear();
-                CSD._ORPKey.clear();
-            } else {
+            // Restored into cell order; the record keeps its token and orders, and is
+            // written secured with them again.
+            if (!DataManager::SecuredStageLoad || !DataManager::SecuredStageLoad(m_Stage, CSD)) {
                 m_LoadFailed = true;
                 CSD = Stage();
                 SetNotice("Stage " + number + " is a secured file that cannot be opened here (" + path +
@@ -333,10 +330,22 @@ void EditorManager::TextInfoUpdate() {
             if (comp != nullptr && comp->m_PanelType != PanelType::Default_Full) Count(Dic_TextInfo_Panel, comp->m_PanelType);
         }
     }
-    std::string text;
-    AppendCounts(text, Dic_TextInfo_Item);
-    AppendCounts(text, Dic_TextInfo_Panel);
-    if (TextInfo) TextInfo->SetText(text);
+    m_TextInfoText.clear();
+    AppendCounts(m_TextInfoText, Dic_TextInfo_Item);
+    AppendCounts(m_TextInfoText, Dic_TextInfo_Panel);
+    // On screen one kind a line: the name, and its count in the column beside it.
+    std::string names;
+    std::string counts;
+    auto column = [&](const auto& list) {
+        for (const auto& [kind, n] : list) {
+            names.append(engine::EnumName(kind)).append("\n");
+            counts.append(std::to_string(n)).append("\n");
+        }
+    };
+    column(Dic_TextInfo_Item);
+    column(Dic_TextInfo_Panel);
+    if (TextInfo) TextInfo->SetText(names);
+    if (TextInfoCount) TextInfoCount->SetText(counts);
 }
 
 // ---- saving --------------------------------------------------------------------------------------
@@ -357,7 +366,16 @@ bool EditorManager::WriteStage(const Stage& record, const std::string& what) {
         return false;
     }
     const std::string path = DataManager::StageFilePath(m_Stage, m_Set);
-    if (!DataManager::SaveStage(m_Stage, record, m_Set, false)) {
+    bool written = false;
+    if (IsSecured(record)) {
+        // A stage opened secured stays secured, with its own key and cell orders.
+        Stage secured = record;
+        written = SecurityStageData::SecureAgain(m_Stage, secured) ? DataManager::SaveToFile(path, secured)
+                                                                  : DataManager::SaveStageNotSec(m_Stage, record, m_Set);
+    } else {
+        written = DataManager::SaveStage(m_Stage, record, m_Set, false);
+    }
+    if (!written) {
         SetNotice(what + ": stage " + number + " could not be written to " + path, true);
         return false;
     }

@@ -7,7 +7,9 @@
 //
 // Stage files: the editor opens its stage from the writer's folder (DataManager's
 // StageFilePath) with the shape rules only, so a draft that cannot be played yet still
-// opens, and saves through the stage writer into the same file. Before each save the play
+// opens, and saves through the stage writer into the same file. A secured stage file is
+// shown restored and written secured again with its own key and cell orders, so an
+// unedited stage is written as it was read. Before each save the play
 // rules run: a stage that breaks one is saved all the same and the notice says why it
 // cannot be played yet; one that breaks a shape rule is not written.
 //
@@ -57,6 +59,9 @@ public:
 
     // ---- found at creation ----
     engine::Ref<engine::UILabel> TextInfo;
+    // The counts' column beside TextInfo ("TextInfoCount"): the labels draw no colour tags,
+    // so the panel shows each kind's name in TextInfo and its count, in yellow, here.
+    engine::Ref<engine::UILabel> TextInfoCount;
     engine::Ref<engine::GameObject> EditorField;
     engine::Ref<engine::UIToggle> ToggleSwitch;
     engine::Ref<engine::UILabel> ToggleSwitchText;
@@ -89,6 +94,9 @@ public:
     // The cell with that index (0 to 80), else null.
     EBoard* GetEBoard(int index) const;
     void TextInfoUpdate();
+    // The information panel's text: per kind its name, a line break, "<color=yellow>", the
+    // count, "</color>" and a line break.
+    const std::string& TextInfoText() const { return m_TextInfoText; }
 
     // ---- handlers bound in the scene ----
     void SaveStage();
@@ -128,6 +136,7 @@ private:
     engine::Ref<Comp> m_SelectComp;
     bool m_LastSaved = false;
     std::string m_NoticeText;
+    std::string m_TextInfoText;
     bool m_LoadFailed = false;
     bool m_OverwriteAsked = false;
 };

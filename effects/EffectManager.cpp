@@ -100,9 +100,13 @@ T* EffectManager::TakeAs(Template which, engine::Transform* parent) {
     GameObject* go = Take(which, parent);
     T* found = go != nullptr ? go->GetComponent<T>() : nullptr;
     if (found == nullptr && go != nullptr) {
-        // A template without the part its operation drives: nothing to play, straight back.
-        engine::Log::Error(std::string("EffectManager: the template \"") + kTemplateNames[which] +
-                           "\" lacks the component its operation plays");
+        // A template without the part its operation drives (a damaged file): nothing to play,
+        // straight back; said once per template.
+        if (!m_Lacking[static_cast<std::size_t>(which)]) {
+            m_Lacking[static_cast<std::size_t>(which)] = true;
+            engine::Log::Error(std::string("EffectManager: the template \"") + kTemplateNames[which] +
+                               "\" lacks the component its operation plays; it shows nothing");
+        }
         ReturnPooledEffect(go);
     }
     return found;

@@ -184,4 +184,7 @@ private:
                        ColorType color = ColorType::None);
     void PlayTinted(const char* name, Template which, engine::Vector3 pos, engine::Color tint, ColorType color);
     void Flight(const char* name, Template which, engine::GameObject* parent, Item* target, float time);
+
+    // Templates already reported as lacking their operation's component.
+    std::array<bool, TemplateCount> m_Lacking{};
 };

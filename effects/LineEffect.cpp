@@ -213,8 +213,10 @@ void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
         engine::Transform* t = sr->transform();
         t->localPosition = shot.start;
         t->SetEulerAngles({0.0f, 0.0f, shot.angle});
-        // The streak starts at the shot's new place, not where its last flight ended.
+        // The streak and the sparks start at the shot's new place, not where its last
+        // flight ended.
         if (LineShotTrail[shot.n]) LineShotTrail[shot.n]->Clear();
+        if (LineParticle[shot.n]) LineParticle[shot.n]->Clear();
         sr->gameObject()->SetActive(true);
         engine::Tween move = line == LineType::LineX   ? engine::Tween::DOLocalMoveX(*t, shot.end.x, flight)
                              : line == LineType::LineY ? engine::Tween::DOLocalMoveY(*t, shot.end.y, flight)
@@ -326,6 +328,7 @@ void LineEffect::ClearLeftovers() {
         Show(LineShot[i].get(), false);
         Show(LineShotBig[i].get(), false);
         if (LineShotTrail[i]) LineShotTrail[i]->Clear();
+        if (LineParticle[i]) LineParticle[i]->Clear();
     }
     if (BigAnim) BigAnim->gameObject()->SetActive(false);
 }

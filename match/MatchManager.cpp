@@ -218,6 +218,11 @@ void MatchManager::FirstGameEnd() {
     if (GameField) GameField->SetActive(false);
 }
 
+void MatchManager::EndGame() {
+    if (GameField) GameField->SetActive(false);
+    if (GameRoot* game = GameRoot::Instance) game->SetGameState(GAMESTATE::WorldMap);
+}
+
 void MatchManager::GoToEditor() { engine::SceneManager::LoadScene("EditorMode"); }
 
 void MatchManager::VariableInit() {

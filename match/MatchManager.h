@@ -133,6 +133,8 @@ public:
     void PauseStep();
     // Hides the board object; the caller goes straight on to the next stage.
     void FirstGameEnd();
+    // Hides the board and switches to the world map.
+    void EndGame();
     // Loads the level editor's scene "EditorMode".
     void GoToEditor();
     void VariableInit();

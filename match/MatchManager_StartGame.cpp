@@ -112,6 +112,8 @@ bool MatchManager::StartGame(int stage) {
     }
     if (!CheckStageRecord(*record, stage)) return false;
     m_StageIndex = stage;
+    // The end of a stage hides the board (EndGame, FirstGameEnd).
+    if (GameField) GameField->SetActive(true);
     return StartGame(std::move(*record));
 }
 

@@ -163,9 +163,21 @@ void MatchingStep::Drop() {
 }
 
 void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
-    for (int n = ShapeLast; n >= kNormal; --n) {
-        for (Board* cell : boards) {
+    m_Flagged.clear();
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        if (boards[i]->m_MatchingCheck) m_Flagged.push_back(i);
+    }
+    bool wholeBoard = false;
+    for (int n = ShapeLast; n >= kNormal && (wholeBoard || !m_Flagged.empty()); --n) {
+        std::size_t nextFlagged = 0;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            if (!wholeBoard) {
+                if (nextFlagged == m_Flagged.size()) break;
+                i = std::max(i, m_Flagged[nextFlagged++]);
+            }
+            Board* cell = boards[i];
             if (!cell->m_MatchingCheck || cell->m_DropAnim || cell->m_ItemBrusting || !cell->IsNowItemMatch()) continue;
+            wholeBoard = true;
             if (n == kButterfly) {
                 cell->FindMatchesSquare(list_x);
             } else {

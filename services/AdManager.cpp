@@ -14,7 +14,9 @@
 #include "services/AdShell.h"
 #include "services/FirebaseManager.h"
 #include "services/MoPubAds_Manager.h"
+#include "meta/NoticePop.h"
 #include "shell/stage/GameContinuePop.h"
+#include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 #include "storage/TableDataManager.h"
 
@@ -36,11 +38,13 @@ float PlayingTimeout() {
 void AdManager::ResetStatics() {
     _isBanner = false;
     AdShell::ShowNotice = {};
-    AdShell::PopupPop = {};
     AdShell::WorldMapVideoReward = {};
     AdShell::FreeCoinSetting = {};
-    AdShell::IsCheatModeOn = {};
-    AdShell::ClearAdsRewardChk = {};
+}
+
+bool AdShell::CheatMode() {
+    GameRoot* game = GameRoot::Instance;
+    return game != nullptr && game->isCheatModeOn;
 }
 
 void AdManager::RegisterMethods() { engine::Methods::Register("OnClickAdBanner", &AdManager::OnClickAdBanner); }
@@ -99,7 +103,7 @@ bool AdManager::Ad_Show(std::function<void(bool)> complete, std::function<void(b
     m_Cancelled = false;
     m_RewardComing = false;
     // A continue video that ended without its reward must not make this one a continue.
-    gamecontinuefree = false;
+    if (GameRoot* game = GameRoot::Instance) game->gamecontinuefree = false;
     for (const engine::Ref<AdBase>& backend : AdManagers) {
         if (backend && backend->isADTypeReady(ADType::Reward)) {
             backend->Ad_Show(eventName, eventParamName, location);
@@ -123,6 +127,12 @@ void AdManager::Notice(const std::string& text, std::function<void(bool)> notice
         return;
     }
     Popup_Manager* popups = Popup_Manager::INSTANCE();
+    NoticePop* notice = popups->Popup<NoticePop>(NoticePopup);
+    if (notice == nullptr) {
+        engine::Log::Error("AD: no notice popup in the scene; the player is not told: " + text);
+        return;
+    }
+    notice->notice_setting(text, confirm, cancel);
     popups->popup_index = NoticePopup;
     popups->Popup_Push();
 }
@@ -176,20 +186,12 @@ void AdManager::Reward() {
     }
     m_Requested = false;
     m_RewardComing = false;
-    if (gamecontinuefree) {
+    GameRoot* game = GameRoot::Instance;
+    if (game != nullptr && game->gamecontinuefree) {
         engine::Log::Info("gamecontinuefree Video Reward::::::::::::::::::::::::::::::::::::");
-        if (AdShell::PopupPop) {
-            AdShell::PopupPop();
-        } else {
-            Popup_Manager* popups = Popup_Manager::INSTANCE();
-            if (!popups->popup_stack.empty()) {
-                const int top = popups->popup_stack.back();
-                popups->popup_stack.pop_back();
-                if (engine::GameObject* root = popups->popup_list[static_cast<std::size_t>(top)].get()) root->SetActive(false);
-            }
-        }
-        engine::GameObject* continueRoot = Popup_Manager::INSTANCE()->popup_list[ContinuePopup].get();
-        GameContinuePop* offer = continueRoot != nullptr ? continueRoot->GetComponent<GameContinuePop>() : nullptr;
+        Popup_Manager* popups = Popup_Manager::INSTANCE();
+        popups->Popup_Pop();
+        GameContinuePop* offer = popups->Popup<GameContinuePop>(ContinuePopup);
         MissionManager* mission = MissionManager::Instance;
         if (offer != nullptr && mission != nullptr) {
             mission->ContinueBonus(offer->continueType);
@@ -197,7 +199,7 @@ void AdManager::Reward() {
             engine::Log::Error("AD continue reward: no continue popup or goal keeper in the scene; no continue given");
         }
     } else {
-        if (AdShell::ClearAdsRewardChk) AdShell::ClearAdsRewardChk();
+        if (game != nullptr) game->m_adsRewardchk = false;
         if (_AdEndCallback) {
             engine::Log::Info("AD Callback Start");
             auto callback = _AdEndCallback;
@@ -207,7 +209,7 @@ void AdManager::Reward() {
             if (AdShell::WorldMapVideoReward) AdShell::WorldMapVideoReward();
         }
     }
-    gamecontinuefree = false;
+    if (game != nullptr) game->gamecontinuefree = false;
 }
 
 void AdManager::Cancel() {

@@ -26,10 +26,9 @@
 // the notice (text 1754) and answered as not paid (PlayFailed).
 //
 // The continue popup's video: when Ad_Show accepts its request the popup sets
-// gamecontinuefree (kept here, as only that popup sets it and only the facade reads it); the
-// reward then closes the top popup and gives the stage its continue. Any later accepted
-// request clears the flag first, so a continue video that ended without a reward never
-// turns another screen's video into a continue.
+// GameManager.gamecontinuefree; the reward then closes the top popup and gives the stage its
+// continue. Any later accepted request clears the flag first, so a continue video that
+// ended without a reward never turns another screen's video into a continue.
 #pragma once
 #include <functional>
 #include <string>
@@ -60,8 +59,6 @@ public:
     engine::Ref<engine::GameObject> _StageAdBanner;
     // The last banner wish; the mediation backend applies it again when its banner loads.
     static inline bool _isBanner = false;
-    // The continue popup's video is playing (see the header comment).
-    bool gamecontinuefree = false;
 
     bool IsAdReady() const;
     bool isADTypeReady(ADType type) const;

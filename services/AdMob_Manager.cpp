@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "services/AdManager.h"
 #include "services/AdShell.h"
-#include "services/AdPacing.h"
+#include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 
 namespace {
@@ -105,7 +105,7 @@ void AdMob_Manager::Ad_Show(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventPa
 void AdMob_Manager::AdMob_VideoAd_Show() {
     engine::Log::Info("[admob] rewarded video adapter: " + Sdk()->RewardedVideoAdapterClassName());
     if (!Sdk()->IsRewardedVideoLoaded()) return;
-    if (AdPacing* pacing = AdPacing::Instance) pacing->freemovechk = true;
+    if (GameRoot* game = GameRoot::Instance) game->freemovechk = true;
     Sdk()->ShowRewardedVideo();
 }
 

@@ -76,6 +76,8 @@ std::string Native_Brige::GetPhoneNumber() {
     const std::string* text = std::get_if<std::string>(&r);
     return text != nullptr ? *text : std::string();
 }
+int Native_Brige::GetVersionCode() { return engine::Application::versionCode(); }
+std::string Native_Brige::GetVersionName() { return engine::Application::version(); }
 void Native_Brige::Firebase_FCM() { engine::NativePlugin::Get()->CallActivity("FirebaseMessing"); }
 
 void Native_Brige::CancelMoreGame() {

@@ -35,6 +35,9 @@ public:
     static void SaveImageFile(const std::string& path);
     static void ShareFuntion();
     static std::string GetPhoneNumber();
+    // The application's version code and name (the package's).
+    static int GetVersionCode();
+    static std::string GetVersionName();
     static void Firebase_FCM();
 
     // Messages from the plugin.

@@ -1,19 +1,21 @@
 #include "services/PlatformServices.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "services/AdManager.h"
 #include "services/AdMob_Manager.h"
-#include "services/AdPacing.h"
 #include "services/FaceBookAds_Manager.h"
 #include "services/FaceBook_Manager.h"
 #include "services/FirebaseManager.h"
 #include "services/MoPubAds_Manager.h"
 #include "services/Native_Brige.h"
 #include "services/ShareScreenShot.h"
+#include "shell/stage/Popup_Manager.h"
 
 namespace {
 
@@ -31,9 +33,7 @@ std::vector<std::string> Names(const std::string& key, const std::string& def) {
 
 }  // namespace
 
-void PlatformServices::Build(AdShell::Notice notice) {
-    AdShell::ShowNotice = std::move(notice);
-
+void PlatformServices::Build() {
     engine::GameObject* adRoot = engine::GameObject::Create("AdManager");
     AdManager* ads = adRoot->AddComponent<AdManager>();
     MoPubAds_Manager* mediation = engine::GameObject::Create("MoPubManager", adRoot)->AddComponent<MoPubAds_Manager>();
@@ -55,7 +55,12 @@ void PlatformServices::Build(AdShell::Notice notice) {
     }
     mediation->LoadAdUnit();
 
-    engine::GameObject::Create("AdPacing")->AddComponent<AdPacing>();
+    Popup_Manager::Ads.IsAdPlaying = [] {
+        AdManager* front = AdManager::Instance;
+        return front != nullptr && front->IsAdPlaying;
+    };
+    Popup_Manager::Ads.FullAd_Show = [] { AdManager::FullAd_Show(); };
+    Popup_Manager::Ads.ClearAdPlaying = [] { AdManager::ClearAdPlaying(); };
     engine::GameObject::Create("Native_Brige")->AddComponent<Native_Brige>();
     engine::GameObject::Create("ShareScreenShot")->AddComponent<ShareScreenShot>();
     engine::GameObject* social = engine::GameObject::Create("FaceBook_Manager");

@@ -8,17 +8,11 @@
 //                                "admob", "mopub" and "audience" ("admob,mopub" by default)
 //   "ads.interstitial_backends"  the interstitial list ("mopub" by default)
 // An unknown name is logged and left out. The mediation backend is always made (the
-// facade's banner calls reach it) and its units are loaded at once.
-//
-// notice shows the no-ad and play-failure texts to the player (AdShell::ShowNotice) until
-// the notice popup takes them over.
+// facade's banner calls reach it) and its units are loaded at once. The popup stack reaches
+// the facade through Popup_Manager::Ads (its interstitial pacing).
 #pragma once
-#include <functional>
-#include <string>
-
-#include "services/AdShell.h"
 
 class PlatformServices {
 public:
-    static void Build(AdShell::Notice notice);
+    static void Build();
 };

@@ -10,6 +10,20 @@
 #include "platform/device/ShareSheet.h"
 #include "platform/render/Camera.h"
 
+namespace {
+
+// A share whose title is also its subject, as the plain shares send it.
+engine::ShareRequest TitledRequest(const std::string& title, const std::string& text, const char* mimeType) {
+    engine::ShareRequest request;
+    request.title = title;
+    request.subject = title;
+    request.text = text;
+    request.mimeType = mimeType;
+    return request;
+}
+
+}  // namespace
+
 void ShareScreenShot::ShareImg() {
     shareSubject = engine::Settings::Get("share.subject", "Sweet Match");
     shareMessage = engine::Settings::Get("share.message", "Easy and fun sweet puzzle game");
@@ -41,12 +55,7 @@ void ShareScreenShot::CO_CaptureScreenshot(const std::filesystem::path& path, in
 void GeneralShare::shareText(const std::string& title, const std::string& text) { ShareAndroidText(title, text); }
 
 void GeneralShare::ShareAndroidText(const std::string& title, const std::string& text) {
-    engine::ShareRequest request;
-    request.title = title;
-    request.subject = title;
-    request.text = text;
-    request.mimeType = "text/plain";
-    engine::ShareSheet::Share(request);
+    engine::ShareSheet::Share(TitledRequest(title, text, "text/plain"));
 }
 
 void GeneralShare::shareImageWithText(const std::string& title, const std::string& text,
@@ -58,11 +67,7 @@ void GeneralShare::shareImageWithText(const std::string& title, const std::strin
 
 void GeneralShare::ShareAndroidImageWithText(const std::filesystem::path& path, const std::string& title,
                                              const std::string& text) {
-    engine::ShareRequest request;
-    request.title = title;
-    request.subject = title;
-    request.text = text;
-    request.mimeType = "image/*";
+    engine::ShareRequest request = TitledRequest(title, text, "image/*");
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     engine::Log::Info(std::string("[GeneralShare] File exist : ") + (exists ? "True" : "False"));

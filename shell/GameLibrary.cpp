@@ -1,13 +1,20 @@
 #include "shell/GameLibrary.h"
 
 #include "editor/EditorLibrary.h"
+#include "meta/MetaLibrary.h"
+#include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
 #include "platform/core/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
+#include "shell/EmptyScreen.h"
 #include "shell/GameScene.h"
+#include "shell/OpeningMovie.h"
+#include "shell/PopupRouteSetup.h"
+#include "shell/Splash.h"
+#include "shell/UI_Main.h"
 #include "shell/stage/Analytics.h"
 #include "shell/stage/StageLibrary.h"
 #include "storage/CurrentSave.h"
@@ -15,6 +22,7 @@
 
 void GameLibrary::Register() {
     StageLibrary::Register();
+    MetaLibrary::Register();
     CurrentSave::InstallMapStage([] { return StageItemManager::Instance()->CurrentStage; });
     TimeManager::WorldMapLabels = []() -> TimerLabels* { return WorldMapUI::instance.get(); };
     TimeManager::ShopPopLabels = []() -> TimerLabels* { return ShopPop::instance.get(); };
@@ -23,6 +31,12 @@ void GameLibrary::Register() {
         return ads != nullptr && ads->IsAdReady();
     };
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
+    UI_Main::RegisterMethods();
+    RegisterNoticePopups();
+    EmptyScreen::RegisterMethods();
+    PopupRouteSetup::Install();
+    engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });
+    engine::SceneManager::RegisterScene(Splash::SceneName, [] { Splash::Build(); });
     engine::SceneManager::RegisterScene(GameScene::SceneName, [] { GameScene::Build(); });
     EditorLibrary::Register();  // the level editor's scene "EditorMode"
 }

@@ -1,6 +1,7 @@
 #include "shell/GameScene.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 
 #include "effects/EffectManager.h"
@@ -8,7 +9,11 @@
 #include "match/BoardDisplay.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "meta/NoticePop.h"
 #include "meta/RewardBox.h"
+#include "meta/StageItemManager.h"
+#include "meta/UI_WorldMap.h"
+#include "meta/map/MapFlow.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -21,18 +26,19 @@
 #include "platform/fx/EffectTemplates.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "shell/GameLibrary.h"
+#include "shell/EmptyScreen.h"
 #include "shell/GameManager.h"
-#include "shell/NoticeLine.h"
+#include "shell/TempUtility.h"
+#include "shell/UI_Main.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/GameContinuePop.h"
 #include "shell/stage/GoalItem.h"
+#include "shell/stage/Loading.h"
 #include "shell/stage/MissionPop.h"
 #include "shell/stage/PausePop.h"
-#include "shell/stage/StagePopup.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
@@ -51,10 +57,23 @@ constexpr int kPopupMission = 6;
 constexpr int kPopupPause = 17;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
+constexpr const char* kPopupRootLayout = "UI/Popup_Root";
 // The stages from which the hammer, the bomb and the lightning can be used.
 constexpr int kHammerStage = 6;
 constexpr int kBombStage = 9;
 constexpr int kLightningStage = 12;
+
+// The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
+// the stage starts one frame later.
+void BuildWorldMap(GameScene& scene) {
+    UI_WorldMap* map = UI_WorldMap::Build(nullptr, scene.templates);
+    MapFlow::Get().StartStage = [map = engine::Ref<UI_WorldMap>(map), hud = engine::Ref<UI_ThreeMatch>(scene.hud),
+                                 runner = engine::Ref<StageRunner>(scene.runner)](int stage) {
+        if (map) map->gameObject()->SetActive(false);
+        if (hud) hud->gameObject()->SetActive(true);
+        if (runner) runner->GameStart(stage);
+    };
+}
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -99,11 +118,7 @@ void GameScene::BuildParts() {
     abilities = GameObject::Create("AbilityManager")->AddComponent<AbilityManager>();
     sound = SoundManager::Instance();
     BuildHud();
-    popups = Popup_Manager::INSTANCE();
-    BuildStagePopups();
-    GameObject* continueRoot = GameObject::Create("GameContinuePop");
-    continueOffer = continueRoot->AddComponent<GameContinuePop>();
-    popups->popup_list[kPopupContinue] = continueRoot;
+    BuildPopups();
     BuildTutorial();
     mission = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     cellTemplate = GameObject::Create("Cell", templates);
@@ -118,6 +133,8 @@ void GameScene::BuildParts() {
     BoardDisplay::Build(field, cellTemplate, *match, BoardDisplay::Load());
     // The runner is made last, so its first frame comes after the controller has its cells.
     runner = GameObject::Create("StageRunner")->AddComponent<StageRunner>();
+    game->m_Runner = runner;
+    BuildScreens();
     // The end-of-stage notice is part of the HUD's layout; a press on its dimmer goes on.
     GameObject* hudRoot = hud->gameObject();
     runner->m_Notice = engine::UILayout::FindObject(hudRoot, "StageNotice");
@@ -128,25 +145,94 @@ void GameScene::BuildParts() {
         dim->AddComponent<StageNoticeButton>()->m_Runner = runner.get();
     }
 
-    // The save-failure notice: a bar across the bottom of the screen, in the HUD's layout.
-    if (GameObject* notices = engine::UILayout::FindObject(hudRoot, "NoticeLine")) {
-        noticeLine = notices->AddComponent<NoticeLine>();
-        noticeLine->m_Line = engine::UILayout::FindObject(hudRoot, "NoticeLine/Line");
-        noticeLine->m_Text = Widget<engine::UILabel>(hudRoot, "NoticeLine/Line/Text");
-    }
-    SaveNotice::Install([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text) {
-        if (shown) shown->Show(text);
+    BuildWorldMap(*this);
+    // The save-failure notice is the notice popup's.
+    SaveNotice::Install([](const std::string& text) {
+        Popup_Manager* stack = Popup_Manager::INSTANCE();
+        NoticePop* notice = stack->Popup<NoticePop>(NoticePop::Index);
+        if (notice == nullptr) return;
+        notice->notice_setting(text, nullptr, nullptr);
+        stack->popup_index = NoticePop::Index;
+        stack->Popup_Push();
     });
 
-    // Advertisements, analytics, the native bridge, share and social: their notices go on
-    // the notice popup's place in the stack and, until that popup is drawn, on the notice line.
-    PlatformServices::Build([shown = engine::Ref<NoticeLine>(noticeLine)](const std::string& text, std::function<void()>,
-                                                                          std::function<void()>) {
-        Popup_Manager* stack = Popup_Manager::INSTANCE();
-        stack->popup_index = AdManager::NoticePopup;
-        stack->Popup_Push();
-        if (shown) shown->Show(text);
-    });
+    // Advertisements, analytics, the native bridge, share and social.
+    PlatformServices::Build();
+}
+
+void GameScene::BuildPopups() {
+    GameObject* root = GameObject::Create("Popup_Manager");
+    engine::UILayout::Apply(kPopupRootLayout, root);
+    popups = root->AddComponent<Popup_Manager>();
+    popups->Build();
+    missionPop = popups->Popup<MissionPop>(kPopupMission);
+    continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
+    pausePop = popups->Popup<PausePop>(kPopupPause);
+    SetLayerRecursively(root, UILayer);
+    // A quit from the pause popup tells the world map how the stage was left.
+    PausePop::QuitFlags = [](bool newStageClear) {
+        StageItemManager* stages = StageItemManager::Instance();
+        if (newStageClear) {
+            stages->playExitchk = true;
+            stages->StageClearExit = true;
+        } else {
+            stages->nextplaychk = false;
+        }
+    };
+    // The goal popup's extra moves come from a rewarded video.
+    MissionPop::ShowRewardedVideo = [](std::function<void(bool)> done) {
+        if (AdManager* ads = AdManager::Instance) {
+            ads->Ad_Show(std::move(done), nullptr, FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::NONE, "AddMoveAD");
+        }
+    };
+}
+
+void GameScene::BuildScreens() {
+    // The screen roots in GAMESTATE order: the title, the world map, the stage's HUD, the
+    // port. A layer above that builds its own screen replaces its entry here.
+    GameObject* titleObject = GameObject::Create("UI_Main");
+    titleObject->SetActive(false);
+    title = titleObject->AddComponent<UI_Main>();
+    engine::UILayout::Apply(UI_Main::Layout, titleObject);
+    title->Top_Anchor = engine::UILayout::FindObject(titleObject, "Top_Anchor");
+    title->Bottom_Anchor = engine::UILayout::FindObject(titleObject, "Bottom_Anchor");
+    title->titleTxt = Widget<engine::UISprite>(titleObject, "Top_Anchor/Title");
+    title->Progress_bar = Widget<engine::UISprite>(titleObject, "Bottom_Anchor/Progress_bar");
+    title->Progress_barbg = engine::UILayout::FindObject(titleObject, "Bottom_Anchor/Progress_barbg");
+    title->Porcess_txt = Widget<engine::UILabel>(titleObject, "Bottom_Anchor/Porcess_txt");
+    SetLayerRecursively(titleObject, UILayer);
+
+    auto emptyScreen = [](const char* layout, GAMESTATE state) {
+        GameObject* go = GameObject::Create(layout);
+        go->SetActive(false);
+        auto* screen = go->AddComponent<EmptyScreen>();
+        screen->m_GameState = state;
+        engine::UILayout::Apply(std::string("UI/Screen_") + layout, go);
+        SetLayerRecursively(go, UILayer);
+        return screen;
+    };
+    EmptyScreen* map = emptyScreen("WorldMap", GAMESTATE::WorldMap);
+    map->playLabel = Widget<engine::UILabel>(map->gameObject(), "Play/Label");
+    worldMap = map;
+    carPort = emptyScreen("CarPort", GAMESTATE::CarPort);
+    game->m_UIRootInfo = {engine::Ref<UI_Base>(title.get()), engine::Ref<UI_Base>(worldMap.get()),
+                          engine::Ref<UI_Base>(hud.get()), engine::Ref<UI_Base>(carPort.get())};
+
+    // The busy overlay and the debug overlay over everything.
+    GameObject* overlayObject = engine::UILayout::Instantiate("UI/Loading");
+    loadingOverlay = overlayObject->AddComponent<Loading>();
+    loadingOverlay->root = engine::UILayout::FindObject(overlayObject, "Root");
+    loadingOverlay->loading1 = engine::UILayout::FindObject(overlayObject, "Root/Circle");
+    loadingOverlay->loading2 = engine::UILayout::FindObject(overlayObject, "Root/Icon");
+    SetLayerRecursively(overlayObject, UILayer);
+    GameObject* info = engine::UILayout::Instantiate("UI/TempAppInfo");
+    auto* appInfo = info->AddComponent<tempAppInfo>();
+    appInfo->_fps = Widget<engine::UILabel>(info, "Group/FPS");
+    appInfo->loading_time = Widget<engine::UILabel>(info, "Group/LoadingTime");
+    appInfo->_cpu = Widget<engine::UILabel>(info, "Group/CPU");
+    appInfo->_poolcount = Widget<engine::UILabel>(info, "Group/PoolCount");
+    SetLayerRecursively(info, UILayer);
+    game->temp_app_info = info;
 }
 
 void GameScene::BuildCameras() {
@@ -224,48 +310,6 @@ void GameScene::BuildHud() {
     hud->PF_GetStarEffect2 = engine::EffectTemplates::Instantiate("Effects/PF_GetStarEffect", templates);
     hud->PF_StelePiece = engine::EffectTemplates::Instantiate("Effects/PF_StelePiece", templates);
     root->SetActive(true);
-}
-
-void GameScene::BuildStagePopups() {
-    popups->gameObject()->AddComponent<StagePopupHost>();
-    GameObject* missionRoot = GameObject::Create("MissionPop");
-    missionRoot->SetLayer(UILayer);
-    missionPop = missionRoot->AddComponent<MissionPop>();
-    engine::UILayout::Apply("UI/MissionPop", missionRoot);
-    missionRoot->SetActive(false);
-    missionPop->title = Widget<engine::UILabel>(missionRoot, "Frame/Title");
-    missionPop->missiontxt = Widget<engine::UILabel>(missionRoot, "Frame/MissionText");
-    missionPop->missionscore = Widget<engine::UILabel>(missionRoot, "Frame/Score");
-    missionPop->m_Frame = engine::UILayout::FindObject(missionRoot, "Frame");
-    for (int k = 0; k < 4; ++k) {
-        const std::string row = "Frame/Rows/Row" + std::to_string(k);
-        GameObject* rowObj = engine::UILayout::FindObject(missionRoot, row);
-        if (rowObj == nullptr) continue;
-        auto* menu = rowObj->AddComponent<MissionMenu>();
-        for (int i = 0; i <= k; ++i) menu->miconlist.emplace_back(engine::UILayout::FindObject(missionRoot, row + "/Icon" + std::to_string(i)));
-        missionPop->missionmenu.emplace_back(menu);
-    }
-    missionPop->_AdObj = engine::UILayout::FindObject(missionRoot, "Frame/Ad");
-    missionPop->preparAdButton = Widget<engine::UIButton>(missionRoot, "Frame/Ad/Button");
-    popups->popup_list[kPopupMission] = missionRoot;
-
-    GameObject* pauseRoot = GameObject::Create("PausePop");
-    pauseRoot->SetLayer(UILayer);
-    pausePop = pauseRoot->AddComponent<PausePop>();
-    engine::UILayout::Apply("UI/PausePop", pauseRoot);
-    pauseRoot->SetActive(false);
-    pausePop->title = Widget<engine::UILabel>(pauseRoot, "Frame/Title");
-    pausePop->resume = Widget<engine::UILabel>(pauseRoot, "Frame/Resume/Text");
-    pausePop->gameinfo = Widget<engine::UILabel>(pauseRoot, "Frame/Retry/Text");
-    pausePop->quit = Widget<engine::UILabel>(pauseRoot, "Frame/Quit/Text");
-    pausePop->effect_off = Widget<engine::UISprite>(pauseRoot, "Frame/Effect/Icon");
-    pausePop->bgsound_off = Widget<engine::UISprite>(pauseRoot, "Frame/Music/Icon");
-    popups->popup_list[kPopupPause] = pauseRoot;
-    // Until the world map exists, leaving a stage plays it again from its start, as a retry does.
-    PausePop::OnRetry = [scene = engine::Ref<GameScene>(this)] {
-        if (scene && scene->runner) scene->runner->GameStart(scene->runner->Stage());
-    };
-    PausePop::OnQuit = PausePop::OnRetry;
 }
 
 void GameScene::BuildTutorial() {

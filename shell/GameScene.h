@@ -2,10 +2,11 @@
 // registered by GameLibrary): the game root (GameManager) with the world record, the two
 // cameras, the object pool, the piece and panel factories with their templates
 // (data/Config), the effect service, the sound service, the HUD laid out on the screen, the
-// popup stack with the stand-ins the board opens (goal popup 6, continue offer 4), the
-// tutorial overlay, the goal keeper, the reward balloon and the match controller with its
-// cell template, the runner that plays stages (StageRunner), and the line that tells the
-// player their progress could not be saved (NoticeLine, installed as the SaveNotice). The
+// popup stack with the goal popup (6), the pause popup (17) and the continue offer's
+// stand-in (4), the tutorial overlay, the goal keeper, the reward balloon and the match controller with its
+// cell template, the runner that plays stages (StageRunner), the screen roots (the title,
+// the world map, the port), the busy and debug overlays, and the notice popup as the
+// SaveNotice (it tells the player their progress could not be saved). The
 // game program (in a window or headless), the headless player, the tests and the benchmarks
 // all play in this one scene; it runs the same under the headless backend and in the window.
 //
@@ -39,12 +40,14 @@ class AbilityManager;
 class GameManager;
 class EffectManager;
 class GameContinuePop;
+class Loading;
+class UI_Base;
+class UI_Main;
 class ItemManager;
 class MatchManager;
 class MissionManager;
 class MissionPop;
 class PausePop;
-class NoticeLine;
 class ObjectPool;
 class PanelManager;
 class Popup_Manager;
@@ -100,7 +103,11 @@ public:
     engine::Ref<::RewardBox> rewardBox;
     engine::Ref<MatchManager> match;
     engine::Ref<StageRunner> runner;
-    engine::Ref<NoticeLine> noticeLine;
+    // The screen roots beside the HUD, and the busy overlay.
+    engine::Ref<UI_Main> title;
+    engine::Ref<UI_Base> worldMap;
+    engine::Ref<UI_Base> carPort;
+    engine::Ref<Loading> loadingOverlay;
 
 protected:
     // Made only by the builder, on the game root's object (a GameScene outside the scene
@@ -119,5 +126,6 @@ private:
     void BuildHud();
     void BuildHudBoosters(engine::GameObject* root);
     void BuildTutorial();
-    void BuildStagePopups();
+    void BuildPopups();
+    void BuildScreens();
 };

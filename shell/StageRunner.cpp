@@ -5,20 +5,44 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "shell/GameManager.h"
-#include "shell/stage/ObjectPool.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/UI_ThreeMatch.h"
 
+namespace {
+// The end-of-stage popups the notice stands in for: clear, continue, game over.
+constexpr int kEndPopups[] = {16, 4, 14};
+
+bool IsEndPopup(int index) {
+    for (int i : kEndPopups) {
+        if (i == index) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void StageRunner::GameStart(int stage) {
+    GameManager* game = GameManager::Instance;
+    if (game == nullptr) {
+        engine::Log::Error("StageRunner: there is no game manager to start stage " + std::to_string(stage));
+        return;
+    }
+    if (game->GetGameState() != GAMESTATE::ThreeMatch) game->SetGameState(GAMESTATE::ThreeMatch);
+    game->GameStart(stage);
+}
+
+void StageRunner::StopStage() {
     StopCoroutine(m_Starting);
     m_Playing = false;
     m_Started = false;
     if (m_Notice) m_Notice->SetActive(false);
-    if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore_All();
-    m_Starting = StartCoroutine(Co_GameStart(stage));
 }
 
-engine::Co StageRunner::Co_GameStart(int stage) {
-    co_await engine::NextFrame();
+void StageRunner::BeginStage(int stage) {
+    StopStage();
+    m_Starting = StartCoroutine(Co_BeginStage(stage));
+}
+
+engine::Co StageRunner::Co_BeginStage(int stage) {
     MatchManager* match = MatchManager::Instance;
     if (match == nullptr || match->m_ListBoard.empty()) {
         engine::Log::Error("StageRunner: there is no board to play stage " + std::to_string(stage) + " on");
@@ -38,8 +62,13 @@ void StageRunner::Update() {
         m_Playing = true;
     }
     if (!m_Playing) return;
-    if (match->m_MatchState == MatchState::GameClear) ShowNotice(true);
-    if (match->m_MatchState == MatchState::GameFail) ShowNotice(false);
+    const bool cleared = match->m_MatchState == MatchState::GameClear;
+    if (!cleared && match->m_MatchState != MatchState::GameFail) return;
+    // The board's end-of-stage popup opens first; the notice then takes its place.
+    Popup_Manager* popups = Popup_Manager::INSTANCE();
+    if (popups->opening()) return;
+    while (!popups->popup_stack.empty() && IsEndPopup(popups->popup_stack.back())) popups->Popup_Pop();
+    ShowNotice(cleared);
 }
 
 void StageRunner::ShowNotice(bool cleared) {

@@ -1,9 +1,9 @@
-// Plays stages in the game program until the shell's own flow and popups exist: it starts a
-// stage the way the screen switch does (every pooled object back to the pool, the stage
-// one frame later; the goal popup opens and its close begins the play), and at the end of
-// a stage stands in for the clear,
-// continue and game-over popups with one notice over the board: a click on it plays the
-// next stage after a clear, the same stage again after a failure.
+// Plays stages until the end-of-stage popups exist: the game manager's GameStart hands the
+// stage to BeginStage, which starts it (the board opens the goal popup; its close begins the
+// play); at the end of a stage it stands in for the clear, continue and game-over popups:
+// once the popup the board opened is up, it closes it and shows one notice over the board
+// instead; a click on it plays the next stage after a clear, the same stage again after a
+// failure.
 //
 // Decision of this build: the notice's next stage is the following stage when the world
 // record lists it, else stage 1 again.
@@ -27,8 +27,12 @@ public:
     engine::Ref<engine::UILabel> m_NoticeText;
     engine::Ref<engine::UILabel> m_NoticeHint;
 
-    // Starts stage `stage` (1-based) one frame from now.
+    // Starts stage `stage` (1-based) one frame from now (GameManager::GameStart).
     void GameStart(int stage);
+    // Starts the stage now; play begins when its goal popup closes (GameManager::GameStart's end).
+    void BeginStage(int stage);
+    // Ends what the runner does for the stage in play (a new start is coming).
+    void StopStage();
     // The stage being played (0 before the first start).
     int Stage() const { return m_Stage; }
     // The stage in play has begun (past the goal popup) and has not ended.
@@ -41,7 +45,7 @@ protected:
 
 private:
     friend class StageNoticeButton;
-    engine::Co Co_GameStart(int stage);
+    engine::Co Co_BeginStage(int stage);
     void ShowNotice(bool cleared);
     void NoticeClicked();
 

@@ -55,6 +55,21 @@ std::optional<std::vector<int>> StoredOrder(const std::string& enciphered) {
     return perm;
 }
 
+// Key and vector of a pass phrase and salt. Every stage load checks its token, so the last
+// derivation is kept and reused while the pass phrase and salt stay the same.
+std::optional<crypto::Bytes> DerivedKeys(const std::string& passPhrase, const crypto::Bytes& salt) {
+    struct Derivation {
+        std::string passPhrase;
+        crypto::Bytes salt;
+        crypto::Bytes derived;
+    };
+    static Derivation last;
+    if (!last.derived.empty() && last.passPhrase == passPhrase && last.salt == salt) return last.derived;
+    auto derived = crypto::Pbkdf2HmacSha1(crypto::AsBytes(passPhrase), salt, kIterations, 48);
+    if (derived) last = {passPhrase, salt, *derived};
+    return derived;
+}
+
 }  // namespace
 
 std::string SecurityStageData::randomSeedForValue() {
@@ -68,7 +83,7 @@ SecurityStageData::SecurityStageData(std::string param_1, std::string param_2)
     const std::string passPhrase = randomSeedForValue();
     auto salt = SecurityPlayerPrefs::SharedSalt();
     std::optional<crypto::Bytes> derived;
-    if (!passPhrase.empty() && salt) derived = crypto::Pbkdf2HmacSha1(crypto::AsBytes(passPhrase), *salt, kIterations, 48);
+    if (!passPhrase.empty() && salt) derived = DerivedKeys(passPhrase, *salt);
     if (derived) {
         _keys.assign(derived->begin(), derived->begin() + 32);
         _iv.assign(derived->begin() + 32, derived->end());
@@ -136,6 +151,21 @@ bool SecurityStageData::SecureStage(int stage, Stage& record) {
         return false;
     }
     record = std::move(secured);
+    return true;
+}
+
+bool SecurityStageData::SecureAgain(int stage, Stage& record) {
+    auto permI = StoredOrder(record._ORIKey);
+    auto permC = StoredOrder(record._ORCKey);
+    auto permP = StoredOrder(record._ORPKey);
+    if (record._SecurityKey.empty() || !permI || !permC || !permP) {
+        engine::Log::Error("SecurityStageData: stage " + std::to_string(stage) +
+                           " carries no whole token and cell orders; it cannot be secured again");
+        return false;
+    }
+    record.items = Scramble(record.items, *permI);
+    record.colors = Scramble(record.colors, *permC);
+    record.panels = Scramble(record.panels, *permP);
     return true;
 }
 

@@ -49,6 +49,11 @@ public:
     // scrambled with their enciphered permutations. False (record untouched, logged) when
     // the crypto settings are missing.
     static bool SecureStage(int stage, Stage& record);
+    // Secures a record that was restored from a secured file again, with the key number, token
+    // and cell orders it still carries (the level editor keeps them from the file it opened),
+    // so that an unedited stage is written as it was read. False (record untouched, logged)
+    // when it carries no token or its stored orders are damaged.
+    static bool SecureAgain(int stage, Stage& record);
     // Puts a secured record back into cell order; true for a record that may be played
     // (unsecured, or secured and restored), false (logged) for one that must be refused.
     static bool RestoreStage(int stage, Stage& record);

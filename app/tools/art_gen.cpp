@@ -21,6 +21,9 @@ void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
 void DrawHudAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
+void DrawMapAtlas(Writer& w);
+void DrawTitleAtlas(Writer& w);
+void DrawHudAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -37,6 +40,9 @@ const AtlasFamily kAtlases[] = {
     {"StagePieces", art::DrawStagePieceAtlas},
     {"Hud", art::DrawHudAtlas},
     {"Effects", art::DrawEffectsAtlas},
+    {"Map", art::DrawMapAtlas},
+    {"Title", art::DrawTitleAtlas},
+    {"Hud", art::DrawHudAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

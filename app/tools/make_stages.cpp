@@ -1,14 +1,18 @@
 // make_stages: builds the packaged stage files from their text pictures.
 //
-//   make_stages [source] [data folder]
+//   make_stages [--plain] [--moves N] [source] [data folder]
 //
 // Reads the stage pictures (default: every .txt file of data/Stage-src, in name order; a
-// source may also be one file; the format is described at the top of stages.txt, the
-// stage pieces' additions at the top of pieces.txt and the obstacles' keywords at the top of
-// obstacles.txt), builds one Stage record per picture and writes it through the
-// stage-file writer (unsecured) as <data folder>/Data/Stage/<n>.txt, default data folder
-// data/. The stages' entries of <data folder>/Data/Stage/World/WorldData.json are set to
-// each stage's goal family; other entries are kept. Run it from the repository root.
+// source may also be one file; the format is described in data/Stage-src/README.md), builds
+// one Stage record per picture and writes it through the stage-file writer as
+// <data folder>/Data/Stage/<n>.txt, default data folder data/. The files are secured (bound to
+// their stage number and this application's version and identifier, their cell arrays
+// scrambled; the same record always gives the same file); --plain writes them unsecured.
+// --moves N gives every stage the move limit N (the content tool's calibration plays).
+// The map's entries of <data folder>/Data/Stage/World/WorldData.json are set to each stage's
+// goal family (special-mission stages, numbered above 10000, have none); other entries are
+// kept. Built from a whole folder, the stages' tutorial pages go to
+// <data folder>/Config/TutorialInfo.json. Run it from the repository root.
 //
 // Every block is checked before anything is written, the built records by the stage rules
 // the game loads them with: one fault anywhere writes nothing and exits with 1, each fault
@@ -31,7 +35,9 @@
 
 #include "app/tools/stages/ObstacleStage.h"
 #include "app/tools/stages/StagePicture.h"
+#include "app/tools/stages/TutorialPages.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "storage/DataManager.h"
 #include "storage/JFileMgr.h"
@@ -45,6 +51,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLines = Stage::LineCount;
+// Stages above this number are special missions (10001 on), not stages of the map.
+constexpr int kLastMapStage = 10000;
 
 struct ColourName {
     std::string_view name;
@@ -139,11 +147,29 @@ constexpr PieceLetter kPieceLetters[] = {
     {'E', ItemType::Normal, ColorType::Rnd, PanelType::FoodArrive},
 };
 
+// Special pieces placed by the pieces picture; they keep the colour of the board's cell
+// (a rainbow has none).
+constexpr PieceLetter kSpecialPieceLetters[] = {
+    {'=', ItemType::Line_X, ColorType::Rnd, PanelType::Default_Full},
+    {'|', ItemType::Line_Y, ColorType::Rnd, PanelType::Default_Full},
+    {'x', ItemType::Line_C, ColorType::Rnd, PanelType::Default_Full},
+    {'o', ItemType::Bomb, ColorType::Rnd, PanelType::Default_Full},
+    {'f', ItemType::Butterfly, ColorType::Rnd, PanelType::Default_Full},
+    {'a', ItemType::Rainbow, ColorType::None, PanelType::Default_Full},
+};
+
+const PieceLetter* SpecialPieceByLetter(char letter) {
+    for (const auto& p : kSpecialPieceLetters) {
+        if (p.letter == letter) return &p;
+    }
+    return nullptr;
+}
+
 const PieceLetter* PieceByLetter(char letter) {
     for (const auto& p : kPieceLetters) {
         if (p.letter == letter) return &p;
     }
-    return nullptr;
+    return SpecialPieceByLetter(letter);
 }
 
 struct PieceGoalName {
@@ -168,6 +194,38 @@ std::optional<MissionInfo> PieceGoal(std::string_view name, int count) {
     return std::nullopt;
 }
 
+// ---- special-piece goals: "goal <name> <count>" bursts that many of a special piece or
+// combination (the family OrderS) ----
+
+struct SpecialGoalName {
+    std::string_view name;
+    MissionKind kind;
+};
+
+constexpr SpecialGoalName kSpecialGoals[] = {
+    {"line", MissionKind::Line},
+    {"cross", MissionKind::Cross},
+    {"bomb", MissionKind::Bomb},
+    {"rainbow", MissionKind::Rainbow},
+    {"line+line", MissionKind::Line_Line},
+    {"cross+line", MissionKind::Cross_Line},
+    {"cross+cross", MissionKind::Cross_Cross},
+    {"bomb+line", MissionKind::Bomb_Line},
+    {"bomb+cross", MissionKind::Bomb_Cross},
+    {"bomb+bomb", MissionKind::Bomb_Bomb},
+    {"rainbow+line", MissionKind::Rainbow_Line},
+    {"rainbow+cross", MissionKind::Rainbow_Cross},
+    {"rainbow+bomb", MissionKind::Rainbow_Bomb},
+    {"rainbow+rainbow", MissionKind::Rainbow_Rainbow},
+};
+
+std::optional<MissionInfo> SpecialGoal(std::string_view name, int count) {
+    for (const auto& g : kSpecialGoals) {
+        if (g.name == name) return MissionInfo{MissionType::OrderS, g.kind, count};
+    }
+    return std::nullopt;
+}
+
 // The spawn-rule kinds of "spawnpiece".
 constexpr std::string_view kSpawnKinds[] = {"spiral", "donut", "timebomb", "mystery", "chameleon", "key"};
 
@@ -185,6 +243,7 @@ struct StageSource {
     // Layers, belts and the other obstacles (ObstacleStage).
     ObstacleStage obstacles;
     PieceSettings pieceSettings;
+    TutorialPages tutorial;
 };
 
 class Reader {
@@ -244,6 +303,7 @@ public:
                 picture = s.obstacles.TakeOpenPicture();
                 continue;
             }
+            if (s.tutorial.Keyword(t, line, [this](int l, const std::string& m) { Fault(l, m); })) continue;
             if (key == "end") {
                 stages.push_back(std::move(s));
                 current.reset();
@@ -253,6 +313,13 @@ public:
                     const ColourName* c = ColourByName(t[i]);
                     if (c == nullptr) Fault(line, "unknown colour \"" + t[i] + "\"");
                     else s.colours.push_back(c);
+                }
+            } else if (key == "target") {
+                // The content tool's aim for this stage (the share of seeds the greedy bot
+                // clears); nothing of it goes into the record.
+                int target = 0;
+                if (t.size() != 2 || !ParseInt(t[1], target) || target < 1 || target > 100) {
+                    Fault(line, "expected \"target <percent of seeds the bot clears, 1-100>\"");
                 }
             } else if (key == "moves") {
                 int moves = 0;
@@ -385,6 +452,8 @@ private:
             goal.kind = c->kind;
         } else if (auto piece = PieceGoal(t[1], count)) {
             goal = *piece;
+        } else if (auto special = SpecialGoal(t[1], count)) {
+            goal = *special;
         } else {
             Fault(line, "unknown goal \"" + t[1] + "\"");
             return;
@@ -451,8 +520,10 @@ bool ApplyPieces(const StageSource& s, Stage& stage, Fault fault) {
                     continue;
                 }
                 if (piece->marker == PanelType::Default_Full) {
+                    // A special piece keeps the colour the board picture gives its cell.
+                    const bool keepsColour = SpecialPieceByLetter(c) != nullptr && piece->item != ItemType::Rainbow;
                     stage.items[i] = piece->item;
-                    stage.colors[i] = piece->color;
+                    if (!keepsColour) stage.colors[i] = piece->color;
                 } else {
                     stage.panels[i].listinfo.push_back({piece->marker, 1, 0, ""});
                     foodExit = foodExit || piece->marker == PanelType::FoodArrive;
@@ -522,8 +593,9 @@ bool ApplyPieces(const StageSource& s, Stage& stage, Fault fault) {
     return ok;
 }
 
-// Builds the record of one block; faults are reported through the reader.
-std::optional<Stage> Build(const StageSource& s, Reader& r) {
+// Builds the record of one block; faults are reported through the reader. knownTexts: the
+// ids of the text table (none: not checked).
+std::optional<Stage> Build(const StageSource& s, Reader& r, const std::set<int>* knownTexts) {
     bool ok = true;
     auto fault = [&](int line, const std::string& message) {
         r.Fault(line, "stage " + std::to_string(s.number) + ": " + message);
@@ -609,9 +681,12 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
 
     // Spawn columns: as written, or every column holding a line head.
     std::array<bool, kLines> heads{};
+    const std::vector<int> warpExits = s.obstacles.WarpExits();
     for (int i = 0; i < Stage::CellCount; ++i) {
         const char c = board[i / kLines][i % kLines];
         if (c == '#' || c == 'X') continue;
+        // A warp exit takes its pieces from its entrance.
+        if (std::find(warpExits.begin(), warpExits.end(), i) != warpExits.end()) continue;
         const int source = SourceCell(board, dirs, i);
         if (source == -2) fault(s.drops ? s.drops->line : s.line, "the drop arrows run in a loop");
         if (source == -1) heads[i % kLines] = true;
@@ -633,6 +708,7 @@ std::optional<Stage> Build(const StageSource& s, Reader& r) {
     }
     s.obstacles.Apply(board, stage, s.line, fault);
     if (!ApplyPieces(s, stage, fault)) return std::nullopt;
+    s.tutorial.Check(stage, s.line, knownTexts, fault);
     if (const auto broken = StageCheck::Check(stage); !broken.Ok()) fault(s.line, broken.Text());
     if (!ok) return std::nullopt;
     return stage;
@@ -666,22 +742,65 @@ private:
     fs::path m_Path;
 };
 
+// The ids of the text table's rows (first field of each line); none when it is missing.
+std::optional<std::set<int>> TextIds(const fs::path& table) {
+    std::ifstream in(table);
+    if (!in) return std::nullopt;
+    std::set<int> ids;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t bar = line.find('|');
+        if (bar == std::string::npos) continue;
+        std::size_t start = line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        try {
+            ids.insert(std::stoi(line.substr(start, bar - start)));
+        } catch (...) {
+        }
+    }
+    return ids;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: make_stages [--plain] [--moves N] [source] [data folder]\n");
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     StorageLibrary::Register();
-    if (argc > 3) {
-        std::fprintf(stderr, "usage: make_stages [source] [data folder]\n");
-        return 2;
+    bool plain = false;
+    std::optional<int> moves;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--plain") {
+            plain = true;
+        } else if (arg == "--moves") {
+            if (i + 1 >= argc) return Usage();
+            try {
+                moves = std::stoi(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
+            if (*moves < 1 || *moves > StageCheck::MaxMoveLimit) return Usage();
+        } else if (!arg.empty() && arg[0] == '-') {
+            return Usage();
+        } else {
+            paths.emplace_back(arg);
+        }
     }
-    const fs::path sourcePath = fs::absolute(argc > 1 ? argv[1] : "data/Stage-src");
-    const fs::path dataFolder = fs::absolute(argc > 2 ? argv[2] : "data");
+    if (paths.size() > 2) return Usage();
+    const fs::path sourcePath = fs::absolute(paths.size() > 0 ? paths[0] : "data/Stage-src");
+    const fs::path dataFolder = fs::absolute(paths.size() > 1 ? paths[1] : "data");
     const fs::path worldPath = dataFolder / "Data" / "Stage" / "World" / "WorldData.json";
-
+    const fs::path tutorialPath = dataFolder / "Config" / "TutorialInfo.json";
+    const std::optional<std::set<int>> texts = TextIds(dataFolder / "Table" / "Text.txt");
+    engine::Log::SetPrintLevel(engine::LogLevel::Warning);
     // A folder stands for every .txt file in it, in name order (one file per family of stages).
     std::vector<fs::path> files;
     std::error_code ec;
-    if (fs::is_directory(sourcePath, ec)) {
+    const bool wholeFolder = fs::is_directory(sourcePath, ec);
+    if (wholeFolder) {
         for (const auto& entry : fs::directory_iterator(sourcePath, ec)) {
             if (entry.path().extension() == ".txt") files.push_back(entry.path());
         }
@@ -691,6 +810,7 @@ int main(int argc, char** argv) {
     }
 
     std::map<int, Stage> stages;
+    std::map<int, TutorialPages> tutorials;
     bool sourcesOk = true;
     size_t sourceCount = 0;
     for (const fs::path& file : files) {
@@ -707,7 +827,11 @@ int main(int argc, char** argv) {
                 reader.Fault(source.line, "stage " + std::to_string(source.number) + " is defined twice");
                 continue;
             }
-            if (auto stage = Build(source, reader)) stages.emplace(source.number, std::move(*stage));
+            if (auto stage = Build(source, reader, texts ? &*texts : nullptr)) {
+                if (moves) stage->limit_Move = *moves;
+                stages.emplace(source.number, std::move(*stage));
+                if (!source.tutorial.Empty()) tutorials.emplace(source.number, source.tutorial);
+            }
         }
         sourcesOk = reader.Ok() && sourcesOk;
     }
@@ -735,14 +859,41 @@ int main(int argc, char** argv) {
     engine::Settings::Set("storage.stage_write_folder", scratch.Path().string());
     bool ok = true;
     for (const auto& [number, stage] : stages) {
-        world.m_DicMissionType[std::to_string(number)] = stage.missionType;
+        // Special-mission stages are not on the map.
+        if (number <= kLastMapStage) world.m_DicMissionType[std::to_string(number)] = stage.missionType;
         const fs::path target = dataFolder / "Data" / "Stage" / (std::to_string(number) + ".txt");
-        ok = DataManager::SaveStageNotSec(number, stage, 0) &&
-             CopyFile(scratch.Path() / DataManager::StageFilePath(number, 0), target) && ok;
+        bool written = false;
+        if (plain) {
+            written = DataManager::SaveStageNotSec(number, stage, 0) &&
+                      CopyFile(scratch.Path() / DataManager::StageFilePath(number, 0), target);
+        } else {
+            // The key number and the scrambling come from the game's random source: seeded by
+            // the stage number, an unchanged stage gives an unchanged file.
+            engine::Random::InitState(static_cast<std::uint64_t>(number));
+            written = DataManager::SaveStage(number, stage, 0, true) &&
+                      CopyFile(scratch.Path() / DataManager::SecuredStageFilePath(number), target);
+        }
+        ok = written && ok;
         std::printf("stage %d -> %s\n", number, target.string().c_str());
     }
     ok = DataManager::SaveGame(world, 0) && CopyFile(scratch.Path() / DataManager::SetFolder(0) / "World/WorldData.txt", worldPath) && ok;
     std::printf("world -> %s (%zu stages)\n", worldPath.string().c_str(), world.m_DicMissionType.size());
+    std::vector<std::pair<int, const TutorialPages*>> pages;
+    for (const auto& [number, tutorial] : tutorials) pages.emplace_back(number, &tutorial);
+    if (!wholeFolder) {
+        // One source file knows only its own stages' pages: the others' stay as they are.
+        std::printf("tutorials: %s left as it is (built from the whole source folder only)\n", tutorialPath.string().c_str());
+    } else {
+        std::error_code made;
+        fs::create_directories(tutorialPath.parent_path(), made);
+        std::ofstream out(tutorialPath, std::ios::binary | std::ios::trunc);
+        out << TutorialPages::WriteJson(pages);
+        if (!out) {
+            std::fprintf(stderr, "make_stages: cannot write %s\n", tutorialPath.string().c_str());
+            ok = false;
+        }
+        std::printf("tutorials -> %s (%zu stages)\n", tutorialPath.string().c_str(), pages.size());
+    }
     JFileMgr::SetRoot({});
     engine::Settings::Set("storage.stage_write_folder", "");
     return ok ? 0 : 1;

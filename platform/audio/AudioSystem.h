@@ -37,6 +37,8 @@ public:
     virtual void Resume(std::uint64_t voice) = 0;
     // The whole device (application pause).
     virtual void PauseAll(bool paused) = 0;
+    // Loads and decodes the clip ahead of its first play (long music tracks); nothing by default.
+    virtual void Preload(const AudioClip& clip) {}
 };
 
 class AudioSystem {

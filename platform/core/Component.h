@@ -7,6 +7,8 @@
 //   Start        once, in the start phase of the frame, before its first Update
 //   Update       every frame while enabled on an active object (registration order)
 //   LateUpdate   every frame after tweens and animators
+//                (the frame visits only components whose class overrides Update or
+//                LateUpdate: AddComponent<T> notes which of the two T defines)
 //   OnDisable    when it stops being enabled on an active object (deactivation, SetEnabled
 //                (false), or just before OnDestroy)
 //   OnDestroy    when the object (or the component) is destroyed, only if Awake ran
@@ -25,6 +27,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Co.h"
@@ -38,7 +41,15 @@ class GameObject;
 class Transform;
 namespace detail {
 struct CoAccess;
+struct PhaseProbe;
 }
+
+// The per-frame hooks a component's class defines (World keeps one list per hook).
+enum ComponentPhases : std::uint8_t {
+    kPhaseUpdate = 1,
+    kPhaseLateUpdate = 2,
+    kPhaseAll = kPhaseUpdate | kPhaseLateUpdate,
+};
 
 class Component : public Object {
 public:
@@ -117,12 +128,16 @@ private:
     friend class InputEvents;
     friend class CoScheduler;
     friend struct detail::CoAccess;
+    friend struct detail::PhaseProbe;
     using Cloner = Component* (*)(const Component&);
 
     GameObject* m_GameObject = nullptr;
     Cloner m_Cloner = nullptr;
     std::vector<std::uint64_t> m_Coroutines;  // ids of the sequences it owns
     std::size_t m_ListIndex = 0;              // slot in the engine's registration-order list
+    std::size_t m_UpdateIndex = 0;            // slot in the Update list (kPhaseUpdate)
+    std::size_t m_LateIndex = 0;              // slot in the LateUpdate list (kPhaseLateUpdate)
+    std::uint8_t m_Phases = kPhaseAll;        // hooks its class defines (AddComponent<T>)
     bool m_Enabled = true;
     bool m_Awake = false;
     bool m_EnabledCalled = false;  // between OnEnable and OnDisable
@@ -130,6 +145,32 @@ private:
     bool m_StartQueued = false;
     bool m_Destroyed = false;      // OnDestroy has run
 };
+
+namespace detail {
+
+// Whether T (or a class between it and Component) overrides Update / LateUpdate. Naming
+// &T::Update finds Component's own when nothing overrides it (this probe may see that
+// one); an override that is protected or private cannot be named here, which also means
+// the class defines one.
+struct PhaseProbe {
+    template <class T>
+    static constexpr std::uint8_t Phases() {
+        std::uint8_t phases = 0;
+        if constexpr (requires { &T::Update; }) {
+            if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= kPhaseUpdate;
+        } else {
+            phases |= kPhaseUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= kPhaseLateUpdate;
+        } else {
+            phases |= kPhaseLateUpdate;
+        }
+        return phases;
+    }
+};
+
+}  // namespace detail
 
 }  // namespace engine
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -99,7 +100,7 @@ private:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    void AttachComponent(Component* c, Component* (*cloner)(const Component&));
+    void AttachComponent(Component* c, Component* (*cloner)(const Component&), std::uint8_t phases);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -126,6 +127,10 @@ class World {
 public:
     // Every live component in registration order (null slots for removed ones).
     static const std::vector<Component*>& Components();
+    // The components the Update and LateUpdate phases visit: those whose class defines the
+    // hook, in registration order (null slots for removed ones).
+    static const std::vector<Component*>& UpdateList();
+    static const std::vector<Component*>& LateUpdateList();
     // The root objects in creation order.
     static const std::vector<GameObject*>& Roots();
     static std::size_t ObjectCount();
@@ -180,7 +185,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
     }
-    AttachComponent(c, cloner);
+    AttachComponent(c, cloner, detail::PhaseProbe::Phases<T>());
     return c;
 }
 
@@ -188,7 +193,14 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_Components) {
         if (c->m_Destroyed) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            // A final class has no subclasses, so the exact type answers (far cheaper than
+            // the cast; the UI's anchors look up their root this way every frame).
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (T* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Math.h"
 
+#include <cmath>
+
 namespace engine {
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& t) {
@@ -19,10 +21,21 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
 }
 
 Matrix4x4 Matrix4x4::Rotate(const Vector3& e) {
-    // R = Ry * Rx * Rz: z is applied first, then x, then y.
-    const float cx = std::cos(e.x * Mathf::Deg2Rad), sx = std::sin(e.x * Mathf::Deg2Rad);
-    const float cy = std::cos(e.y * Mathf::Deg2Rad), sy = std::sin(e.y * Mathf::Deg2Rad);
-    const float cz = std::cos(e.z * Mathf::Deg2Rad), sz = std::sin(e.z * Mathf::Deg2Rad);
+    // R = Ry * Rx * Rz: z is applied first, then x, then y. An angle of +0 (most of them: the
+    // game is flat) has cosine 1 and sine +0 exactly, without calling them.
+    auto cosSin = [](float degrees, float& c, float& s) {
+        if (degrees == 0.0f && !std::signbit(degrees)) {
+            c = 1.0f;
+            s = 0.0f;
+            return;
+        }
+        c = std::cos(degrees * Mathf::Deg2Rad);
+        s = std::sin(degrees * Mathf::Deg2Rad);
+    };
+    float cx, sx, cy, sy, cz, sz;
+    cosSin(e.x, cx, sx);
+    cosSin(e.y, cy, sy);
+    cosSin(e.z, cz, sz);
     Matrix4x4 r;
     r.m[0][0] = cy * cz + sy * sx * sz;
     r.m[0][1] = -cy * sz + sy * sx * cz;

@@ -59,10 +59,41 @@ void CloneScopeForget(RefBase* ref) { g_CloneScope->Forget(ref); }
 
 namespace {
 
-struct WorldState {
-    std::vector<GameObject*> roots;         // owning
-    std::vector<Component*> components;     // registration order, null for removed
+// Components in registration order, null where one was removed (compacted now and then).
+struct ComponentList {
+    std::vector<Component*> list;
     std::size_t holes = 0;
+
+    std::size_t Add(Component* c) {
+        list.push_back(c);
+        return list.size() - 1;
+    }
+    void Remove(Component* c, std::size_t index) {
+        if (index < list.size() && list[index] == c) {
+            list[index] = nullptr;
+            ++holes;
+        }
+    }
+    // Closes the holes when there are many; slot(c) is each component's index member.
+    template <class Slot>
+    void Compact(Slot slot) {
+        if (holes == 0 || (holes < 64 && holes * 4 < list.size())) return;
+        std::size_t out = 0;
+        for (Component* c : list) {
+            if (c == nullptr) continue;
+            slot(c) = out;
+            list[out++] = c;
+        }
+        list.resize(out);
+        holes = 0;
+    }
+};
+
+struct WorldState {
+    std::vector<GameObject*> roots;  // owning
+    ComponentList components;        // every component
+    ComponentList updates;           // those whose class defines Update
+    ComponentList lateUpdates;       // those whose class defines LateUpdate
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Component>> startBatch;
     std::vector<Ref<Object>> pendingDestroy;
@@ -93,7 +124,9 @@ void Subtree(GameObject* go, std::vector<GameObject*>& out) {
 
 // ---- World ----
 
-const std::vector<Component*>& World::Components() { return W().components; }
+const std::vector<Component*>& World::Components() { return W().components.list; }
+const std::vector<Component*>& World::UpdateList() { return W().updates.list; }
+const std::vector<Component*>& World::LateUpdateList() { return W().lateUpdates.list; }
 const std::vector<GameObject*>& World::Roots() { return W().roots; }
 std::size_t World::ObjectCount() { return W().objects; }
 void World::SetKeptAcrossLoads(GameObject* root, bool keep) {
@@ -103,29 +136,23 @@ bool World::busy() { return W().busy > 0; }
 
 void World::Register(Component* c) {
     WorldState& w = W();
-    c->m_ListIndex = w.components.size();
-    w.components.push_back(c);
+    c->m_ListIndex = w.components.Add(c);
+    if ((c->m_Phases & kPhaseUpdate) != 0) c->m_UpdateIndex = w.updates.Add(c);
+    if ((c->m_Phases & kPhaseLateUpdate) != 0) c->m_LateIndex = w.lateUpdates.Add(c);
 }
 
 void World::Unregister(Component* c) {
     WorldState& w = W();
-    if (c->m_ListIndex < w.components.size() && w.components[c->m_ListIndex] == c) {
-        w.components[c->m_ListIndex] = nullptr;
-        ++w.holes;
-    }
+    w.components.Remove(c, c->m_ListIndex);
+    if ((c->m_Phases & kPhaseUpdate) != 0) w.updates.Remove(c, c->m_UpdateIndex);
+    if ((c->m_Phases & kPhaseLateUpdate) != 0) w.lateUpdates.Remove(c, c->m_LateIndex);
 }
 
 void World::Compact() {
     WorldState& w = W();
-    if (w.holes == 0 || (w.holes < 64 && w.holes * 4 < w.components.size())) return;
-    std::size_t out = 0;
-    for (Component* c : w.components) {
-        if (c == nullptr) continue;
-        c->m_ListIndex = out;
-        w.components[out++] = c;
-    }
-    w.components.resize(out);
-    w.holes = 0;
+    w.components.Compact([](Component* c) -> std::size_t& { return c->m_ListIndex; });
+    w.updates.Compact([](Component* c) -> std::size_t& { return c->m_UpdateIndex; });
+    w.lateUpdates.Compact([](Component* c) -> std::size_t& { return c->m_LateIndex; });
 }
 
 void World::QueueStart(Component* c) {
@@ -297,7 +324,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    auto& list = W().components;
+    auto& list = W().updates.list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->Update();
@@ -305,7 +332,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
-    auto& list = W().components;
+    auto& list = W().lateUpdates.list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->LateUpdate();
@@ -313,7 +340,7 @@ void World::RunLateUpdates() {
 }
 
 void World::BroadcastPause(bool paused) {
-    auto& list = W().components;
+    auto& list = W().components.list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c != nullptr && c->m_EnabledCalled) c->OnApplicationPause(paused);
@@ -321,7 +348,7 @@ void World::BroadcastPause(bool paused) {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-    auto& list = W().components;
+    auto& list = W().components.list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c != nullptr && c->m_EnabledCalled) c->OnApplicationFocus(hasFocus);
@@ -415,6 +442,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             scope.map[c.get()] = copy;
             copy->m_GameObject = dst;
             copy->m_Cloner = c->m_Cloner;
+            copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
             Register(copy);
         }
@@ -504,9 +532,10 @@ GameObject* GameObject::parent() const {
     return m_Transform.m_Parent != nullptr ? m_Transform.m_Parent->m_GameObject : nullptr;
 }
 
-void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Component&)) {
+void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Component&), std::uint8_t phases) {
     c->m_GameObject = this;
     c->m_Cloner = cloner;
+    c->m_Phases = phases;
     m_Components.emplace_back(c);
     World::Register(c);
     if (m_ActiveInHierarchy && !m_Destroying) World::AwakeAndEnable(c);

@@ -10,20 +10,29 @@ namespace engine {
 template <class T>
 class EnabledList {
 public:
-    void Add(T* item) { m_Items.push_back(item); }
+    void Add(T* item) {
+        // Mostly new components, which come last in creation order anyway.
+        if (!m_Items.empty() && item->GetInstanceID() < m_Items.back()->GetInstanceID()) m_Sorted = false;
+        m_Items.push_back(item);
+    }
     void Remove(T* item) {
         auto it = std::find(m_Items.begin(), m_Items.end(), item);
         if (it != m_Items.end()) m_Items.erase(it);
     }
-    // A copy in creation order (instance ids grow with creation).
+    // A copy in creation order (instance ids grow with creation); the list itself is sorted
+    // again only after an older component came back.
     std::vector<T*> InCreationOrder() const {
-        std::vector<T*> out = m_Items;
-        std::sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-        return out;
+        if (!m_Sorted) {
+            std::sort(m_Items.begin(), m_Items.end(),
+                      [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+            m_Sorted = true;
+        }
+        return m_Items;
     }
 
 private:
-    std::vector<T*> m_Items;
+    mutable std::vector<T*> m_Items;
+    mutable bool m_Sorted = true;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -29,7 +30,12 @@ struct FontState {
     bool initTried = false;
     std::map<std::string, OpenFace> open;  // by file; null members for a file that would not open
     std::set<std::string> reported;
+    // Measured texts by text, pixels, boldness and font file: labels that count (score,
+    // moves) measure the same few texts again and again.
+    std::map<std::tuple<std::string, long, bool, std::string>, Vector2> measured;
 };
+
+constexpr std::size_t kMaxMeasured = 4096;
 
 // Kept for the whole run (fonts are closed by Shutdown, not by static destruction).
 FontState& State() {
@@ -151,6 +157,9 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
         open = Face(file);
     }
     if (open == nullptr) return {};
+    FontState& s = State();
+    auto key = std::make_tuple(utf8, px, bold, fontFile);
+    if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
     // Character size in 26.6 points at 72 dpi: one point per pixel.
     if (FT_Set_Char_Size(open->face, 0, std::min(px, 512L) * 64, 0, 0) != 0) return {};
     hb_ft_font_changed(open->shaper);
@@ -167,7 +176,10 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
 
     const FT_Size_Metrics& m = open->face->size->metrics;
     const long height = FT_MulFix(open->face->ascender - open->face->descender, m.y_scale);
-    return {static_cast<float>((advance + 63) / 64), static_cast<float>((height + 63) / 64)};
+    const Vector2 size(static_cast<float>((advance + 63) / 64), static_cast<float>((height + 63) / 64));
+    if (s.measured.size() >= kMaxMeasured) s.measured.clear();
+    s.measured.emplace(std::move(key), size);
+    return size;
 }
 
 std::string Fonts::Resolve(const std::string& resourcePath) {
@@ -205,6 +217,7 @@ void Fonts::Shutdown() {
         if (open.face != nullptr) FT_Done_Face(open.face);
     }
     s.open.clear();
+    s.measured.clear();
     if (s.library != nullptr) FT_Done_FreeType(s.library);
     s.library = nullptr;
     s.initTried = false;

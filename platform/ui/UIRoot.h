@@ -20,7 +20,7 @@ namespace engine {
 class Camera;
 class GameObject;
 
-class UIRoot : public Component {
+class UIRoot final : public Component {
 public:
     int manualWidth = 720;
     int manualHeight = 1280;

@@ -82,6 +82,8 @@ void UIWidget::GetWorldCorners(Vector3 corners[4]) const {
 
 void UIWidget::ResizeCollider() {
     if (!autoResizeBoxCollider) return;
+    // Most widgets are alone on their object: no collider to look for.
+    if (gameObject()->components().size() < 2) return;
     auto* box = GetComponent<BoxCollider2D>();
     if (box == nullptr) return;
     const Rect r = localRect();

@@ -1,17 +1,23 @@
 #include "shell/stage/PausePop.h"
 
 #include "match/MatchManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Methods.h"
 #include "platform/core/Random.h"
 #include "platform/core/Recorder.h"
+#include "platform/layout/UIComponents.h"
+#include "platform/layout/UILayout.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/PopupClose.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
 void PausePop::Register() {
+    engine::UIComponents::Register<PausePop>("PausePop");
     engine::Methods::Register("resumeClick", &PausePop::resumeClick);
     engine::Methods::Register("moveToGameinfo", &PausePop::moveToGameinfo);
     engine::Methods::Register("QuitClick", &PausePop::QuitClick);
@@ -19,17 +25,38 @@ void PausePop::Register() {
     engine::Methods::Register("BGSoundSetting", &PausePop::BGSoundSetting);
 }
 
+bool PausePop::shown() const { return gameObject()->activeSelf(); }
+
+void PausePop::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
+    engine::GameObject* root = gameObject();
+    title = engine::UILayout::Find<engine::UILabel>(root, "Frame/Title");
+    resume = engine::UILayout::Find<engine::UILabel>(root, "Frame/Resume/Text");
+    gameinfo = engine::UILayout::Find<engine::UILabel>(root, "Frame/Retry/Text");
+    quit = engine::UILayout::Find<engine::UILabel>(root, "Frame/Quit/Text");
+    effect_off = engine::UILayout::Find<engine::UISprite>(root, "Frame/Effect/Icon");
+    bgsound_off = engine::UILayout::Find<engine::UISprite>(root, "Frame/Music/Icon");
+}
+
 void PausePop::Init() {
     engine::RecordCall("PausePop", "Init");
+    Bind();
+    m_Closing = false;
     TableDataManager* texts = TableDataManager::Instance();
     if (title) title->SetText(texts->GetLocalizeText(TitleText));
     if (resume) resume->SetText(texts->GetLocalizeText(ResumeText));
     if (gameinfo) gameinfo->SetText(texts->GetLocalizeText(RetryText));
     if (quit) quit->SetText(texts->GetLocalizeText(QuitText));
+    if (GameRoot* root = GameRoot::Instance; root != nullptr && root->OnResumechk) {
+        root->OnResumechk = false;
+        Popup_Manager::INSTANCE()->ResumeAdsChk();
+    }
     optionchk();
 }
 
 void PausePop::optionchk() {
+    Bind();
     if (effect_off) {
         effect_off->SetSpriteName(SecurityPlayerPrefs::GetBool("isEffect", true) ? "icon_bgm" : "icon_bgm_off");
     }
@@ -39,6 +66,7 @@ void PausePop::optionchk() {
 }
 
 void PausePop::EffectSoundSetting() {
+    Bind();
     GameRoot* root = GameRoot::Instance;
     SoundManager* sound = SoundManager::Instance();
     const bool on = root != nullptr ? root->m_GameData.Effect_Snd : sound->isEffect;
@@ -56,8 +84,11 @@ void PausePop::EffectSoundSetting() {
 }
 
 void PausePop::BGSoundSetting() {
+    Bind();
     GameRoot* root = GameRoot::Instance;
     SoundManager* sound = SoundManager::Instance();
+    // A press during a cross-fade leaves the switch as it is.
+    if (sound->isFading) return;
     if (!sound->isBGM) {
         sound->isBGM = true;
         sound->PlayEffect("button_click", false, 1.0f);
@@ -75,30 +106,54 @@ void PausePop::BGSoundSetting() {
     }
 }
 
+namespace {
+// Starts the root's close animation (or closes the popup at once without one).
+void ComeBack(PausePop& pop) {
+    if (auto* closer = pop.GetComponent<Parent_Pop>()) {
+        closer->ComeBackGame();
+    } else {
+        Popup_Manager::INSTANCE()->Popup_Pop();
+    }
+}
+}  // namespace
+
 void PausePop::resumeClick() {
     engine::RecordCall("PausePop", "resumeClick");
-    if (!shown()) return;
-    SoundManager::Instance()->PlayEffect("button_click", false, 1.0f);
-    Close();
+    if (m_Closing || !shown()) return;
+    m_Closing = true;
+    ComeBack(*this);
 }
 
 void PausePop::moveToGameinfo() {
     engine::RecordCall("PausePop", "moveToGameinfo");
-    if (!shown()) return;
-    Close();
+    if (m_Closing || !shown()) return;
+    m_Closing = true;
+    if (GameRoot* root = GameRoot::Instance) root->m_replaychk = true;
     if (MatchManager* match = MatchManager::Instance) {
         if (match->m_CSD && match->m_CSD->limit_Move <= RetryFailMoves) match->StageFailCount(true);
         match->Analytics_GameEnd(false);
     }
-    if (OnRetry) OnRetry();
+    ComeBack(*this);
 }
 
 void PausePop::QuitClick() {
     engine::RecordCall("PausePop", "QuitClick");
-    if (!shown()) return;
-    if (GameRoot* root = GameRoot::Instance) root->m_GameData.GamePlayFirst = false;
+    if (m_Closing || !shown()) return;
+    m_Closing = true;
+    GameRoot* root = GameRoot::Instance;
+    if (root != nullptr) {
+        root->m_GameData.GamePlayFirst = false;
+        if (!root->newstageclear) root->playquitchk = true;
+        if (QuitFlags) QuitFlags(root->newstageclear);
+    }
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
-    Close();
+    Popup_Manager* popups = Popup_Manager::INSTANCE();
+    if (popups->addisplaychk()) popups->adddisplaysetting();
     if (MatchManager* match = MatchManager::Instance) match->Analytics_GameEnd(false);
-    if (OnQuit) OnQuit();
+    if (auto* closer = GetComponent<Parent_Pop>()) {
+        closer->MoveToBottom();
+    } else {
+        popups->Popup_Pop();
+        if (PopupRoutes::ToWorldMap) PopupRoutes::ToWorldMap();
+    }
 }

@@ -1,9 +1,12 @@
 #include "shell/stage/StageLibrary.h"
 
+#include "effects/EffectComponents.h"
 #include "shell/stage/BonusSkipButton.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/MissionPop.h"
 #include "shell/stage/PausePop.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundPlayer.h"
 #include "shell/stage/Text_Ani.h"
 #include "shell/stage/TutorialManager.h"
 #include "shell/stage/UI_ThreeMatch.h"
@@ -18,6 +21,10 @@ void StageLibrary::Register() {
     TutorialManager::Register();
     MissionPop::Register();
     PausePop::Register();
+    Popup_Manager::RegisterTypes();
+    SoundPlayer::RegisterMethods();
+    // The effect components that layouts and effect templates name.
+    RegisterEffectComponents();
     CurrentSave::InstallSave(
         [] {
             GameRoot* root = GameRoot::Instance;

@@ -44,7 +44,10 @@ void SetShown(engine::GameObject* obj, bool shown) {
 }
 }  // namespace
 
-void UI_ThreeMatch::Awake() { Instance = this; }
+void UI_ThreeMatch::Awake() {
+    m_GameState = GAMESTATE::ThreeMatch;
+    Instance = this;
+}
 
 void UI_ThreeMatch::OnDestroy() {
     if (Instance == this) Instance = nullptr;

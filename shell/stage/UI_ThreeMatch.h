@@ -36,6 +36,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Singleton.h"
+#include "shell/stage/UI_Base.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
 
@@ -47,7 +48,7 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
-class UI_ThreeMatch : public engine::Component {
+class UI_ThreeMatch : public UI_Base {
 public:
     // Set when the HUD is created, cleared when it goes.
     static constexpr engine::InstanceRef<UI_ThreeMatch> Instance{};
@@ -77,6 +78,9 @@ public:
     static constexpr float HammerStrike = 0.55f;
     static constexpr float BombStrike = 1.2f;
     static constexpr float ThunderStrike = 0.8f;
+
+    // Tall screens: the HUD keeps its scale (set by the title's ratio setting).
+    static inline bool _isFixScale = false;
 
     bool StarGaugeSetting = false;
     std::array<std::int32_t, 3> CashUseCnt{};
@@ -151,8 +155,9 @@ public:
     static engine::Color ScoreTextOutline(ColorType type);
 
     // ---- life cycle ----
-    void StartUI();
-    void EndUI();
+    // The screen switch (GAMESTATE::ThreeMatch): the HUD's object shows and hides.
+    void StartUI() override;
+    void EndUI() override;
     void UI_Init();
 
     // ---- labels and the score gauge ----

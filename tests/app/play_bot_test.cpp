@@ -1,24 +1,31 @@
-// The headless player on the shipped stages: every stage 1-50 is cleared by the greedy bot on
-// at least one of 20 seeds and failed on at least one (playable, not trivially easy; a stage
-// with time bombs may also be lost by a bomb); plays are reproducible, also with the stage
-// pieces; the play program's exit statuses.
+// The headless player on the shipped stages, checked against the bot report
+// (data/Stage-src/bot-report.md, written offline by stage_report from 100 seeds a stage):
+// every shipped stage has its row, the row describes the stage as it ships (its fingerprint),
+// the report meets the curve's targets, and one of the seeds the report found to clear a
+// stage clears it here too (so each stage loads, starts and can be won). Plays are
+// reproducible, also with the stage pieces; the play program's exit statuses.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessPlayer.h"
+#include "app/tools/report/BotReport.h"
 #include "platform/core/Log.h"
+#include "storage/DataManager.h"
+#include "storage/StorageLibrary.h"
 
 namespace {
 
-constexpr int kSeeds = 20;
-
-class BotCheck : public ::testing::TestWithParam<int> {};
+constexpr int kMapStages = 292;
 
 int ExitStatus(const std::string& arguments) {
     const std::string command = std::string(PLAY_PROGRAM) + " " + arguments + " > /dev/null 2>&1";
@@ -26,42 +33,81 @@ int ExitStatus(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
-
-TEST_P(BotCheck, GreedyBotClearsAndFailsTheStage) {
-    const int stage = GetParam();
-    int cleared = 0;
-    int failed = 0;
-    std::string detail;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        player::Options options;
-        options.stage = stage;
-        options.seed = static_cast<std::uint64_t>(seed);
-        engine::Log::Capture quiet;
-        const player::Result r = player::PlayStage(options);
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        ASSERT_TRUE(r.outcome == player::Outcome::Cleared || r.outcome == player::Outcome::Failed)
-            << player::FormatResult(r);
-        if (r.outcome == player::Outcome::Cleared) {
-            ++cleared;
-            EXPECT_GE(r.stars, 1);
-        } else {
-            ++failed;
-            EXPECT_TRUE(r.failType == FailType::Limit_Move || r.failType == FailType::TimeBombOver)
-                << player::FormatResult(r);
-            if (r.failType == FailType::Limit_Move) {
-                EXPECT_EQ(r.movesLeft, 0);
-            }
-        }
-        detail += " " + std::to_string(r.outcome == player::Outcome::Cleared ? r.movesLeft : -1);
-    }
-    std::cout << "stage " << stage << ": cleared " << cleared << " of " << kSeeds << ", failed " << failed
-              << " (moves left per seed, -1 failed:" << detail << ")\n";
-    EXPECT_GE(cleared, 1) << "stage " << stage << " is never cleared by the greedy bot";
-    EXPECT_GE(failed, 1) << "stage " << stage << " is always cleared by the greedy bot";
+const std::map<int, report::ReportRow>& Report() {
+    static const std::map<int, report::ReportRow> rows = [] {
+        std::ifstream in(std::string(GAME_TEST_SOURCE_DIR) + "/../data/Stage-src/bot-report.md");
+        std::stringstream text;
+        text << in.rdbuf();
+        return report::ReadMarkdown(text.str());
+    }();
+    return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, BotCheck, ::testing::Range(1, 51));
+
+class BotCheck : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(BotCheck, ReportDescribesTheStageAndOneOfItsClearingSeedsClears) {
+    const int stage = GetParam();
+    const auto row = Report().find(stage);
+    ASSERT_NE(row, Report().end()) << "stage " << stage << " has no row in the bot report: run stage_report";
+    // The shipped stage files are secured: read them the way the game does.
+    StorageLibrary::Register();
+    std::optional<Stage> record;
+    {
+        engine::Log::Capture quiet;
+        record = DataManager::LoadStage(stage, 0);
+    }
+    ASSERT_TRUE(record.has_value()) << "stage " << stage << " does not load";
+    EXPECT_EQ(row->second.hash, report::PlayHash(*record)) << "stage " << stage << " changed since the bot report: run stage_report";
+    EXPECT_EQ(row->second.moves, record->limit_Move);
+    EXPECT_EQ(row->second.stars[1], record->scoreStar2);
+    EXPECT_EQ(row->second.stars[2], record->scoreStar3);
+    ASSERT_FALSE(row->second.clearSeeds.empty()) << "the bot never cleared stage " << stage;
+
+    std::string tried;
+    for (std::uint64_t seed : row->second.clearSeeds) {
+        player::Options options;
+        options.stage = stage;
+        options.seed = seed;
+        engine::Log::Capture quiet;
+        const player::Result r = player::PlayStage(options);
+        ASSERT_TRUE(r.outcome == player::Outcome::Cleared || r.outcome == player::Outcome::Failed) << player::FormatResult(r);
+        if (r.outcome == player::Outcome::Cleared) {
+            EXPECT_GE(r.stars, 1);
+            return;
+        }
+        EXPECT_TRUE(r.failType == FailType::Limit_Move || r.failType == FailType::TimeBombOver) << player::FormatResult(r);
+        tried += " " + std::to_string(seed);
+    }
+    ADD_FAILURE() << "stage " << stage << " is not cleared on the report's clearing seeds" << tried;
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, BotCheck, ::testing::Range(1, kMapStages + 1));
+INSTANTIATE_TEST_SUITE_P(SpecialMissions, BotCheck, ::testing::Range(10001, 10006));
+
+// The report's figures meet the curve's targets: every stage cleared on at least 10 % of the
+// seeds, the first 20 on most, failure rising band by band with a breather after each hard
+// stage.
+TEST(ShippedBotReport, MeetsTheCurvesTargets) {
+    std::vector<report::StageStats> stages;
+    for (const auto& [number, row] : Report()) {
+        report::StageStats s;
+        s.facts.stage = number;
+        s.plays = 100;
+        s.cleared = row.clearPercent;
+        stages.push_back(s);
+    }
+    ASSERT_GE(stages.size(), static_cast<std::size_t>(kMapStages));
+    const report::CurveCheck curve = report::CheckCurve(stages);
+    std::string notes;
+    for (const auto& n : curve.notes) notes += "\n  " + n;
+    EXPECT_TRUE(curve.everyStageTenPercent) << notes;
+    EXPECT_TRUE(curve.firstTwentyMostly) << notes;
+    EXPECT_TRUE(curve.rising) << notes;
+    EXPECT_TRUE(curve.breathers) << notes;
+}
 
 class Replay : public ::testing::TestWithParam<int> {};
 
@@ -91,8 +137,8 @@ TEST_P(Replay, SameSeedAndMovesPlayTheSameGame) {
     }
 }
 
-// Stage 1, and stage 27 with its chameleons and mystery boxes.
-INSTANTIATE_TEST_SUITE_P(HeadlessPlayer, Replay, ::testing::Values(1, 27));
+// Stage 1, stage 33 with its mystery boxes and stage 81 with its chameleons.
+INSTANTIATE_TEST_SUITE_P(HeadlessPlayer, Replay, ::testing::Values(1, 33, 81));
 
 TEST(HeadlessPlayer, MoveListsAndTheirFaults) {
     std::string error;

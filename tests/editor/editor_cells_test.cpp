@@ -32,7 +32,7 @@ std::vector<PanelType> Kinds(const Stage& s, int index) {
 }  // namespace
 
 TEST_F(EditorTest, AScriptedEditWritesTheStageAndTheGamePlaysIt) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     // A wafer of defence 2 on cell 31.
     Select(PanelEntry(PanelType::Wafer_floor, 2));
     Click(31);
@@ -45,7 +45,7 @@ TEST_F(EditorTest, AScriptedEditWritesTheStageAndTheGamePlaysIt) {
     Drag({10, 11, 20});
     manager->SaveStage();
 
-    const auto written = Written(1);
+    const auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     const auto& wafer = written->panels[31].listinfo;
     ASSERT_EQ(wafer.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(EditorTest, AScriptedEditWritesTheStageAndTheGamePlaysIt) {
     manager = nullptr;
     backend.reset();
     for (std::uint64_t seed : {1u, 2u}) {
-        const player::Result result = player::PlayStage({.stage = 1, .seed = seed, .moves = std::nullopt});
+        const player::Result result = player::PlayStage({.stage = kTest, .seed = seed, .moves = std::nullopt});
         EXPECT_TRUE(result.outcome == player::Outcome::Cleared || result.outcome == player::Outcome::Failed)
             << "seed " << seed << ": " << result.error;
         EXPECT_GT(result.movesPlayed, 0);
@@ -87,7 +87,7 @@ TEST_F(EditorTest, AScriptedEditWritesTheStageAndTheGamePlaysIt) {
 }
 
 TEST_F(EditorTest, TheWheelTurnsAWarpNumberWithCtrlAndABeltsOpenSideWithout) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Warp_In, 1));
     Click(12);
     EBoard* warp = Cell(12);
@@ -127,7 +127,7 @@ TEST_F(EditorTest, TheWheelTurnsAWarpNumberWithCtrlAndABeltsOpenSideWithout) {
 }
 
 TEST_F(EditorTest, TheWheelReachesTheCellThePointerIsOver) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Warp_Out, 1));
     Click(13);
     HoldControl(true);
@@ -143,7 +143,7 @@ TEST_F(EditorTest, TheWheelReachesTheCellThePointerIsOver) {
 }
 
 TEST_F(EditorTest, LeftCtrlChangesWhatARightClickWithAPieceLeaves) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(ItemEntry(ItemType::Bomb, ColorType::RED));
     Click(20);
     EXPECT_EQ(manager->CSD.items[20], ItemType::Bomb);
@@ -160,7 +160,7 @@ TEST_F(EditorTest, LeftCtrlChangesWhatARightClickWithAPieceLeaves) {
 }
 
 TEST_F(EditorTest, CakesAndTreesPlaceTheirPartsThatFitOnTheBoard) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     struct Case {
         int anchor;
         std::vector<int> placed;
@@ -187,7 +187,7 @@ TEST_F(EditorTest, CakesAndTreesPlaceTheirPartsThatFitOnTheBoard) {
 }
 
 TEST_F(EditorTest, SteleShapesThatLeaveTheBoardOrOverlapPlaceNothing) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Stele, 4));  // three wide, two high
     Click(16);                                 // column 7
     for (int index = 0; index < 81; ++index) EXPECT_EQ(Cell(index)->LayerComp(PanelSort::Bottom), nullptr);
@@ -200,11 +200,13 @@ TEST_F(EditorTest, SteleShapesThatLeaveTheBoardOrOverlapPlaceNothing) {
     Click(36);  // 36 and 37: 37 has a stele
     EXPECT_EQ(Cell(36)->LayerComp(PanelSort::Bottom), nullptr);
     // The information panel counts each stele cell.
-    EXPECT_NE(manager->TextInfo->text().find("Stele\n<color=yellow>6</color>"), std::string::npos) << manager->TextInfo->text();
+    EXPECT_EQ(manager->TextInfoText(), "Stele\n<color=yellow>6</color>\n");
+    EXPECT_EQ(manager->TextInfo->text(), "Stele\n");
+    EXPECT_EQ(manager->TextInfoCount->text(), "6\n");
 }
 
 TEST_F(EditorTest, LayerRulesForHolesCagesAndCreators) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     // Right click with the ground entry: the square becomes a hole.
     Select(DropEntry(DROP_DIR::R));
     Click(40);
@@ -227,7 +229,7 @@ TEST_F(EditorTest, LayerRulesForHolesCagesAndCreators) {
 }
 
 TEST_F(EditorTest, ADragWithTheMiddleButtonPaintsLikeTheLastButton) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Jam, -1));
     Click(19);  // the last press was a left one
     Drag({21, 22}, MouseButton::Middle);
@@ -237,7 +239,7 @@ TEST_F(EditorTest, ADragWithTheMiddleButtonPaintsLikeTheLastButton) {
 }
 
 TEST_F(EditorTest, TheGridIsNamedAndPlacedInIndexOrder) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     EXPECT_EQ(manager->GetEBoard(81), nullptr);
     EXPECT_EQ(manager->GetEBoard(-1), nullptr);
     EXPECT_EQ(Cell(0)->name(), "EBoard_1");
@@ -250,7 +252,7 @@ TEST_F(EditorTest, TheGridIsNamedAndPlacedInIndexOrder) {
 
 TEST_F(EditorTest, UpsideDownTwiceGivesTheStageBackAndOnceKeepsItWhole) {
     // A stage with steles, cakes and a belt.
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Stele, 5));
     Click(10);
     Select(PanelEntry(PanelType::Cake_A, 1));

@@ -42,8 +42,39 @@ inline std::vector<int> ShippedStageNumbers() {
     return numbers;
 }
 
+// A stage the edits start from, whatever the shipped stages hold: ground and a random plain
+// piece on every cell (a few of fixed colours), four colours, 20 moves, a goal of 20 reds,
+// no gravity (written without row spawn lines).
+inline Stage TestStage() {
+    Stage s;
+    for (auto& cell : s.panels) cell.listinfo = {PanelData{PanelType::Default_Full, -1, 0, ""}};
+    s.items.fill(ItemType::Normal);
+    s.colors.fill(ColorType::Rnd);
+    s.colors[0] = ColorType::RED;
+    s.colors[10] = ColorType::YELLOW;
+    s.colors[20] = ColorType::GREEN;
+    s.CreateGravity();
+    s.defaultSpawnLine.fill(true);
+    for (Stage::RowFlags* rows : {&s.defaultSpawnLineY, &s.foodSpawnLineY, &s.SpiralSpawnLineY, &s.DonutSpawnLineY,
+                                  &s.TimeBombSpawnLineY, &s.MysterySpawnLineY, &s.ChameleonSpawnLineY, &s.KeySpawnLineY}) {
+        rows->reset();
+    }
+    for (int c = 0; c < 4; ++c) s.appearColor[static_cast<std::size_t>(c)] = true;
+    s.limit_Move = 20;
+    s.scoreStar1 = 1000;
+    s.scoreStar2 = 2000;
+    s.scoreStar3 = 3000;
+    s.missionType = MissionType::OrderN;
+    s.isOrderNMission = true;
+    s.missionInfo = {MissionInfo{MissionType::OrderN, MissionKind::Red, 20}};
+    return s;
+}
+
 class EditorTest : public ::testing::Test {
 protected:
+    // The number of TestStage in the stage folder.
+    static constexpr int kTest = 901;
+
     void SetUp() override {
         ASSERT_FALSE(temp.Path().empty());
         stages = temp.Path() / "Stage";
@@ -53,6 +84,7 @@ protected:
         }
         engine::Settings::Set("storage.stage_read_folder", stages.string());
         engine::Settings::Set("storage.stage_write_folder", stages.string());
+        ASSERT_TRUE(DataManager::SaveToFile(StageFile(kTest).string(), TestStage()));
         backend = std::make_unique<engine::HeadlessBackend>();
     }
     void TearDown() override {

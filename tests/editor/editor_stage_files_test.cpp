@@ -4,8 +4,10 @@
 // gravity is written without row spawn lines; the blank stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "editor/EditorPlaySession.h"
 #include "editor_fixture.h"
 #include "match/MatchManager.h"
 #include "platform/core/SceneManager.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIToggle.h"
+#include "storage/SecurityStageData.h"
 #include "storage/StageCheck.h"
 
 using editortest::EditorTest;
@@ -37,6 +40,27 @@ bool TwoOnOneLayer(const Pannels& square) {
     return false;
 }
 
+// The square as the editor writes it: its entries in layer order, lowest first (a file may
+// list them in another order; entries of kinds without a layer go last).
+Pannels InLayerOrder(Pannels square) {
+    auto rank = [](const PanelData& e) {
+        const auto layer = EditorLayers::Of(e.paneltype);
+        return layer ? static_cast<int>(*layer) : 6;
+    };
+    std::stable_sort(square.listinfo.begin(), square.listinfo.end(),
+                     [&](const PanelData& a, const PanelData& b) { return rank(a) < rank(b); });
+    return square;
+}
+
+// A square in a failure message: each entry as kind/defence/value.
+std::string Dump(const Pannels& square) {
+    std::string text;
+    for (const PanelData& e : square.listinfo) {
+        text += std::string(engine::EnumName(e.paneltype)) + "/" + std::to_string(e.defence) + "/" + std::to_string(e.value) + " ";
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST_F(EditorTest, EveryShippedStageOpensAndSavesByteForByte) {
@@ -55,12 +79,14 @@ TEST_F(EditorTest, EveryShippedStageOpensAndSavesByteForByte) {
         manager->SaveStage();
         EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(stage)), shipped), "");
 
-        // Each cell written back from what it shows gives the square as the file holds it.
+        // Each cell written back from what it shows gives the square as the file holds it
+        // (in layer order).
         for (int index = 0; index < Stage::CellCount; ++index) {
             const auto i = static_cast<std::size_t>(index);
             if (TwoOnOneLayer(opened.panels[i])) continue;
             Cell(index)->SaveCopyData();
-            EXPECT_EQ(manager->CSD.panels[i], opened.panels[i]) << "cell " << index;
+            EXPECT_EQ(manager->CSD.panels[i], InLayerOrder(opened.panels[i]))
+                << "cell " << index << ": " << Dump(manager->CSD.panels[i]) << "vs " << Dump(opened.panels[i]);
             EXPECT_EQ(manager->CSD.items[i], opened.items[i]) << "cell " << index;
             EXPECT_EQ(manager->CSD.colors[i], opened.colors[i]) << "cell " << index;
             EXPECT_EQ(manager->CSD.DropDirs[i], opened.DropDirs[i]) << "cell " << index;
@@ -113,7 +139,7 @@ TEST_F(EditorTest, AStageWithoutFileOpensEmptyAndSavesAtOnce) {
 }
 
 TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile) {
-    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     ASSERT_FALSE(manager->CSD.isUseGravity);
     ASSERT_TRUE(manager->ToggleSwitch);
     // X mode: column 3 of the default group off; Y mode: row 5 off.
@@ -126,10 +152,10 @@ TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile)
     backend->Step();
     EXPECT_FALSE(manager->List_Toggle_Default[3]->value());  // the X edit came back
     manager->SaveStage();
-    auto written = Written(1);
+    auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(written->defaultSpawnLine[3]);
-    const std::string text = editortest::ReadBytes(StageFile(1));
+    const std::string text = editortest::ReadBytes(StageFile(kTest));
     EXPECT_EQ(text.find("\"dfsY\""), std::string::npos);
     // The editor keeps its row flags: back in Y mode row 5 is still off.
     manager->ToggleSwitch->Set(false, false);
@@ -139,11 +165,11 @@ TEST_F(EditorTest, WithoutGravityTheRowSpawnLinesStayInTheEditorButNotInTheFile)
 }
 
 TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
-    ASSERT_NE(Open(2), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     const Stage before = manager->CSD;
     manager->NewStage();
     EXPECT_EQ(manager->CSD, before);
-    const auto written = Written(2);
+    const auto written = Written(kTest);
     ASSERT_TRUE(written.has_value());
     for (std::size_t i = 0; i < 81; ++i) {
         ASSERT_EQ(written->panels[i].listinfo.size(), 1u);
@@ -159,7 +185,7 @@ TEST_F(EditorTest, NewStageWritesABlankStageAndLeavesTheGridAlone) {
 }
 
 TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
-    ASSERT_NE(Open(2), nullptr);
+    ASSERT_NE(Open(kTest), nullptr);
     Select(PanelEntry(PanelType::Wafer_floor, 1));
     Click(40);
     manager->PlayGame();
@@ -170,7 +196,7 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     GameScene::Instance->missionPop->Click_MissionPop();
     ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
     const MatchManager* match = GameScene::Instance->match.get();
-    EXPECT_EQ(match->m_StageIndex, 2);
+    EXPECT_EQ(match->m_StageIndex, kTest);
     ASSERT_NE(match->m_CSD, nullptr);
     EXPECT_EQ(match->m_CSD->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
 
@@ -180,7 +206,73 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     ASSERT_NE(EditorManager::Instance, nullptr);
     backend->Step();
     manager = EditorManager::Instance;
-    EXPECT_EQ(manager->m_Stage, 2);
+    EXPECT_EQ(manager->m_Stage, kTest);
     ASSERT_NE(Cell(40)->LayerComp(PanelSort::Floor), nullptr);
     EXPECT_EQ(Cell(40)->LayerComp(PanelSort::Floor)->m_PanelType, PanelType::Wafer_floor);
+}
+
+TEST_F(EditorTest, AGroupsMasterToggleSetsEveryToggleOfTheGroup) {
+    ASSERT_NE(Open(kTest), nullptr);
+    engine::GameObject* master = engine::GameObject::Find("EditorMode/CheckGroups/AllCheckGroups/FOOD");
+    ASSERT_NE(master, nullptr);
+    backend->Click(master, MouseButton::Left);
+    backend->Step();
+    for (const auto& toggle : manager->List_Toggle_Food) EXPECT_TRUE(toggle->value());
+    for (const auto& toggle : manager->List_Toggle_Spiral) EXPECT_FALSE(toggle->value());
+    manager->SaveStage();
+    const auto written = Written(kTest);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->foodSpawnLine, (Stage::LineFlags{true, true, true, true, true, true, true, true, true}));
+}
+
+TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
+    auto plain = Written(kTest);
+    ASSERT_TRUE(plain.has_value());
+    Stage secured = *plain;
+    for (Stage::RowFlags* rows : {&secured.defaultSpawnLineY, &secured.foodSpawnLineY, &secured.SpiralSpawnLineY,
+                                  &secured.DonutSpawnLineY, &secured.TimeBombSpawnLineY, &secured.MysterySpawnLineY,
+                                  &secured.ChameleonSpawnLineY, &secured.KeySpawnLineY}) {
+        rows->reset();  // written without gravity, as the shipped stages are
+    }
+    ASSERT_TRUE(SecurityStageData::SecureStage(kTest, secured));
+    ASSERT_NE(secured.colors, plain->colors);  // the cells are stored out of order
+    ASSERT_TRUE(DataManager::SaveToFile(StageFile(kTest).string(), secured));
+    const std::string bytes = editortest::ReadBytes(StageFile(kTest));
+
+    ASSERT_NE(Open(kTest), nullptr);
+    EXPECT_FALSE(manager->LoadFailed()) << manager->Notice();
+    EXPECT_EQ(manager->CSD.items, plain->items);
+    EXPECT_EQ(manager->CSD.panels, plain->panels);
+    manager->SaveStage();
+    EXPECT_EQ(editortest::FirstDifference(editortest::ReadBytes(StageFile(kTest)), bytes), "");
+
+    // Edited, it stays secured and the game reads the edit.
+    Select(PanelEntry(PanelType::Wafer_floor, 1));
+    Click(40);
+    manager->SaveStage();
+    auto read = Written(kTest);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->_SecurityKey, secured._SecurityKey);
+    const auto played = DataManager::LoadStage(kTest, 0);
+    ASSERT_TRUE(played.has_value());
+    EXPECT_EQ(played->panels[40].listinfo.back().paneltype, PanelType::Wafer_floor);
+}
+
+TEST_F(EditorTest, AfterThePlayedStageEndsAClickOnItsNoticeReturnsToTheEditor) {
+    ASSERT_NE(Open(kTest), nullptr);
+    manager->PlayGame();
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->missionPop->shown(); }));
+    GameScene::Instance->missionPop->Click_MissionPop();
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
+    GameScene::Instance->match->SetMatchState(MatchState::GameFail);  // no failure reason: no popup
+    backend->Step(2);
+    const StageRunner* runner = GameScene::Instance->runner.get();
+    ASSERT_TRUE(runner->m_Notice && runner->m_Notice->activeSelf());
+    EXPECT_EQ(runner->m_NoticeHint->text(), EditorPlaySession::BackHint);
+    const auto* button = engine::FindObjectOfType<StageNoticeButton>();
+    ASSERT_NE(button, nullptr);
+    backend->Click(button->gameObject());
+    backend->Step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EditorScene::SceneName);
+    EXPECT_EQ(EditorPlaySession::Current(), nullptr);
 }

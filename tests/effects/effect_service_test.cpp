@@ -78,7 +78,23 @@ TEST_F(EffectServiceTest, EveryTemplateBuildsCleanlyWithThePartItsOperationPlays
             for (const auto& ps : pm->m_ListParticle) EXPECT_TRUE(ps) << name;
         }
     }
+    // The HUD's own particle templates.
+    for (const char* hud : {"PF_GetStarEffect", "PF_GetStarEffect2", "PF_StelePiece"}) {
+        GameObject* templ = engine::EffectTemplates::Instantiate(std::string("Effects/") + hud, scene.templates);
+        EXPECT_EQ(engine::EffectTemplates::LastErrorCount(), 0) << hud;
+        EXPECT_NE(templ->GetComponent<ParticleManager>(), nullptr) << hud;
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(EffectServiceTest, ADamagedTemplateShowsNothingAndSaysSoOnce) {
+    // A scene-set template without its particle player, as a damaged file builds it.
+    fx().m_Templates[EffectManager::PF_SmokeEffect] = GameObject::Create("PF_SmokeEffect", scene.templates);
+    engine::Log::Capture log;
+    for (int i = 0; i < 3; ++i) fx().SmokeEffect(Vector3::zero());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Live("PF_SmokeEffect"), 0);
+    EXPECT_EQ(recorded::EffectCount("SmokeEffect"), 3);
 }
 
 TEST_F(EffectServiceTest, ABurstPlaysItsColoursImagesUnderTheBoardAndReturnsAfterItsLongestLife) {

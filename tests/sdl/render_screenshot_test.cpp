@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -109,6 +111,52 @@ TEST_F(ScreenshotTest, LetterboxKeepsTheAspectAndPointerPositionsMapThroughIt) {
     ASSERT_EQ(shot->h, 1280);
     ExpectNear(PixelAt(shot, 100, 640), {0, 0, 0, 255}, 1, "bar");
     ExpectNear(PixelAt(shot, 720, 640), {200, 200, 200, 255}, 1, "picture");
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(file);
+}
+
+TEST_F(ScreenshotTest, TurnedTintedSpritesCoverTheirTurnedSquare) {
+    MakeCamera("Cam")->backgroundColor = Color::FromBytes(200, 200, 200);
+    // A 200-pixel square (2 units) in the middle, turned 30 degrees anticlockwise, tinted
+    // half-transparent green; and a smaller one turned the other way, to the lower left.
+    struct Square {
+        float x, y, size, degrees;
+    };
+    const Square squares[] = {{0.0f, 0.0f, 2.0f, 30.0f}, {-2.0f, -3.5f, 1.2f, -70.0f}};
+    for (const Square& q : squares) {
+        SpriteRenderer* sr = MakeSprite("turned", "white", {q.x, q.y, 0});
+        sr->transform()->localScale = Vector3(q.size, q.size, 1);
+        sr->transform()->localEulerAngles = Vector3(0, 0, q.degrees);
+        sr->color = Color(0.2f, 0.8f, 0.2f, 0.5f);
+    }
+    backend->Step(2);
+    auto file = std::filesystem::temp_directory_path() / "render_turned_test.png";
+    ASSERT_TRUE(window.SaveScreenshot(file.string()));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    const Rgba inside{(200 + 51) / 2, (200 + 204) / 2, (200 + 51) / 2, 255};
+    const Rgba outside{200, 200, 200, 255};
+    int checked = 0;
+    for (const Square& q : squares) {
+        const float cx = 360.0f + q.x * 100.0f, cy = 640.0f + q.y * 100.0f;  // screen, y up
+        const float half = q.size * 50.0f;
+        const float a = -q.degrees * 3.14159265f / 180.0f;
+        for (int gy = -20; gy <= 20; ++gy) {
+            for (int gx = -20; gx <= 20; ++gx) {
+                const float dx = gx * half * 1.5f / 20.0f, dy = gy * half * 1.5f / 20.0f;
+                // The point in the square's own frame.
+                const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+                const float edge = std::max(std::fabs(lx), std::fabs(ly));
+                if (std::fabs(edge - half) < 3.0f) continue;  // too near an edge to say
+                const int px = static_cast<int>(std::lround(cx + dx));
+                const int row = static_cast<int>(std::lround(1280.0f - (cy + dy)));
+                ExpectNear(PixelAt(shot, px, row), edge < half ? inside : outside, 4,
+                           edge < half ? "inside a turned square" : "outside a turned square");
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2000);
     SDL_FreeSurface(shot);
     std::filesystem::remove(file);
 }

@@ -6,6 +6,7 @@
 
 #include "ads_fixture.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticResets.h"
 #include "platform/sdk/ads/MediationAdsStandIn.h"
 #include "platform/sdk/ads/MobileAdsStandIn.h"
 #include "services/AdMob_Manager.h"
@@ -104,6 +105,26 @@ TEST(AdBackends, TheMediationInterstitialIsAskedForAgain30SecondsAfterItsClose) 
     s.backend.Step(2 * 60);
     EXPECT_EQ(unit->loadsRequested(), loads + 1);
     EXPECT_FALSE(s.ads->IsAdPlaying) << "interstitials never set the playing flag";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdStandIn, AScreenWithoutItsCloseButtonClosesByItself) {
+    engine::StaticResets::RunAll();
+    engine::HeadlessBackend backend;
+    engine::AdStandInScreen::LayoutPath = "UI/NoSuchLayout";
+    engine::Log::Capture log;
+    std::vector<bool> closed;
+    ASSERT_TRUE(engine::AdStandInScreen::Open(engine::AdStandInScreen::Kind::Rewarded, 1.0f,
+                                              {.countdownEnded = {}, .closed = [&](bool watched) { closed.push_back(watched); }}));
+    engine::AdStandInScreen::LayoutPath = "UI/AdStandIn";
+    EXPECT_TRUE(log.Contains("has no close button", engine::LogLevel::Error));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    backend.Step(70);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
-// When interstitials show: the end-of-stage and the return/pause timers of 120 s each, from
-// ten cleared stages on, never with advertisements removed, never while a video plays, once
-// per timer; the interstitial is counted and logged, and an interstitial backend that is
-// not ready shows nothing and logs nothing.
+// Interstitials paced by the popup stack through the facade: after a stage, when the pause
+// popup opens and when the player comes back to the map, from ten cleared stages on, never
+// with advertisements removed or over a playing video, once per 120 s timer; each is counted
+// and logged, and one that is not ready shows nothing and logs nothing. The stand-in's
+// pause and resume around a rewarded video never open the pause popup.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "ads_fixture.h"
+#include "meta/StageItemManager.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
-#include "services/AdPacing.h"
-#include "shell/stage/GameRoot.h"
+#include "shell/GameManager.h"
+#include "shell/StageRunner.h"
+#include "shell/stage/Popup_Manager.h"
 
 namespace {
 
@@ -27,94 +30,96 @@ struct Paced : adtest::AdScene {
         std::filesystem::remove(engine::AnalyticsFile::File());
         // The player closes the interstitials.
         engine::StandInAdUnit::ScriptFor(engine::AdFormat::Interstitial).play = engine::StandInAdUnit::Play::Player;
-        pacing = AdPacing::Instance;
-        AdPacing::TotalnowStage = [this] { return newest; };
-        AdPacing::StackEmpty = [this] { return stackEmpty; };
-        pacing->StartTimers(false);
+        StageItemManager::Instance()->CurrentStage = 10;
+        popups = Popup_Manager::INSTANCE();
+        game = GameManager::Instance;
+        game->m_gameresult_add_displaychk = true;  // both timers have run out
+        game->m_add_displaychk = true;
     }
-    // Seconds of game time, with no advertisement up.
-    void Wait(float seconds) { backend.Step(static_cast<int>(seconds * 60.0f)); }
-    // A rewarded video is playing.
-    bool OnVideo() { return Request() && ads->IsAdPlaying; }
     bool Showing() const { return engine::AdStandInScreen::Instance.get() != nullptr; }
     void Close() {
         ASSERT_TRUE(Showing());
         engine::AdStandInScreen::Instance->OnClickClose();
         backend.Step(2);
     }
-    AdPacing* pacing = nullptr;
-    int newest = 10;
-    bool stackEmpty = true;
+    Popup_Manager* popups = nullptr;
+    GameManager* game = nullptr;
 };
 
-TEST(AdPacing, EachTimerAllowsOneInterstitialPer120Seconds) {
+TEST(AdPacing, EachTimerAllowsOneInterstitialAndStartsAgain) {
     Paced p;
-    p.pacing->adddisplaysetting();  // a stage ended before the first 120 s
-    p.pacing->ResumeAdsChk();       // the pause popup opened
-    EXPECT_FALSE(p.Showing());
-    p.Wait(121);
-
-    p.pacing->adddisplaysetting();  // a stage ends: one
-    p.backend.Step(1);
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 1);
-    p.Close();
-    p.pacing->adddisplaysetting();  // the next stage ends at once: none
-    p.backend.Step(1);
-    EXPECT_FALSE(p.Showing());
-
-    // The return timer is its own: opening the pause popup now still shows one, but the
-    // interstitial was dismissed 30 s ago at most, so none is ready yet.
-    p.pacing->ResumeAdsChk();
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 2);
-    EXPECT_FALSE(p.Showing()) << "the dismissed interstitial is asked for again after 30 s";
-    EXPECT_EQ(InterstitialEvents(), 1) << "an interstitial that is not ready is not logged";
-
-    p.Wait(121);
-    p.pacing->OnResumePauseChk(false);  // back in the app, outside a stage, nothing open
-    p.backend.Step(1);
+    p.popups->adddisplaysetting();  // a stage ends: one
     EXPECT_TRUE(p.Showing());
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 3);
+    EXPECT_EQ(p.game->m_fulladdisplaycnt, 1);
     p.Close();
-    p.pacing->OnResumePauseChk(false);  // back again at once: none
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 3);
+    p.popups->adddisplaysetting();  // the next stage ends at once: none
+    EXPECT_FALSE(p.Showing());
+
+    // The pause popup's timer is its own, but the interstitial was dismissed just now and
+    // is asked for again only 30 s later: counted, nothing shown, nothing logged.
+    p.popups->ResumeAdsChk();
+    EXPECT_EQ(p.game->m_fulladdisplaycnt, 2);
+    EXPECT_FALSE(p.Showing());
+    EXPECT_EQ(InterstitialEvents(), 1);
+
+    p.backend.Step(121 * 60);  // both timers run out again
+    EXPECT_TRUE(p.game->m_gameresult_add_displaychk);
+    p.popups->adddisplaysetting();
+    EXPECT_TRUE(p.Showing());
+    p.Close();
     EXPECT_EQ(InterstitialEvents(), 2);
 }
 
 TEST(AdPacing, NoInterstitialBeforeTenStagesWithAdsRemovedOrOverAVideo) {
     Paced p;
-    p.Wait(121);
-    p.newest = 9;
-    p.pacing->adddisplaysetting();
-    p.pacing->OnResumePauseChk(false);
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 0);
+    StageItemManager::Instance()->CurrentStage = 9;
+    p.popups->adddisplaysetting();
+    p.popups->ResumeAdsChk();
+    EXPECT_EQ(p.game->m_fulladdisplaycnt, 0);
+    StageItemManager::Instance()->CurrentStage = 10;
 
-    p.newest = 10;
-    GameRoot::Instance->m_GameData.AdsFreeChk = true;
-    p.pacing->adddisplaysetting();
-    p.pacing->ResumeAdsChk();
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 0);
-    GameRoot::Instance->m_GameData.AdsFreeChk = false;
+    p.game->m_GameData.AdsFreeChk = true;
+    p.popups->adddisplaysetting();
+    p.popups->ResumeAdsChk();
+    EXPECT_EQ(p.game->m_fulladdisplaycnt, 0);
+    p.game->m_GameData.AdsFreeChk = false;
 
-    p.stackEmpty = false;  // a popup is open when the player comes back
-    p.pacing->OnResumePauseChk(false);
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 0);
-    p.stackEmpty = true;
-
-    EXPECT_TRUE(p.OnVideo());
-    p.pacing->adddisplaysetting();
-    p.pacing->ResumeAdsChk();
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 0);
+    ASSERT_TRUE(p.Request());
+    ASSERT_TRUE(p.ads->IsAdPlaying);
+    p.popups->adddisplaysetting();
+    p.popups->ResumeAdsChk();
+    EXPECT_EQ(p.game->m_fulladdisplaycnt, 0);
+    EXPECT_EQ(InterstitialEvents(), 0);
 }
 
-TEST(AdPacing, AReturnFromTheSecondBackendsVideoSkipsOneInterstitial) {
-    Paced p;
-    p.Wait(121);
-    p.pacing->freemovechk = true;
-    EXPECT_FALSE(p.pacing->OnResumePauseChk(true));
-    EXPECT_FALSE(p.pacing->freemovechk);
-    EXPECT_FALSE(p.pacing->m_add_displaychk) << "its timer starts again";
-    EXPECT_TRUE(p.pacing->OnResumePauseChk(true)) << "in a stage the stack goes on to its pause popup";
-    EXPECT_EQ(p.pacing->m_fulladdisplaycnt, 0);
+TEST(AdPacing, TheSecondBackendsVideoSkipsTheNextResumeInterstitial) {
+    adtest::AdScene s("admob", engine::StandInAdUnit::Play::Watch);
+    GameManager* game = GameManager::Instance;
+    StageItemManager::Instance()->CurrentStage = 10;
+    ASSERT_TRUE(s.Request());
+    EXPECT_TRUE(game->freemovechk);
+    s.backend.Step(120);
+    ASSERT_EQ(s.Paid(), 1);
+    game->m_add_displaychk = true;
+    Popup_Manager::INSTANCE()->ResumeAdsChk();
+    EXPECT_FALSE(game->freemovechk);
+    EXPECT_EQ(game->m_fulladdisplaycnt, 0) << "skipped once";
+    EXPECT_EQ(engine::AdStandInScreen::Instance.get(), nullptr);
+}
+
+TEST(AdPacing, TheAdvertisementsPauseAndResumeOpenNoPausePopupInAStage) {
+    for (const char* backend : {"mopub", "admob", "audience"}) {
+        SCOPED_TRACE(backend);
+        adtest::AdScene s(backend, engine::StandInAdUnit::Play::Watch);
+        s.scene->runner->GameStart(1);
+        s.backend.Step(90);
+        Popup_Manager* popups = Popup_Manager::INSTANCE();
+        ASSERT_FALSE(popups->IsOpen(PopupType::Pause));
+        ASSERT_TRUE(s.Request());
+        s.backend.Step(150);
+        EXPECT_EQ(s.Paid(), 1);
+        EXPECT_FALSE(popups->IsOpen(PopupType::Pause));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/SdkEvents.h"
 #include "platform/sdk/ads/MediationAdsStandIn.h"
+#include "meta/NoticePop.h"
+#include "platform/ui/UILabel.h"
+#include "shell/stage/Popup_Manager.h"
 
 namespace {
 
@@ -96,6 +99,27 @@ TEST(AdReward, WithoutAReadyVideoThePlayerIsToldAndTheNoticeAnswersTheRequester)
     s.notices[1].confirm();
     s.notices[1].cancel();
     EXPECT_EQ(s.noticeAnswers.size(), 2u);
+}
+
+TEST(AdReward, TheNoticePopupTellsThePlayerAndItsButtonsAnswer) {
+    adtest::AdScene s("mopub", Play::Watch, "mopub", /*loadFails=*/true);
+    AdShell::ShowNotice = {};  // the game's own notice popup
+    Popup_Manager* popups = Popup_Manager::INSTANCE();
+    for (const bool confirm : {true, false}) {
+        EXPECT_FALSE(s.Request());
+        s.backend.Step(20);
+        ASSERT_TRUE(popups->IsShown(AdManager::NoticePopup));
+        NoticePop* notice = popups->Popup<NoticePop>(AdManager::NoticePopup);
+        EXPECT_EQ(notice->notice_txt->text(), "No video is available right now. Please try again later.");
+        if (confirm) {
+            notice->ButtonClick();
+        } else {
+            notice->BackButtonClick();
+        }
+        s.backend.Step(60);
+        EXPECT_FALSE(popups->IsOpen(AdManager::NoticePopup));
+    }
+    EXPECT_EQ(s.noticeAnswers, (std::vector<bool>{true, false}));
 }
 
 TEST(AdReward, AVideoThatCannotPlayIsToldAndAnsweredUnpaid) {

@@ -10,10 +10,12 @@
 #include "ads_fixture.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "services/AdShell.h"
 #include "services/FirebaseManager.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/GameRoot.h"
 
 namespace {
 
@@ -57,9 +59,10 @@ TEST_F(Analytics_, StageCategoriesAndTheRulesOfNamesAndValues) {
     fb->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::user, 4, 12);
     fb->logEvent(FB_EVENT_NAME::STAGE_LEVEL, FB_EVENT_PARAM_NAME::newuser, "load", 12);
     fb->logEvent(FB_EVENT_NAME::PLAY_TIME, FB_EVENT_PARAM_NAME::user, 2.5, -1);
-    AdShell::IsCheatModeOn = [] { return true; };
+    GameRoot* game = engine::GameObject::Create("GameManager")->AddComponent<GameRoot>();
+    game->isCheatModeOn = true;
     fb->logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, "fail", 3);
-    AdShell::IsCheatModeOn = {};
+    game->isCheatModeOn = false;
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 7u);
@@ -129,6 +132,26 @@ TEST_F(Analytics_, APaidVideosAttributionAndClickEventGoOutOnceWithTheirLocation
         << all.str();
     EXPECT_TRUE(Has(Lines(), "AD", "location", "hottime_click"));
     EXPECT_EQ(Lines().size(), 1u);
+}
+
+TEST_F(Analytics_, PlayTimeIsMeasuredOnlineFromTheLastRecordedStart) {
+    using namespace std::chrono;
+    NetworkTime::DateTime now{milliseconds(1'000'000)};
+    FirebaseManager::Clock = [&] { return now; };
+    FirebaseManager* fb = FirebaseManager::Instance();
+    engine::DeviceInfo::SetOnlineOverride(true);
+    fb->endSessionTime();  // no start yet: nothing
+    fb->startSessionTime();
+    now += milliseconds(90'500);
+    engine::DeviceInfo::SetOnlineOverride(false);
+    fb->startSessionTime();  // offline: the older start stays
+    engine::DeviceInfo::SetOnlineOverride(true);
+    now += milliseconds(9'500);
+    fb->endSessionTime();
+    engine::DeviceInfo::SetOnlineOverride(std::nullopt);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Has(lines, "PLAY_TIME", "user", 100.0)) << lines[0].dump();
 }
 
 }  // namespace

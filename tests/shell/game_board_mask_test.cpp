@@ -31,7 +31,7 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
     ASSERT_NE(loaded, nullptr);
     GameScene& scene = *loaded;
     ASSERT_TRUE(scene.templatesComplete);
-    gametest::StartAndPlay(scene, [&](int n) { backend.Step(n); }, 31);
+    gametest::StartAndPlay(scene, [&](int n) { backend.Step(n); }, 2);
     backend.Step(30);
     MatchManager& match = *scene.match;
     ASSERT_EQ(match.m_StepType, StepType::Wait);
@@ -44,8 +44,10 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
         for (int frame = 0; frame < 600 && !(matchtest::Resting(match) && frame > 30); ++frame) {
             backend.Step();
             for (const engine::DrawItem& item : engine::RenderSystem::LastFrame().items) {
-                // Pieces at the board's depth (a swapped piece rises in front while it moves).
+                // Pieces at the board's depth, drawn by the board's camera (a swapped piece rises
+                // in front while it moves; the HUD's goal pictures come through the screen camera).
                 if (item.sprite == nullptr || !IsPieceSprite(item.SpriteName()) || std::fabs(item.z) > 0.01f) continue;
+                if (item.camera != 0) continue;
                 ASSERT_LE(item.screenRect.yMax(), top + 0.5f) << item.SpriteName() << " move " << move << " frame " << frame;
                 cut += item.vertexCount != 4 ? 1 : 0;
             }

@@ -82,14 +82,20 @@ bool Settle(Backend& backend, const GameScene& scene) {
         5.0f);
 }
 
-// Starts the stage and closes its goal popup once it shows, as the player does; the play
+// Closes the goal popup of the stage starting once it shows, as the player does; the play
 // begins when the popup has gone (step(n) runs n frames).
+template <class StepFn>
+void CloseGoalPopup(const GameScene& scene, StepFn step) {
+    for (int i = 0; i < 300 && !(scene.missionPop && scene.missionPop->shown()); ++i) step(1);
+    if (scene.missionPop) scene.missionPop->Click_MissionPop();
+    for (int i = 0; i < 120 && !scene.runner->IsPlaying(); ++i) step(1);
+}
+
+// Starts the stage and closes its goal popup (CloseGoalPopup).
 template <class StepFn>
 void StartAndPlay(const GameScene& scene, StepFn step, int stage) {
     scene.runner->GameStart(stage);
-    for (int i = 0; i < 120 && !(scene.missionPop && scene.missionPop->shown()); ++i) step(1);
-    if (scene.missionPop) scene.missionPop->Click_MissionPop();
-    for (int i = 0; i < 120 && !scene.runner->IsPlaying(); ++i) step(1);
+    CloseGoalPopup(scene, step);
 }
 
 // A fresh engine state for one play; make the backend after it and the scene after that.

@@ -14,6 +14,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITree.h"
 #include "platform/core/Log.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/SoundManager.h"
@@ -33,6 +34,8 @@ protected:
         buildErrors = log.Count(engine::LogLevel::Error);
         ASSERT_TRUE(scene->templatesComplete);
         hud = scene->hud;
+        // The first stages' tutorial pages are not what these tests look at.
+        scene->tutorial->List_TutoInfo.clear();
     }
     void TearDown() override {
         scene = nullptr;
@@ -62,7 +65,7 @@ TEST_F(GameHudTest, ShowsTheStageMovesScoreAndGoalsAndFollowsAMove) {
     EXPECT_EQ(hud->GaugeFill(), 0.0f);
     ASSERT_TRUE(Slot(0)->gameObject()->activeSelf());
     EXPECT_EQ(Slot(0)->m_Sprite->spriteName(), "item_01");
-    EXPECT_EQ(Slot(0)->m_Label->text(), "40");
+    EXPECT_EQ(Slot(0)->m_Label->text(), "30");
     EXPECT_FALSE(Slot(0)->m_Check->activeSelf());
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Slot(i)->gameObject()->activeSelf()) << i;
     EXPECT_FALSE(hud->m_ScoreMission->gameObject()->activeSelf());
@@ -91,7 +94,7 @@ TEST_F(GameHudTest, ShowsTheStageMovesScoreAndGoalsAndFollowsAMove) {
     EXPECT_EQ(hud->MoveLabel->text(), std::to_string(startMoves - 1));
     EXPECT_GT(match->GameScore, 0);
     EXPECT_EQ(hud->ScoreLabel->text(), std::to_string(match->GameScore));
-    EXPECT_LT(shown.count, 40);
+    EXPECT_LT(shown.count, 30);
     EXPECT_EQ(shown.count, scene->mission->List_MsInfo_PC[0].count) << "every goal picture has landed";
     EXPECT_EQ(Slot(0)->m_Label->text(), std::to_string(shown.count));
     EXPECT_EQ(hud->MissionCount[0], 0);
@@ -104,7 +107,7 @@ TEST_F(GameHudTest, AScoreStageShowsItsScoreLineInsteadOfSlots) {
     Start(5);
     EXPECT_EQ(hud->Stage->text(), "5");
     ASSERT_TRUE(hud->m_ScoreMission->gameObject()->activeSelf());
-    EXPECT_EQ(hud->m_ScoreMission->text(), "8000 Score");
+    EXPECT_EQ(hud->m_ScoreMission->text(), "9000 Score");
     EXPECT_FALSE(hud->m_ScoreClearCheck->activeSelf());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Slot(i)->gameObject()->activeSelf()) << i;
 }

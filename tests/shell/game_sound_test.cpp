@@ -42,6 +42,7 @@ TEST_F(GameSoundTest, AKnownClipPlaysOnAPooledSourceOncePerFrame) {
     EXPECT_EQ(sound->AudioObjs().size(), static_cast<std::size_t>(SoundManager::MaxSound));
     EXPECT_TRUE(sound->AudioObjs()[0]->isPlaying());
     EXPECT_EQ(recorded::EffectClips(), (std::vector<std::string>{"drop", "no_such_clip"}));
+    EXPECT_EQ(sound->AudioObjs().size(), static_cast<std::size_t>(SoundManager::MaxSound));
     // Next frame the clip may start again, on the next idle source.
     backend->Step();
     sound->PlayEffect("drop");
@@ -52,7 +53,7 @@ TEST_F(GameSoundTest, AKnownClipPlaysOnAPooledSourceOncePerFrame) {
     EXPECT_EQ(engine::AudioSystem::PlayCount("popup"), 0);
 }
 
-TEST_F(GameSoundTest, MusicCrossFadesFromTheOldTrackToTheNew) {
+TEST_F(GameSoundTest, MusicCrossFadesFromTheOldTrackToTheNewIn102Hundredths) {
     engine::AudioClips::AddVirtual("test_music_a", 30.0f);
     engine::AudioClips::AddVirtual("test_music_b", 30.0f);
     sound->PlayBGM("test_music_a", true, false, 1.0f);
@@ -62,24 +63,76 @@ TEST_F(GameSoundTest, MusicCrossFadesFromTheOldTrackToTheNew) {
     EXPECT_FLOAT_EQ(a->volume, 1.0f);
 
     sound->PlayBGM("test_music_b", true, true, 1.0f);
-    engine::AudioSource* b = sound->BGMSource();
-    ASSERT_NE(b, nullptr);
-    ASSERT_NE(a, b);
-    EXPECT_FLOAT_EQ(b->volume, 0.0f);
+    EXPECT_TRUE(sound->isFading);
     backend->StepSeconds(0.25f);
     EXPECT_GT(a->volume, 0.2f);
     EXPECT_LT(a->volume, 0.8f);
-    EXPECT_FLOAT_EQ(b->volume, 0.0f);
+    EXPECT_EQ(sound->BGMSource(), nullptr);  // the new track starts once the old is silent
     backend->StepSeconds(0.3f);
-    EXPECT_FALSE(a->isPlaying());
-    backend->StepSeconds(0.6f);
+    engine::AudioSource* b = sound->BGMSource();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->clip->name, "test_music_b");
+    EXPECT_LT(b->volume, 0.2f);
+    backend->StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(b->volume, 1.0f);
     EXPECT_TRUE(b->isPlaying());
+    backend->StepSeconds(0.05f);
+    EXPECT_FALSE(sound->isFading);
 
     sound->StopBGM(false, 0.5f);
     EXPECT_FALSE(b->isPlaying());
     EXPECT_EQ(sound->BGMSource(), nullptr);
     EXPECT_EQ(sound->CurrentBGM(), "");
+}
+
+// A third track asked for while a cross-fade is still under way wins, whether the second
+// track had started yet or not.
+TEST_F(GameSoundTest, ACrossFadeInterruptedByAThirdTrackEndsOnTheThird) {
+    for (const char* name : {"test_music_a", "test_music_b", "test_music_c"}) engine::AudioClips::AddVirtual(name, 30.0f);
+    for (float interruptAt : {0.3f, 0.7f}) {
+        sound->StopBGM(false, 0.0f);
+        sound->PlayBGM("test_music_a", true, false, 1.0f);
+        sound->PlayBGM("test_music_b", true, true, 1.0f);
+        backend->StepSeconds(interruptAt);
+        sound->PlayBGM("test_music_c", true, true, 1.0f);
+        backend->StepSeconds(2.0f);
+        EXPECT_EQ(sound->CurrentBGM(), "test_music_c") << interruptAt;
+        ASSERT_NE(sound->BGMSource(), nullptr);
+        EXPECT_EQ(sound->BGMSource()->clip->name, "test_music_c");
+        EXPECT_FLOAT_EQ(sound->BGMSource()->volume, 1.0f);
+        int playing = 0;
+        for (const auto& source : sound->AudioObjs()) playing += source->isPlaying() ? 1 : 0;
+        EXPECT_EQ(playing, 1) << interruptAt;
+        EXPECT_FALSE(sound->isFading);
+    }
+}
+
+TEST_F(GameSoundTest, AnUnknownClipLogsOnceAndPlaysNothing) {
+    engine::Log::Capture log;
+    sound->PlayEffect("no_such_clip");
+    backend->Step();
+    sound->PlayEffect("no_such_clip");
+    sound->PlayBGM("no_such_music", true, false, 1.0f);
+    sound->PlayBGM("no_such_music", true, false, 1.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_EQ(engine::AudioSystem::Played().size(), 0u);
+    EXPECT_EQ(sound->BGMSource(), nullptr);
+}
+
+// Every clip the game asks for by name exists.
+TEST_F(GameSoundTest, EveryClipTheGamePlaysExists) {
+    const char* clips[] = {
+        "intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm", "movehurryup", "popup", "reward", "gameover",
+        "button_click", "play_click", "buy", "coin", "hiscore", "star1", "star2", "star3", "star_c", "clear", "clear1",
+        "ClearGlimmet", "move_make", "4m", "5m", "6m", "slate_find", "magicbook_color_change", "tm", "drop", "shuffle",
+        "blockchange", "object_down", "combo1", "combo2", "combo3", "combo4", "line", "line_ready", "bigLineSound",
+        "bigshot", "bomb", "bomb2", "bomb_in", "bomb_on", "lightning", "lightning1", "rainbow_rainbow",
+        "butterfly_ready", "owl", "owl1", "StageThunder", "bonus_time", "Warp", "cre_candy2", "bigGlimmet_destroy1",
+        "bigGlimmet_destroy2", "timebomb_ticking", "timebomb_explode", "timebomb_destroy", "spiral_destroy",
+        "cage_destroy", "ice_crush", "icecream_removed", "cracker_destroy", "coinbox_destroy", "bottle_destroy",
+        "holycup_destroy", "defense_destroy", "defense_destroy1", "jam", "w_crush", "y_crush", "bear_jump",
+        "bear_goal", "bear_destroy", "jellymon_jump", "jellymon_eat", "icecream_grows", "mcolor"};
+    for (const char* clip : clips) EXPECT_TRUE(engine::AudioClips::Exists(clip)) << clip;
 }
 
 TEST_F(GameSoundTest, AFullPoolDropsOneShotsAndGivesALoopItsOwnSource) {

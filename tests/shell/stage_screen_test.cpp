@@ -393,21 +393,25 @@ TEST_F(StageScreenTest, PauseRetryStartsTheSameStageFreshAndResumeGoesOn) {
     const int goal = scene->mission->List_MsInfo_UI[0].count;
     Drag(4, 4, 5, 4);
     ASSERT_TRUE(gametest::Settle(*backend, *scene));
-    ASSERT_GT(scene->match->GameScore, 0);
+    const int score = scene->match->GameScore;
+    ASSERT_GT(score, 0);
 
+    PausePop& pause = *scene->pausePop;
+    const auto opened = [&] { return pause.shown() && !scene->popups->opening(); };
     Tap(engine::GameObject::Find("UI_ThreeMatch/Top/Pause"));
-    Step(2);
-    ASSERT_TRUE(scene->pausePop->shown());
-    EXPECT_EQ(scene->pausePop->title->text(), "Paused");
-    Tap(engine::GameObject::Find("PausePop/Frame/Resume"));
-    EXPECT_FALSE(scene->pausePop->shown());
+    ASSERT_TRUE(backend->RunUntil(opened, 1.0f));
+    EXPECT_EQ(pause.title->text(), "Paused");
+    Tap(engine::GameObject::Find("Popup_Manager/PausePop/Frame/Resume"));
+    ASSERT_TRUE(backend->RunUntil([&] { return !pause.shown(); }, 1.0f));
+    EXPECT_TRUE(scene->popups->popup_stack.empty());
+    EXPECT_EQ(scene->match->GameScore, score) << "a resume goes on with the same board";
     Tap(engine::GameObject::Find("UI_ThreeMatch/Top/Pause"));
-    Step(2);
-    ASSERT_TRUE(scene->pausePop->shown()) << "the popup opens again after a resume";
-    Tap(engine::GameObject::Find("PausePop/Frame/Retry"));
-    Step(5);
-    ASSERT_TRUE(scene->missionPop->shown()) << "the stage starts again with its goal popup";
-    gametest::StartAndPlay(*scene, [&](int n) { Step(n); }, 1);
+    ASSERT_TRUE(backend->RunUntil(opened, 1.0f)) << "the popup opens again after a resume";
+    Tap(engine::GameObject::Find("Popup_Manager/PausePop/Frame/Retry"));
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->missionPop->shown(); }, 2.0f))
+        << "the stage starts again with its goal popup";
+    scene->missionPop->Click_MissionPop();
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->runner->IsPlaying(); }, 2.0f));
     Step(10);
     EXPECT_EQ(scene->match->m_StageIndex, 1);
     EXPECT_EQ(scene->match->m_CSD->limit_Move, moves);
@@ -437,11 +441,12 @@ TEST_F(StageScreenTest, TheGoalPopupShowsTheGoalsAndItsCloseStartsPlay) {
     Step(10);
     ASSERT_TRUE(scene->missionPop->shown());
     EXPECT_EQ(scene->missionPop->title->text(), "Goals");
+    Step(30);  // its opening animation
     EXPECT_EQ(scene->match->m_MatchState, MatchState::PrepareGame);
     MissionMenu* row = scene->missionPop->missionmenu[0].get();
     EXPECT_TRUE(row->gameObject()->activeSelf());
     EXPECT_EQ(row->miconlist[0]->GetComponent<engine::UISprite>()->spriteName(), "item_01");
-    Tap(engine::GameObject::Find("MissionPop/Frame/Play"));
+    Tap(engine::GameObject::Find("Popup_Manager/MissionPop/Frame/Play"));
     Step(30);
     EXPECT_FALSE(scene->missionPop->shown());
     EXPECT_EQ(scene->match->m_MatchState, MatchState::Playing);

@@ -1,16 +1,16 @@
 // The shipped stages under data/Data/Stage: every stage that the world file lists loads
 // cleanly through the stage reader and is a sound, playable board built only from what
 // the match engine has: ordinary pieces, holes, fixed blocks, spawn columns and drop
-// directions, colour and score goals, the obstacles (layers, belts, steles, cakes, trees and
-// their goals), and the stage pieces (with their goals, spawn rules, bear starts and food
-// exits).
+// directions, warps, colour, score and special-piece goals, placed special pieces, the
+// obstacles (layers, belts, steles, cakes, trees, creators and their goals), and the stage
+// pieces (with their goals, spawn rules, bear starts and food exits).
 //
 // The board check follows the refill's rules: a cell takes its pieces from the side its
-// drop direction names, passing through holes; a cell whose way leaves the board heads a
-// line and makes new pieces only when its column (and, with gravity, its row) spawns; a
-// cell whose straight source is blocked or dry is fed diagonally by the cells beside that
-// source when they fall the same way. A playable cell that nothing can ever feed would
-// stay empty after its first burst.
+// drop direction names, passing through holes (a warp exit from its entrance); a cell whose
+// way leaves the board heads a line and makes new pieces only when its column (and, with
+// gravity, its row) spawns; a creator makes its own; a cell whose straight source is blocked
+// or dry is fed diagonally by the cells beside that source when they fall the same way. A
+// playable cell that nothing can ever feed would stay empty after its first burst.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +59,15 @@ bool IsObstacleLayer(PanelType type, bool& block) {
         case PanelType::S_Tree:
         case PanelType::Ring:
         case PanelType::Creator_Empty:
+        case PanelType::Creator_Food:
+        case PanelType::Creator_Sprial:
+        case PanelType::Creator_TimeBomb:
+        case PanelType::Creator_Food_Sprial:
+        case PanelType::Creator_Food_TimeBomb:
+        case PanelType::Creator_Sprial_TimeBomb:
+        case PanelType::Creator_Key:
+        case PanelType::Creator_Key_Food:
+        case PanelType::Creator_Key_TimeBomb:
         case PanelType::Cake_A:
         case PanelType::Cake_B:
         case PanelType::Cake_C:
@@ -116,6 +125,27 @@ std::optional<PanelType> ObstacleGoalLayer(const MissionInfo& goal) {
     }
 }
 
+// A special piece a stage may place: the rainbow has no colour, the others one in play.
+bool IsSpecialPiece(ItemType kind, bool& colourless) {
+    colourless = kind == ItemType::Rainbow;
+    switch (kind) {
+        case ItemType::Butterfly:
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+        case ItemType::Line_C:
+        case ItemType::Bomb:
+        case ItemType::Rainbow: return true;
+        default: return false;
+    }
+}
+
+// The goals of bursting special pieces and their combinations.
+bool IsSpecialPieceGoal(const MissionInfo& goal) {
+    const int kind = static_cast<int>(goal.kind);
+    return goal.type == MissionType::OrderS && kind >= static_cast<int>(MissionKind::Line) &&
+           kind <= static_cast<int>(MissionKind::Rainbow_Rainbow);
+}
+
 // The goals of the stage pieces: donuts and spirals, defused time bombs, bears, food.
 bool IsStagePieceGoal(const MissionInfo& goal) {
     const int kind = static_cast<int>(goal.kind);
@@ -131,6 +161,15 @@ bool IsStagePieceGoal(const MissionInfo& goal) {
 
 // Markers a cell may carry over its background.
 bool IsStagePieceMarker(PanelType type) { return type == PanelType::JellyBearStart || type == PanelType::FoodArrive; }
+bool IsWarp(PanelType type) { return type == PanelType::Warp_In || type == PanelType::Warp_Out; }
+
+// The pair number of a cell's warp end of that kind, 0 for none.
+int WarpPair(const Pannels& layers, PanelType end) {
+    for (const auto& layer : layers.listinfo) {
+        if (layer.paneltype == end) return layer.value;
+    }
+    return 0;
+}
 
 Cell KindOf(const Pannels& layers) {
     Cell kind = Cell::Playable;
@@ -178,9 +217,17 @@ std::vector<std::string> BoardFaults(const Stage& stage) {
         dir[i] = stage.DropDirs.empty() ? DROP_DIR::U : stage.DropDirs[i].front();
     }
 
-    // Straight source of each cell: -1 heads a line, -2 a loop.
+    // Straight source of each cell: -1 heads a line, -2 a loop. A warp exit takes its pieces
+    // from its entrance only.
     std::array<int, kCells> source;
     for (int i = 0; i < kCells; ++i) {
+        if (const int pair = WarpPair(stage.panels[i], PanelType::Warp_Out); pair != 0) {
+            source[i] = -2;
+            for (int in = 0; in < kCells; ++in) {
+                if (WarpPair(stage.panels[in], PanelType::Warp_In) == pair) source[i] = in;
+            }
+            continue;
+        }
         int at = i;
         source[i] = -2;
         for (int step = 0; step <= kCells; ++step) {
@@ -217,8 +264,21 @@ std::vector<std::string> BoardFaults(const Stage& stage) {
         if (!head) faults.push_back("column " + std::to_string(x) + " spawns but has no line head that can");
     }
 
+    // A creator block makes the pieces it feeds below.
+    auto creator = [&](int cell) {
+        for (const auto& layer : stage.panels[cell].listinfo) {
+            const int t = static_cast<int>(layer.paneltype);
+            if (layer.paneltype == PanelType::Creator_Empty ||
+                (t <= static_cast<int>(PanelType::Creator_Food) && t >= static_cast<int>(PanelType::Creator_Key_TimeBomb))) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::array<bool, kCells> fed{};
-    for (int i = 0; i < kCells; ++i) fed[i] = kind[i] == Cell::Playable && source[i] == -1 && spawns(i);
+    for (int i = 0; i < kCells; ++i) {
+        fed[i] = kind[i] == Cell::Playable && ((source[i] == -1 && spawns(i)) || creator(i));
+    }
     for (bool changed = true; changed;) {
         changed = false;
         for (int i = 0; i < kCells; ++i) {
@@ -330,7 +390,7 @@ TEST_F(StageContentTest, GoalsMovesStarsAndColoursAreSound) {
                     for (const auto& entry : cell.listinfo) there = there || entry.paneltype == *layer;
                 }
                 EXPECT_TRUE(there) << "an obstacle goal without its obstacle on the board";
-            } else if (IsStagePieceGoal(goal)) {
+            } else if (IsStagePieceGoal(goal) || IsSpecialPieceGoal(goal)) {
                 pieceGoals.insert(goal.type);
                 if (goal.type == MissionType::OrderN) colourGoal = true;
             } else if (goal.type == MissionType::OrderN) {
@@ -369,7 +429,7 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
                 bool blockLayer = false;
                 EXPECT_TRUE(layer.paneltype == PanelType::Default_Full || layer.paneltype == PanelType::Default_Empty ||
                             layer.paneltype == PanelType::Fixed_Block || IsObstacleLayer(layer.paneltype, blockLayer) ||
-                            IsStagePieceMarker(layer.paneltype));
+                            IsStagePieceMarker(layer.paneltype) || IsWarp(layer.paneltype));
                 block = block || blockLayer;
                 // Only a belt segment carries data: its record, which must read.
                 if (layer.paneltype == PanelType::ConveyerBelt) {
@@ -383,10 +443,11 @@ TEST_F(StageContentTest, UsesOnlyPiecesAndPanelsTheEngineBuilds) {
             else EXPECT_EQ(stage.panels[i].listinfo.front().paneltype, PanelType::Default_Full);
 
             bool colourless = false;
-            if (kind == Cell::Playable && !block && IsStagePiece(stage.items[i], colourless) && colourless) {
+            const bool placed = IsStagePiece(stage.items[i], colourless) || IsSpecialPiece(stage.items[i], colourless);
+            if (kind == Cell::Playable && !block && placed && colourless) {
                 EXPECT_EQ(stage.colors[i], ColorType::None);
             } else if (kind == Cell::Playable && !block) {
-                EXPECT_TRUE(stage.items[i] == ItemType::Normal || IsStagePiece(stage.items[i], colourless));
+                EXPECT_TRUE(stage.items[i] == ItemType::Normal || placed);
                 const ColorType c = stage.colors[i];
                 const int index = static_cast<int>(c);
                 EXPECT_TRUE(c == ColorType::Rnd || (index >= 1 && index <= 6 && stage.appearColor[index - 1]))
@@ -471,6 +532,14 @@ TEST(StageContentCheck, FindsCellsThatCanNeverRefill) {
     for (int y = 0; y < 2; ++y) noHead.panels[kLines * y].listinfo.push_back({PanelType::Fixed_Block, 1, 0, ""});
     for (int y = 2; y < kLines; ++y) noHead.panels[kLines * y].listinfo = {{PanelType::Default_Empty, -1, 0, ""}};
     EXPECT_EQ(BoardFaults(noHead), std::vector<std::string>{"column 0 spawns but has no line head that can"});
+
+    // A column head that does not spawn is fed through a warp from the foot of its neighbour.
+    Stage warped = plain();
+    warped.defaultSpawnLine[8] = false;
+    EXPECT_EQ(BoardFaults(warped), std::vector<std::string>{"cell (8, 0): no piece can ever reach it"});
+    warped.panels[7 + kLines * 8].listinfo.push_back({PanelType::Warp_In, 1, 1, ""});
+    warped.panels[8].listinfo.push_back({PanelType::Warp_Out, 1, 1, ""});
+    EXPECT_TRUE(BoardFaults(warped).empty());
 
     Stage readyMatch = plain();
     for (int x = 0; x < 3; ++x) readyMatch.colors[x] = ColorType::RED;

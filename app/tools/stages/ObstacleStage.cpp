@@ -36,6 +36,17 @@ constexpr KindName kKinds[] = {
     {"tree", PanelType::S_Tree, Role::Block, false},
     {"ring", PanelType::Ring, Role::Block, true},
     {"creator", PanelType::Creator_Empty, Role::Block, false},
+    // Creators of stage pieces: each feeds the cell below with plain pieces and, by the
+    // stage's spawn rules of its kinds, with those pieces.
+    {"creator-food", PanelType::Creator_Food, Role::Block, false},
+    {"creator-spiral", PanelType::Creator_Sprial, Role::Block, false},
+    {"creator-timebomb", PanelType::Creator_TimeBomb, Role::Block, false},
+    {"creator-food-spiral", PanelType::Creator_Food_Sprial, Role::Block, false},
+    {"creator-food-timebomb", PanelType::Creator_Food_TimeBomb, Role::Block, false},
+    {"creator-spiral-timebomb", PanelType::Creator_Sprial_TimeBomb, Role::Block, false},
+    {"creator-key", PanelType::Creator_Key, Role::Block, false},
+    {"creator-key-food", PanelType::Creator_Key_Food, Role::Block, false},
+    {"creator-key-timebomb", PanelType::Creator_Key_TimeBomb, Role::Block, false},
 };
 
 const KindName* KindOf(PanelType type) {
@@ -262,6 +273,20 @@ bool ObstacleStage::Keyword(const std::vector<std::string>& t, int line, std::ve
         fault(line, "expected \"treerow basic|easy|normal|hard\"");
         return true;
     }
+    if (key == "warp") {
+        // "warp <x> <y> <x> <y>": the entrance, then the exit.
+        if (t.size() != 5) {
+            fault(line, "expected \"warp <entrance column> <row> <exit column> <row>\" (0-8)");
+            return true;
+        }
+        Placed entrance;
+        Placed exit;
+        if (!ReadPlace({t[0], t[1], t[2]}, line, 0, entrance, fault) || !ReadPlace({t[0], t[3], t[4]}, line, 0, exit, fault)) {
+            return true;
+        }
+        m_Warps.push_back({entrance, exit});
+        return true;
+    }
     if (key == "icecream") {
         int blocks = 0;
         int creators = 0;
@@ -329,6 +354,7 @@ void ObstacleStage::Apply(const std::vector<std::string>& board, Stage& stage, i
     ApplyShapes(board, stage, fault);
     ApplyLayers(board, stage, fault);
     ApplyBelts(board, stage, fault);
+    ApplyWarps(board, stage, fault);
     for (auto& cell : stage.panels) {
         std::stable_sort(cell.listinfo.begin() + (cell.listinfo.empty() ? 0 : 1), cell.listinfo.end(),
                          [](const PanelData& a, const PanelData& b) { return Rank(a.paneltype) < Rank(b.paneltype); });
@@ -349,8 +375,13 @@ void ObstacleStage::Apply(const std::vector<std::string>& board, Stage& stage, i
         stage.IceCreamCreator_Interval = m_IceCream->second;
     }
     ApplyGoals(stage);
+    bool jam = false;
+    for (const Pannels& cell : stage.panels) {
+        for (const PanelData& p : cell.listinfo) jam = jam || p.paneltype == PanelType::Jam;
+    }
     for (const MissionInfo& g : stage.missionInfo) {
-        if (GoalOf(g.kind) != nullptr && g.count < 1) {
+        // A jam goal counts the cells jam can spread to: without jam to spread it never ends.
+        if (GoalOf(g.kind) != nullptr && (g.count < 1 || (g.kind == MissionKind::Jam && !jam))) {
             fault(blockLine, std::string("goal ") + GoalOf(g.kind)->name + ": the board holds none");
         }
     }
@@ -415,6 +446,42 @@ void ObstacleStage::ApplyShapes(const std::vector<std::string>& board, Stage& st
             }
             if (!covered) fault(s.line, "the stele's cell " + Cell(s.x + dx, s.y + dy) + " has no cover");
         }
+    }
+}
+
+std::vector<int> ObstacleStage::WarpExits() const {
+    std::vector<int> exits;
+    for (const auto& [entrance, exit] : m_Warps) exits.push_back(exit.x + kLines * exit.y);
+    return exits;
+}
+
+void ObstacleStage::ApplyWarps(const std::vector<std::string>& board, Stage& stage, const Fault& fault) const {
+    std::vector<int> used;
+    int pair = 0;
+    for (const auto& [entrance, exit] : m_Warps) {
+        ++pair;
+        const int in = entrance.x + kLines * entrance.y;
+        const int out = exit.x + kLines * exit.y;
+        bool ok = true;
+        for (const Placed* end : {&entrance, &exit}) {
+            const int cell = end->x + kLines * end->y;
+            if (!Playable(board, end->x, end->y)) {
+                fault(end->line, "a warp end on " + Cell(end->x, end->y) + ", which is not in play");
+                ok = false;
+            } else if (std::find(used.begin(), used.end(), cell) != used.end()) {
+                fault(end->line, "cell " + Cell(end->x, end->y) + " is the end of two warps");
+                ok = false;
+            }
+            used.push_back(cell);
+        }
+        if (!ok) continue;
+        if (in == out) {
+            fault(entrance.line, "a warp leads from a cell to itself");
+            continue;
+        }
+        // The pair number joins the entrance with its exit; the defence is the marker's frame.
+        stage.panels[static_cast<std::size_t>(in)].listinfo.push_back({PanelType::Warp_In, 1, pair, ""});
+        stage.panels[static_cast<std::size_t>(out)].listinfo.push_back({PanelType::Warp_Out, 1, pair, ""});
     }
 }
 
@@ -529,6 +596,15 @@ void ObstacleStage::ApplyGoals(Stage& stage) const {
                     case PanelType::Jam:
                     case PanelType::Fixed_Block:
                     case PanelType::Creator_Empty:
+                    case PanelType::Creator_Food:
+                    case PanelType::Creator_Sprial:
+                    case PanelType::Creator_TimeBomb:
+                    case PanelType::Creator_Food_Sprial:
+                    case PanelType::Creator_Food_TimeBomb:
+                    case PanelType::Creator_Sprial_TimeBomb:
+                    case PanelType::Creator_Key:
+                    case PanelType::Creator_Key_Food:
+                    case PanelType::Creator_Key_TimeBomb:
                     case PanelType::IceCream_Creator:
                     case PanelType::GlimmetTree_A:
                     case PanelType::GlimmetTree_B:

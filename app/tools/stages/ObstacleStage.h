@@ -27,6 +27,9 @@ public:
     // Puts the obstacles on the record built from the board picture: layers, belts, the
     // pieces of block cells, stage settings and the obstacle goals' counts and families.
     void Apply(const std::vector<std::string>& board, Stage& stage, int blockLine, const Fault& fault) const;
+    // The cells that warps lead to (index x + 9 y): they take their pieces from their
+    // entrances, so they head no line of their own.
+    std::vector<int> WarpExits() const;
 
 private:
     struct LayerKind {
@@ -53,6 +56,7 @@ private:
     bool ReadPlace(const std::vector<std::string>& words, int line, std::size_t args, Placed& out, const Fault& fault);
     void ApplyLayers(const std::vector<std::string>& board, Stage& stage, const Fault& fault) const;
     void ApplyBelts(const std::vector<std::string>& board, Stage& stage, const Fault& fault) const;
+    void ApplyWarps(const std::vector<std::string>& board, Stage& stage, const Fault& fault) const;
     void ApplyShapes(const std::vector<std::string>& board, Stage& stage, const Fault& fault) const;
     void ApplyGoals(Stage& stage) const;
 
@@ -66,4 +70,5 @@ private:
     std::vector<Glimmet> m_Glimmets;
     std::optional<S_TreeSettingType> m_TreeRow;
     std::optional<std::pair<int, int>> m_IceCream;
+    std::vector<std::pair<Placed, Placed>> m_Warps;  // entrance, exit
 };

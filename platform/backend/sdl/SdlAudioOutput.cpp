@@ -49,6 +49,10 @@ void SdlAudioOutput::Close() {
     m_Open = false;
 }
 
+void SdlAudioOutput::Preload(const AudioClip& clip) {
+    if (m_Open) (void)Chunk(clip);
+}
+
 Mix_Chunk* SdlAudioOutput::Chunk(const AudioClip& clip) {
     auto it = m_Chunks.find(clip.name);
     if (it != m_Chunks.end()) return it->second;

@@ -23,6 +23,7 @@ public:
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     bool Open();
+    void Preload(const AudioClip& clip) override;
     void Close();
 
     std::uint64_t Play(const AudioClip& clip, float volume, bool loop) override;

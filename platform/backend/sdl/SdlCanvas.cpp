@@ -25,6 +25,18 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 constexpr std::int64_t kTextKeepFrames = 300;
 
+// The first item clears the whole screen, and no letterbox bars show around it (SDL's clear
+// covers the bars too, which stay black).
+bool ClearsScreen(SDL_Renderer* renderer, const DrawList& list) {
+    if (list.items.empty() || list.items.front().kind != DrawKind::Clear) return false;
+    int lw = 0, lh = 0, ow = 0, oh = 0;
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    if (lw > 0 && lh > 0 && (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow * lh != oh * lw)) return false;
+    const Rect& r = list.items.front().screenRect;
+    return r.xMin() <= 0.0f && r.yMin() <= 0.0f && r.xMax() >= static_cast<float>(list.screenWidth) &&
+           r.yMax() >= static_cast<float>(list.screenHeight);
+}
+
 // Grey: the texel's luminance; bright: lifted halfway towards white. Alpha is kept.
 void ApplyEffect(SDL_Surface* surf, SpriteEffect effect) {
     if (effect == SpriteEffect::None || SDL_LockSurface(surf) != 0) return;
@@ -240,13 +252,17 @@ void SdlCanvas::Draw(const DrawList& list) {
     m_DrawCalls = 0;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_Clipping = false;
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    // A first clear over the whole screen is the screen's clear (one fill instead of two).
+    const bool screenCleared = ClearsScreen(m_Renderer, list);
+    const SDL_Color background = screenCleared ? ToSdl(list.items.front().color) : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(m_Renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(m_Renderer);
     const float h = static_cast<float>(list.screenHeight);
     m_BatchTexture = nullptr;
     m_BatchBlend = -1;
 
     for (const DrawItem& item : list.items) {
+        if (screenCleared && &item == &list.items.front()) continue;
         if (item.kind != DrawKind::Clear) SetClip(item, list.screenHeight);
         switch (item.kind) {
             case DrawKind::Clear: {

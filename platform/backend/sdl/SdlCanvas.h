@@ -6,6 +6,7 @@
 // sprite atlas packed, so UVs in the draw list match. A grey or bright item uses a copy of
 // its page made once from the page's pixels (luminance, or lifted towards white).
 // Consecutive items with the same texture, blend mode and clip are drawn in one call.
+// A first clear that covers the screen is the screen's clear instead of a second fill.
 // Rendered texts are cached by content and size and dropped when unused for a few seconds.
 // Pictures made by code (Texture2D, such as movie frames) become streaming textures,
 // uploaded again when their version changes and dropped like texts when no longer drawn.

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kLayout = "UI/AdStandIn";
 // Text ids of the screen's captions (data/Table/Text.txt).
 constexpr int kTextRewardIn = 1751;
 constexpr int kTextRewardEarned = 1752;
@@ -32,7 +31,7 @@ bool AdStandInScreen::Open(Kind kind, float seconds, Handlers handlers, CloseMod
         Log::Warning("advertisement stand-in: a screen is already up");
         return false;
     }
-    GameObject* root = UILayout::Instantiate(kLayout);
+    GameObject* root = UILayout::Instantiate(LayoutPath);
     root->SetActive(true);
     DontDestroyOnLoad(root);
     auto* screen = root->AddComponent<AdStandInScreen>();
@@ -45,7 +44,11 @@ bool AdStandInScreen::Open(Kind kind, float seconds, Handlers handlers, CloseMod
     screen->m_Count = UILayout::Find<UILabel>(root, "Frame/Count");
     screen->m_Caption = UILayout::Find<UILabel>(root, "Frame/Caption");
     if (GameObject* video = UILayout::FindObject(root, "Frame/Video")) video->SetActive(kind == Kind::Rewarded);
-    UILayout::Bind(root, "Frame/Close", screen, "OnClickClose");
+    if (!UILayout::Bind(root, "Frame/Close", screen, "OnClickClose") && mode == CloseMode::Player) {
+        // A damaged layout without its close button must not hold the game: it closes by itself.
+        Log::Error("advertisement stand-in: " + LayoutPath + " has no close button; the ad closes by itself");
+        screen->m_Mode = CloseMode::Watch;
+    }
     screen->ShowCountdown();
     screen->m_TimeScale = Time::timeScale();
     Time::SetTimeScale(0.0f);

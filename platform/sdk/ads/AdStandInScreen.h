@@ -12,9 +12,11 @@
 // Close modes: Player waits for the close button (the window); Watch closes by itself when
 // the countdown ends; Skip closes by itself halfway, before the end; the scripted runs and
 // tests pick one. The close button can be pressed at any time; closing before the end of
-// the countdown is closing without the reward.
+// the countdown is closing without the reward. A layout without its close button (a damaged
+// file) closes by itself at the end of the countdown, so the game is never held.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +34,9 @@ public:
         std::function<void()> countdownEnded;
         std::function<void(bool watched)> closed;
     };
+
+    // The layout file of the screen.
+    static inline std::string LayoutPath = "UI/AdStandIn";
 
     // The screen on top now, or null.
     static constexpr InstanceRef<AdStandInScreen> Instance{};

@@ -2,18 +2,12 @@
 
 #include "platform/core/StaticResets.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 #include "platform/sdk/ads/StandInAdUnit.h"
 
 namespace engine {
 
 namespace {
-
-std::shared_ptr<AudienceAds>& Slot() {
-    static std::shared_ptr<AudienceAds> sdk;
-    return sdk;
-}
-
-const int kReset = StaticResets::Register("AudienceAds", [] { Slot().reset(); });
 
 class StandInAd final : public AudienceAds::Ad {
 public:
@@ -60,15 +54,10 @@ private:
 AudienceAds::Ad::~Ad() = default;
 AudienceAds::~AudienceAds() = default;
 
-AudienceAds* AudienceAds::Get() {
-    if (!Slot()) Slot() = std::make_shared<AudienceAdsStandIn>();
-    return Slot().get();
-}
+AudienceAds* AudienceAds::Get() { return SdkSlot<AudienceAds, AudienceAdsStandIn>::Get(); }
 
 std::shared_ptr<AudienceAds> AudienceAds::Set(std::shared_ptr<AudienceAds> sdk) {
-    std::shared_ptr<AudienceAds> old = std::move(Slot());
-    Slot() = std::move(sdk);
-    return old;
+    return SdkSlot<AudienceAds, AudienceAdsStandIn>::Set(std::move(sdk));
 }
 
 AudienceAdsStandIn* AudienceAdsStandIn::Current() { return dynamic_cast<AudienceAdsStandIn*>(Get()); }

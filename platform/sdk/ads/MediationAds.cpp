@@ -3,33 +3,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 #include "platform/sdk/ads/MediationAdsStandIn.h"
 
 namespace engine {
 
-namespace {
-
-std::shared_ptr<MediationAds>& Slot() {
-    static std::shared_ptr<MediationAds> sdk;
-    return sdk;
-}
-
-// Every run starts with a fresh stand-in (a port installs its SDK again at start-up).
-const int kReset = StaticResets::Register("MediationAds", [] { Slot().reset(); });
-
-}  // namespace
-
 MediationAds::~MediationAds() = default;
 
-MediationAds* MediationAds::Get() {
-    if (!Slot()) Slot() = std::make_shared<MediationAdsStandIn>();
-    return Slot().get();
-}
+MediationAds* MediationAds::Get() { return SdkSlot<MediationAds, MediationAdsStandIn>::Get(); }
 
 std::shared_ptr<MediationAds> MediationAds::Set(std::shared_ptr<MediationAds> sdk) {
-    std::shared_ptr<MediationAds> old = std::move(Slot());
-    Slot() = std::move(sdk);
-    return old;
+    return SdkSlot<MediationAds, MediationAdsStandIn>::Set(std::move(sdk));
 }
 
 MediationAdsStandIn* MediationAdsStandIn::Current() { return dynamic_cast<MediationAdsStandIn*>(Get()); }

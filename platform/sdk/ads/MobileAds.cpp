@@ -2,32 +2,17 @@
 
 #include "platform/core/StaticResets.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 #include "platform/sdk/ads/MobileAdsStandIn.h"
 
 namespace engine {
 
-namespace {
-
-std::shared_ptr<MobileAds>& Slot() {
-    static std::shared_ptr<MobileAds> sdk;
-    return sdk;
-}
-
-const int kReset = StaticResets::Register("MobileAds", [] { Slot().reset(); });
-
-}  // namespace
-
 MobileAds::~MobileAds() = default;
 
-MobileAds* MobileAds::Get() {
-    if (!Slot()) Slot() = std::make_shared<MobileAdsStandIn>();
-    return Slot().get();
-}
+MobileAds* MobileAds::Get() { return SdkSlot<MobileAds, MobileAdsStandIn>::Get(); }
 
 std::shared_ptr<MobileAds> MobileAds::Set(std::shared_ptr<MobileAds> sdk) {
-    std::shared_ptr<MobileAds> old = std::move(Slot());
-    Slot() = std::move(sdk);
-    return old;
+    return SdkSlot<MobileAds, MobileAdsStandIn>::Set(std::move(sdk));
 }
 
 MobileAdsStandIn* MobileAdsStandIn::Current() { return dynamic_cast<MobileAdsStandIn*>(Get()); }

@@ -11,18 +11,12 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 #include "platform/store/UserData.h"
 
 namespace engine {
 
 namespace {
-
-std::shared_ptr<AnalyticsSdk>& Slot() {
-    static std::shared_ptr<AnalyticsSdk> sdk;
-    return sdk;
-}
-
-const int kReset = StaticResets::Register("AnalyticsSdk", [] { Slot().reset(); });
 
 std::string Quoted(const std::string& s) {
     std::string out;
@@ -50,15 +44,10 @@ std::string Head(const char* kind, const std::string& name) {
 
 AnalyticsSdk::~AnalyticsSdk() = default;
 
-AnalyticsSdk* AnalyticsSdk::Get() {
-    if (!Slot()) Slot() = std::make_shared<AnalyticsFile>();
-    return Slot().get();
-}
+AnalyticsSdk* AnalyticsSdk::Get() { return SdkSlot<AnalyticsSdk, AnalyticsFile>::Get(); }
 
 std::shared_ptr<AnalyticsSdk> AnalyticsSdk::Set(std::shared_ptr<AnalyticsSdk> sdk) {
-    std::shared_ptr<AnalyticsSdk> old = std::move(Slot());
-    Slot() = std::move(sdk);
-    return old;
+    return SdkSlot<AnalyticsSdk, AnalyticsFile>::Set(std::move(sdk));
 }
 
 std::filesystem::path AnalyticsFile::File() { return UserData::Folder() / "analytics.jsonl"; }

@@ -8,31 +8,16 @@
 #include "platform/device/DeviceId.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 
 namespace engine {
 
-namespace {
-
-std::shared_ptr<NativePlugin>& Slot() {
-    static std::shared_ptr<NativePlugin> plugin;
-    return plugin;
-}
-
-const int kReset = StaticResets::Register("NativePlugin", [] { Slot().reset(); });
-
-}  // namespace
-
 NativePlugin::~NativePlugin() = default;
 
-NativePlugin* NativePlugin::Get() {
-    if (!Slot()) Slot() = std::make_shared<NativePluginStandIn>();
-    return Slot().get();
-}
+NativePlugin* NativePlugin::Get() { return SdkSlot<NativePlugin, NativePluginStandIn>::Get(); }
 
 std::shared_ptr<NativePlugin> NativePlugin::Set(std::shared_ptr<NativePlugin> plugin) {
-    std::shared_ptr<NativePlugin> old = std::move(Slot());
-    Slot() = std::move(plugin);
-    return old;
+    return SdkSlot<NativePlugin, NativePluginStandIn>::Set(std::move(plugin));
 }
 
 NativePluginStandIn* NativePluginStandIn::Current() { return dynamic_cast<NativePluginStandIn*>(Get()); }

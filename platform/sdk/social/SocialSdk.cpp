@@ -2,31 +2,16 @@
 
 #include "platform/core/StaticResets.h"
 #include "platform/sdk/SdkEvents.h"
+#include "platform/sdk/SdkSlot.h"
 
 namespace engine {
 
-namespace {
-
-std::shared_ptr<SocialSdk>& Slot() {
-    static std::shared_ptr<SocialSdk> sdk;
-    return sdk;
-}
-
-const int kReset = StaticResets::Register("SocialSdk", [] { Slot().reset(); });
-
-}  // namespace
-
 SocialSdk::~SocialSdk() = default;
 
-SocialSdk* SocialSdk::Get() {
-    if (!Slot()) Slot() = std::make_shared<SocialSdkStandIn>();
-    return Slot().get();
-}
+SocialSdk* SocialSdk::Get() { return SdkSlot<SocialSdk, SocialSdkStandIn>::Get(); }
 
 std::shared_ptr<SocialSdk> SocialSdk::Set(std::shared_ptr<SocialSdk> sdk) {
-    std::shared_ptr<SocialSdk> old = std::move(Slot());
-    Slot() = std::move(sdk);
-    return old;
+    return SdkSlot<SocialSdk, SocialSdkStandIn>::Set(std::move(sdk));
 }
 
 SocialSdkStandIn* SocialSdkStandIn::Current() { return dynamic_cast<SocialSdkStandIn*>(Get()); }

@@ -1,0 +1,170 @@
+#include "meta/UI_WorldMap.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/objanim/AnimationManager.h"
+#include "effects/objanim/WorldObjectAnimation.h"
+#include "meta/StageItemManager.h"
+#include "meta/WorldMapUI.h"
+#include "meta/map/GateWayPop.h"
+#include "meta/map/MapFlow.h"
+#include "meta/map/dailyrewardgoldani.h"
+#include "platform/core/Resources.h"
+#include "platform/layout/UILayout.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UIWrapContent.h"
+#include "shell/stage/GameRoot.h"
+#include "shell/stage/Popup_Manager.h"
+#include "shell/stage/SoundManager.h"
+#include "storage/SecurityPlayerPrefs.h"
+#include "storage/TableDataManager.h"
+#include "storage/TimeManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameData* Save() { return GameRoot::Instance != nullptr ? &GameRoot::Instance->m_GameData : nullptr; }
+
+// Whether each stage ships: the world record lists it and its stage file is packaged.
+std::vector<bool> ShippedStages(int maxStage) {
+    std::vector<bool> shipped(static_cast<std::size_t>(std::max(maxStage, 0)) + 1, false);
+    if (GameRoot::Instance == nullptr) return shipped;
+    const auto& world = GameRoot::Instance->m_WorldData.m_DicMissionType;
+    for (int n = 1; n <= maxStage; ++n) {
+        shipped[static_cast<std::size_t>(n)] =
+            world.contains(std::to_string(n)) && engine::Resources::Exists("Data/Stage/" + std::to_string(n));
+    }
+    return shipped;
+}
+
+}  // namespace
+
+UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
+    GameObject* root = GameObject::Create("UI_WorldMap", parent);
+    root->SetLayer(5);
+    // Built hidden: its scenery wakes (and draws its random looks) when the map first shows.
+    root->SetActive(false);
+    auto* map = root->AddComponent<UI_WorldMap>();
+    WorldMapUI* hud = root->AddComponent<WorldMapUI>();
+    // Hidden objects wake later; the screen and its HUD are known from the start.
+    Instance = map;
+    WorldMapUI::instance = hud;
+    engine::UILayout::Apply(Layout, root);
+    map->m_Hud = hud;
+    hud->Bind(root);
+    if (GameObject* fly = engine::UILayout::FindObject(root, "Top/GoldFly")) {
+        if (auto* end = fly->GetComponent<dailyrewardgoldani>()) end->m_worldmap = hud;
+    }
+    if (GameObject* label = engine::UILayout::FindObject(root, "Bottom/Menu/Start/Label")) {
+        map->_CurStage_Label = label->GetComponent<engine::UILabel>();
+    }
+
+    // The gate popup (popup 11), hidden until the popup stack opens it.
+    GameObject* gate = GameObject::Create("GateWayPop", parent);
+    gate->SetLayer(5);
+    gate->SetActive(false);
+    auto* gatePop = gate->AddComponent<GateWayPop>();
+    engine::UILayout::Apply("UI/GateWayPop", gate);
+    gatePop->Bind(gate);
+    Popup_Manager::INSTANCE()->popup_list[GateWayPopIndex] = gate;
+
+    // The start area's decorations and their driver (set up when the map first shows).
+    if (GameObject* scenery = engine::UILayout::FindObject(root, "StageList/Scenery")) {
+        auto* driver = scenery->AddComponent<AnimationManager>();
+        driver->RandomLoop = true;
+        for (WorldObjectAnimation* a : scenery->GetComponentsInChildren<WorldObjectAnimation>(true)) {
+            driver->AnimationObjs.emplace_back(a);
+        }
+        map->m_Scenery = driver;
+    }
+
+    StageItemManager* list = StageItemManager::Instance();
+    list->m_Scroll = engine::UILayout::Find<engine::UIScrollView>(root, "StageList");
+    list->m_ContentRoot = engine::UILayout::Find<engine::UIWrapContent>(root, "StageList/Content");
+    list->ScrollContainerOrigin = engine::UILayout::Instantiate("UI/WorldMapRow", templates);
+    list->PlayableStageOrigin = engine::UILayout::Instantiate("UI/WorldMapMarker", templates);
+    list->BreakableStageOrigin = engine::UILayout::Instantiate("UI/WorldMapBreak", templates);
+    list->StageButtonCount = 4;
+    auto shipped = std::make_shared<std::vector<bool>>(ShippedStages(list->MaxStage));
+    list->StageAvailable = [shipped](int stage) {
+        return stage >= 0 && stage < static_cast<int>(shipped->size()) && (*shipped)[static_cast<std::size_t>(stage)];
+    };
+    list->Init();
+    return map;
+}
+
+void UI_WorldMap::Show() {
+    gameObject()->SetActive(true);
+    if (m_Scenery && !m_SceneryStarted) {
+        m_SceneryStarted = true;
+        m_Scenery->Setup();
+        m_Scenery->OnPlay();
+    }
+    StartUI();
+}
+
+void UI_WorldMap::StartUI() {
+    MapFlow& flow = MapFlow::Get();
+    flow.m_specialmissionchk = false;
+    flow.m_specialmissionstart = false;
+    flow.m_adsRewardchk = false;
+    GameData* save = Save();
+    if (save != nullptr && save->sharechk && m_Hud && m_Hud->Share_icon) m_Hud->Share_icon->SetActive(false);
+    TimeManager* timers = TimeManager::Instance();
+    if (!timers->timemanagerInitchk) timers->Init();
+    if (flow.dailyrewardchk) {
+        flow.Popup_Push(0);
+    } else {
+        if (flow.add_displaychk) flow.add_displaychk = false;
+        if (flow.addfree_popupchk && save != nullptr) {
+            SecurityPlayerPrefs::SetInt("Addfreepopupcnt", save->AdsFreeDisplayCnt);
+            save->AdsFreeDisplayCnt += 1;
+            flow.Popup_Push(7);
+        }
+    }
+    MyDataSetting();
+    if (m_Hud) m_Hud->FreeCoinSetting();
+    InitCurStageLabel();
+}
+
+void UI_WorldMap::MyDataSetting() {
+    WorldMapUI* hud = m_Hud.get();
+    const GameData* save = Save();
+    if (hud != nullptr && save != nullptr) {
+        if (hud->MyGold) hud->MyGold->SetText(std::to_string(save->MyGold));
+        if (hud->MyStar) hud->MyStar->SetText(std::to_string(save->MyStar));
+    }
+    if (hud != nullptr) {
+        if (hud->supersaleicon) hud->supersaleicon->SetActive(TimeManager::Instance()->supersaletimechk);
+        if (hud->missionicon) hud->missionicon->SetActive(false);
+        if (hud->package1) hud->package1->gameObject()->SetActive(false);
+        if (hud->package2) hud->package2->gameObject()->SetActive(false);
+    }
+    StageItemManager* list = StageItemManager::Instance();
+    if (hud != nullptr && save != nullptr && list->TotalnowStage > 28) {
+        const bool allBought =
+            save->Packageitem5buychk && save->Packageitem6buychk && save->Packageitem7buychk && save->Packageitem8buychk;
+        if (!allBought) {
+            const bool mission = hud->missionicon && hud->missionicon->activeSelf();
+            if (hud->package1) hud->package1->gameObject()->SetActive(mission);
+            if (hud->package2) hud->package2->gameObject()->SetActive(!mission);
+        }
+    }
+    if (!(list->nextplaychk && !list->playExitchk)) SoundManager::Instance()->PlayBGM("intro_bgm", true, true, 1.0f);
+    if (hud != nullptr) hud->WorldmapStart();
+}
+
+void UI_WorldMap::InitCurStageLabel() {
+    StageItemManager* list = StageItemManager::Instance();
+    const int n = std::min(list->CurrentStage + 1, list->TotalMaxStage());
+    std::string text = TableDataManager::Instance()->GetLocalizeText(503);
+    const std::size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    if (_CurStage_Label) _CurStage_Label->SetText(text);
+}

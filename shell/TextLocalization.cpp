@@ -1,0 +1,27 @@
+#include "shell/TextLocalization.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UILabel.h"
+#include "storage/TableDataManager.h"
+
+void TextLocalization::OnEnable() {
+    if (!Text) Text = GetComponent<engine::UILabel>();
+    if (!Text) return;
+    Text->SetText(TableDataManager::Instance()->GetLocalizeText(TextIndex));
+}
+
+std::string FontManager::FontFor(int language) {
+    if (language == 0 || language == 1) return SansFont;
+    if (language >= 2 && language <= 4) return CjkFont;
+    return {};
+}
+
+void FontManager::FontSetting() {
+    auto* label = GetComponent<engine::UILabel>();
+    if (label == nullptr) return;
+    const std::string font = FontFor(static_cast<int>(TableDataManager::Instance()->currentLanguage));
+    if (font.empty() || label->font == font) return;
+    label->font = font;
+    engine::Log::Info("FontManager: " + gameObject()->name() + " takes " + font);
+}

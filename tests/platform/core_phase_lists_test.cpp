@@ -1,0 +1,116 @@
+// The Update and LateUpdate phases visit only components whose class defines the hook,
+// whatever its access or where in the class chain it is defined, in registration order
+// (clones included), and call a component enabled or activated later from its next frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_Calls;
+
+class Quiet : public Component {};
+
+class Public : public Component {
+public:
+    void Update() override { g_Calls.push_back(name() + " Update"); }
+};
+
+class Guarded : public Component {
+protected:
+    void LateUpdate() override { g_Calls.push_back(name() + " LateUpdate"); }
+};
+
+class Hidden : public Component {
+    void Update() override { g_Calls.push_back(name() + " Update"); }
+};
+
+// Inherits its parent's hook without naming it.
+class Heir : public Guarded {};
+
+class Exposed : public Component {
+public:
+    using Component::Update;  // names the base's, defines none
+};
+
+bool Listed(const std::vector<Component*>& list, const Component* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+}  // namespace
+
+TEST(CorePhaseLists, OnlyClassesThatDefineAHookAreVisited) {
+    HeadlessBackend backend;
+    g_Calls.clear();
+    const std::size_t updatesBefore = World::UpdateList().size();
+    const std::size_t lateBefore = World::LateUpdateList().size();
+    GameObject* many = GameObject::Create("many");
+    for (int i = 0; i < 200; ++i) many->AddComponent<Quiet>();
+    many->AddComponent<Exposed>();
+    EXPECT_EQ(World::UpdateList().size(), updatesBefore);
+    EXPECT_EQ(World::LateUpdateList().size(), lateBefore);
+
+    auto* pub = GameObject::Create("pub")->AddComponent<Public>();
+    auto* guarded = GameObject::Create("guarded")->AddComponent<Guarded>();
+    auto* hidden = GameObject::Create("hidden")->AddComponent<Hidden>();
+    auto* heir = GameObject::Create("heir")->AddComponent<Heir>();
+    EXPECT_TRUE(Listed(World::UpdateList(), pub));
+    EXPECT_FALSE(Listed(World::LateUpdateList(), pub));
+    EXPECT_TRUE(Listed(World::LateUpdateList(), guarded));
+    EXPECT_FALSE(Listed(World::UpdateList(), guarded));
+    EXPECT_TRUE(Listed(World::UpdateList(), hidden));
+    EXPECT_TRUE(Listed(World::LateUpdateList(), heir));
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"pub Update", "hidden Update", "guarded LateUpdate", "heir LateUpdate"}));
+}
+
+TEST(CorePhaseLists, EnabledLaterClonedAndRemovedComponentsKeepTheOrder) {
+    HeadlessBackend backend;
+    g_Calls.clear();
+    auto* a = GameObject::Create("a")->AddComponent<Public>();
+    a->SetEnabled(false);
+    GameObject* sleeping = GameObject::Create("b");
+    sleeping->SetActive(false);
+    sleeping->AddComponent<Public>();
+    GameObject::Create("c")->AddComponent<Public>();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"c Update"}));
+
+    // Enabled and activated later: called from the next frame on, in registration order.
+    g_Calls.clear();
+    a->SetEnabled(true);
+    sleeping->SetActive(true);
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a Update", "b Update", "c Update"}));
+
+    // A clone keeps its class's hooks and comes after the others; a destroyed one is gone
+    // after its last frame.
+    GameObject* copy = GameObject::Instantiate(a->gameObject(), nullptr, true);
+    copy->SetName("a2");
+    GameObject::Destroy(sleeping);
+    backend.Step();
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a Update", "c Update", "a2 Update"}));
+
+    // Many removals (the lists close their holes) leave the rest in order.
+    std::vector<GameObject*> extra;
+    for (int i = 0; i < 300; ++i) {
+        extra.push_back(GameObject::Create("x"));
+        extra.back()->AddComponent<Public>();
+    }
+    backend.Step();
+    for (GameObject* go : extra) GameObject::Destroy(go);
+    backend.Step();
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a Update", "c Update", "a2 Update"}));
+}
