@@ -104,6 +104,7 @@ void Popup_Manager::RegisterTypes() {
     engine::UIComponents::Register<PlaceholderPop>("PlaceholderPop");
     engine::UIComponents::Register<MissionPop>("MissionPop");
     engine::UIComponents::Register<GameContinuePop>("GameContinuePop");
+    GameContinuePop::RegisterMethods();
 }
 
 void Popup_Manager::Awake() {
