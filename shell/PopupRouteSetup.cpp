@@ -13,6 +13,8 @@ void GoToNextStage(GameManager& game) {
     if (PopupRouteSetup::NextStage) {
         PopupRouteSetup::NextStage();
     } else if (const MatchManager* match = MatchManager::Instance) {
+        // The stage list's stage in play follows (the popups' titles read it).
+        StageItemManager::Instance()->nowplaystage = match->m_StageIndex;
         game.GameStart(match->m_StageIndex + 1);
     }
     game.newstageclear = false;

@@ -328,6 +328,17 @@ TEST(EndOfStage, ClosingTheNoVideoNoticeChargesNothingItsOkPaysTheGold) {
     EXPECT_EQ(save.MyGold, 5000 - Price(1));
 }
 
+TEST(EndOfStage, AContinuePopupThatSlidAwayComesBackInViewOnItsNextOpening) {
+    Stage t(12);
+    GameContinuePop& pop = t.Fail(0);
+    pop.Click_Continue();
+    ASSERT_TRUE(t.s.backend.RunUntil([&] { return !t.popups->IsOpen(GameContinuePop::Index); }, 3.0f));
+    ASSERT_TRUE(t.s.backend.RunUntil([&] { return t.match->m_MatchState == MatchState::Playing; }, 5.0f));
+    t.Fail(1);
+    t.s.backend.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(engine::UILayout::FindObject(pop.gameObject(), "Frame")->transform()->localPosition.y, 0.0f);
+}
+
 TEST(EndOfStage, TheFirstTwentyStagesContinueForFree) {
     Stage t(20);
     const int gold = t.game->m_GameData.MyGold = 300;
