@@ -56,20 +56,12 @@ void GameOverPop::GameoverExit() {
     }
     Popup_Manager* popups = Popup_Manager::INSTANCE();
     if (popups->addisplaychk()) popups->adddisplaysetting();
-    if (auto* closer = GetComponent<Parent_Pop>()) {
-        closer->MoveToBottom();
-    } else {
-        popups->Popup_Pop();
-    }
+    ParentCloseToBottom(*this);
 }
 
 void GameOverPop::replayclick() {
     if (m_Left) return;
     m_Left = true;
     if (GameRoot* game = GameRoot::Instance) game->m_replaychk = true;
-    if (auto* closer = GetComponent<Parent_Pop>()) {
-        closer->ComeBackGame();
-    } else {
-        Popup_Manager::INSTANCE()->Popup_Pop();
-    }
+    ParentCloseComeBack(*this);
 }

@@ -489,11 +489,7 @@ void GameResultPop::nextlevelclick() {
     _isClickPopupButton = true;
     if (!nextlevelclickchk) {
         nextlevelclickchk = true;
-        if (auto* closer = GetComponent<Parent_Pop>()) {
-            closer->MoveToBottom();
-        } else {
-            Popup_Manager::INSTANCE()->Popup_Pop();
-        }
+        ParentCloseToBottom(*this);
     }
     if (!AdsRemoved()) AdManager::ShowBanner(true);
 }
@@ -502,11 +498,7 @@ void GameResultPop::restartclick() {
     if (_isClickPopupButton) return;
     _isClickPopupButton = true;
     if (GameRoot* game = GameRoot::Instance) game->m_restatchk = true;
-    if (auto* closer = GetComponent<Parent_Pop>()) {
-        closer->ComeBackGame();
-    } else {
-        Popup_Manager::INSTANCE()->Popup_Pop();
-    }
+    ParentCloseComeBack(*this);
     if (!AdsRemoved()) AdManager::ShowBanner(true);
 }
 
@@ -521,9 +513,5 @@ void GameResultPop::PlayExit() {
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
     Popup_Manager* popups = Popup_Manager::INSTANCE();
     if (popups->addisplaychk()) popups->adddisplaysetting();
-    if (auto* closer = GetComponent<Parent_Pop>()) {
-        closer->MoveToBottom();
-    } else {
-        popups->Popup_Pop();
-    }
+    ParentCloseToBottom(*this);
 }
