@@ -10,6 +10,7 @@
 #include "../services/ads_fixture.h"
 #include "match/MissionManager.h"
 #include "meta/StageItemManager.h"
+#include "meta/map/ScrollStageItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/layout/UILayout.h"
 #include "platform/ui/UILabel.h"
@@ -142,6 +143,27 @@ TEST(EndOfStage, AKillDuringTheResultLosesNoStarGoldOrProgress) {
     EXPECT_EQ(restarted.CurrentStage, 4) << "stage 5 opens after a restart";
     EXPECT_EQ(restarted.SSD_GetData(4).BestStartCnt, 3);
     EXPECT_EQ(save.CurrentStage, 3) << "in memory the map moves on when it applies the clear";
+}
+
+TEST(EndOfStage, AClosedGateBeforeTheNextStageKeepsItShutAfterARestart) {
+    Stage t(4);
+    t.AsNewest();
+    // Stages 1 to 5 on the list; a gate of 30 stars before stage 5.
+    t.stages->StageDataList.clear();
+    for (int i = 0; i < 5; ++i) {
+        auto record = std::make_unique<ScrollStageItemData>();
+        record->SetStageIndex(i);
+        record->SetClearState(i < 3 ? StageClearState::Completed : i == 3 ? StageClearState::Playable : StageClearState::Inaccessible);
+        if (i == 4) record->SetNeedStar(30);
+        t.stages->StageDataList.push_back(std::move(record));
+    }
+    t.game->m_GameData.MyStar = 2;
+    t.Clear(10);
+    EXPECT_TRUE(t.game->newstageclear);
+    GameData restarted;
+    restarted.LoadData_PlayerPrefs(false);
+    EXPECT_EQ(restarted.CurrentStage, 0) << "nothing stored: the gate still holds stage 5";
+    EXPECT_EQ(restarted.SSD_GetData(4).BestStartCnt, 1) << "the clear itself is kept";
 }
 
 TEST(EndOfStage, TheClearPopupEndsOnTheBackKeyAndWithoutItsClipsLastEvent) {
