@@ -13,6 +13,7 @@
 #include "meta/map/ScrollStageItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/layout/UILayout.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 #include "shell/NetworkTime.h"
 #include "shell/StageRunner.h"
@@ -164,6 +165,22 @@ TEST(EndOfStage, AClosedGateBeforeTheNextStageKeepsItShutAfterARestart) {
     restarted.LoadData_PlayerPrefs(false);
     EXPECT_EQ(restarted.CurrentStage, 0) << "nothing stored: the gate still holds stage 5";
     EXPECT_EQ(restarted.SSD_GetData(4).BestStartCnt, 1) << "the clear itself is kept";
+}
+
+TEST(EndOfStage, EachFlyingStarShrinksThroughOneTweenPair) {
+    Stage t(3);
+    GameResultPop& result = t.Clear(t.Star(3));
+    int most = 0;
+    int flying = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        t.s.backend.Step(1);
+        int now = 0;
+        for (const auto& star : result.m_ResultRewardStar) now += star->activeSelf() ? 1 : 0;
+        flying = std::max(flying, now);
+        most = std::max(most, engine::Tween::PlayingCount());
+    }
+    EXPECT_GE(flying, 1) << "stars flew";
+    EXPECT_LT(most, 40) << "tweens playing at most at once";
 }
 
 TEST(EndOfStage, TheClearPopupEndsOnTheBackKeyAndWithoutItsClipsLastEvent) {
