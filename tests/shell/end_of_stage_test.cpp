@@ -320,6 +320,12 @@ TEST(EndOfStage, ShortOfGoldTheShopOpensAndTheContinueWorksAgain) {
     EXPECT_EQ(t.game->m_GameData.MyGold, 10);
     EXPECT_TRUE(t.popups->IsOpen(GameContinuePop::ShopPopup));
     EXPECT_TRUE(pop.onclick);
+    t.s.backend.Step(15);
+    t.game->m_GameData.MyGold = 2000;  // bought in the shop
+    t.popups->Popup_Pop();
+    EXPECT_EQ(pop.nowgold->text(), "2000") << "the offer shows the gold on its return";
+    pop.Click_Continue();
+    EXPECT_EQ(t.game->m_GameData.MyGold, 2000 - Price(2));
 }
 
 TEST(EndOfStage, AVideoContinueGrantsOnlyWhenTheVideosRewardArrives) {
