@@ -206,7 +206,9 @@ TEST(EndOfStage, TheClearPopupEndsOnTheBackKeyAndWithoutItsClipsLastEvent) {
 }
 
 TEST(EndOfStage, ASpecialMissionClearOpensTheMissionPopupsInsteadOfTheResult) {
-    for (const auto& [level, popup] : {std::pair{3, StageClearPop::SpecialMissionPopup}, std::pair{4, StageClearPop::MissionRewardPopup}}) {
+    for (const std::pair<int, int>& c : {std::pair{3, StageClearPop::SpecialMissionPopup}, std::pair{4, StageClearPop::MissionRewardPopup}}) {
+        const int level = c.first;
+        const int popup = c.second;
         SCOPED_TRACE(level);
         Stage t(2);
         t.game->m_specialmissionchk = t.game->m_specialmissionstart = true;
