@@ -48,10 +48,8 @@ struct Stage {
         popups = s.scene->popups.get();
         stages = StageItemManager::Instance();
         stages->nowplaystage = number - 1;
-        s.scene->runner->GameStart(number);
-        EXPECT_TRUE(s.backend.RunUntil([this] { return s.scene->runner->IsPlaying(); }, 5.0f));
-        // Past the goal popup the end of the stage is the popups' own.
-        s.scene->runner->StopStage();
+        gametest::StartAndPlay(*s.scene, [this](int n) { s.backend.Step(n); }, number);
+        EXPECT_TRUE(s.scene->runner->IsPlaying());
     }
 
     // As the map sets it when the newest playable stage is started from it.
@@ -270,7 +268,7 @@ TEST(EndOfStage, ResultWaysOnNextReplayAndExit) {
     {
         Stage t(4);
         t.Clear(10).restartclick();
-        t.s.backend.StepSeconds(1.0f);
+        gametest::CloseGoalPopup(*t.s.scene, [&](int n) { t.s.backend.Step(n); });
         EXPECT_EQ(t.match->m_StageIndex, 4);
         EXPECT_EQ(t.match->m_MatchState, MatchState::Playing) << "the same stage again";
         EXPECT_TRUE(t.popups->popup_stack.empty() || t.popups->popup_stack.back() != GameResultPop::Index);
@@ -424,6 +422,7 @@ TEST(EndOfStage, GameOverReplayStartsTheSameStage) {
     t.match->SetMatchState(MatchState::GameFail);
     ASSERT_TRUE(t.s.backend.RunUntil([&] { return t.popups->IsShown(GameOverPop::Index); }, 2.0f));
     t.popups->Popup<GameOverPop>(GameOverPop::Index)->replayclick();
+    gametest::CloseGoalPopup(*t.s.scene, [&](int n) { t.s.backend.Step(n); });
     ASSERT_TRUE(t.s.backend.RunUntil([&] { return t.match->m_MatchState == MatchState::Playing; }, 3.0f));
     EXPECT_EQ(t.match->m_StageIndex, 6);
     EXPECT_FALSE(t.game->m_replaychk);
