@@ -5,6 +5,7 @@
 
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/MissionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InputEvents.h"
@@ -79,6 +80,7 @@ std::string Check(const std::vector<std::string>& w) {
     if (verb == "screenshot") return n == 2 ? "" : "screenshot needs a file";
     if (verb == "tree") return n <= 2 ? "" : "tree takes at most a path";
     if (verb == "quit") return n == 1 ? "" : "quit takes nothing more";
+    if (verb == "end") return n == 2 && (w[1] == "clear" || w[1] == "fail") ? "" : "end needs clear or fail";
     if (verb == "expect") {
         if (n == 3 && w[1] == "popup") return Number(w[2], 0, 44, v) ? "" : "a popup index is 0 to 44";
         if (n == 4 && w[2] == "text") return "";
@@ -259,6 +261,18 @@ bool ScenarioPlayer::Step(const Command& c) {
             }
         }
         std::fflush(stdout);
+        return true;
+    }
+    if (verb == "end") {
+        MatchManager* m = MatchManager::Instance;
+        if (m == nullptr || !m->m_CSD || m->m_MatchState != MatchState::Playing) return Fail(c, "no stage in play");
+        if (c.words[1] == "clear") {
+            m->GameScore = static_cast<int>(m->m_CSD->scoreStar3);
+            m->SetMatchState(MatchState::GameClear);
+        } else {
+            if (MissionManager* mission = MissionManager::Instance) mission->m_FailType = FailType::Limit_Move;
+            m->SetMatchState(MatchState::GameFail);
+        }
         return true;
     }
     if (verb == "expect") return Expect(c);

@@ -13,6 +13,8 @@
 //                               moving, step Wait, every goal picture landed
 //   tap UI_ThreeMatch/Top/Pause a press and a release on the middle of that widget
 //   drag 4 4 5 4                a drag from board cell (4, 4) to cell (5, 4) (column, row)
+//   end clear|fail              ends the stage in play as the board does: cleared with the
+//                               third star's score, or failed out of moves
 //   screenshot shot.png         the last frame as a PNG
 //   tree [PATH]                 prints the widget tree (below PATH, else of every UI root)
 //   expect PATH text "20"       the label at PATH shows that text

@@ -44,6 +44,7 @@ void EditorPlaySession::Update() {
     StageRunner& runner = *scene->runner;
     if (!m_Started) {
         m_Started = true;
+        runner.endNotice = true;
         runner.GameStart(m_Stage);
         return;
     }

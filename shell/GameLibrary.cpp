@@ -15,6 +15,7 @@
 #include "shell/PopupRouteSetup.h"
 #include "shell/Splash.h"
 #include "shell/UI_Main.h"
+#include "shell/result/EndOfStage.h"
 #include "shell/stage/Analytics.h"
 #include "shell/stage/StageLibrary.h"
 #include "storage/CurrentSave.h"
@@ -33,6 +34,7 @@ void GameLibrary::Register() {
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
     UI_Main::RegisterMethods();
     RegisterNoticePopups();
+    EndOfStage::Register();
     EmptyScreen::RegisterMethods();
     PopupRouteSetup::Install();
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });

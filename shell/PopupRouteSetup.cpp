@@ -13,6 +13,8 @@ void GoToNextStage(GameManager& game) {
     if (PopupRouteSetup::NextStage) {
         PopupRouteSetup::NextStage();
     } else if (const MatchManager* match = MatchManager::Instance) {
+        // The stage list's stage in play follows (the popups' titles read it).
+        StageItemManager::Instance()->nowplaystage = match->m_StageIndex;
         game.GameStart(match->m_StageIndex + 1);
     }
     game.newstageclear = false;
@@ -31,8 +33,12 @@ void ToWorldMap() {
         SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
     } else if (game->GetGameState() != GAMESTATE::ThreeMatch) {
         // The star chest's reset is the world map's (it has no chest yet).
-    } else if (stages->nextplaychk && match != nullptr && match->m_StageIndex == game->m_GameData.CurrentStage + 1 &&
-               game->m_WorldData.m_DicMissionType.count(std::to_string(match->m_StageIndex + 1)) > 0) {
+    } else if (!stages->playExitchk && !game->playquitchk && stages->nextplaychk && match != nullptr &&
+               match->m_StageIndex == game->m_GameData.CurrentStage + 1 &&
+               game->m_WorldData.m_DicMissionType.count(std::to_string(match->m_StageIndex + 1)) > 0 &&
+               !(stages->HeldAtGate() && !stages->GateOpenNow())) {
+        // Left by the next button (not by an exit), the newest stage, and no closed gate
+        // before the next one: it starts at once.
         GoToNextStage(*game);
     } else if (match != nullptr) {
         match->EndGame();

@@ -54,6 +54,12 @@ engine::Co StageRunner::Co_BeginStage(int stage) {
     m_Started = true;
 }
 
+bool StageRunner::IsPlaying() const {
+    const MatchManager* match = MatchManager::Instance;
+    return m_Playing && (match == nullptr || (match->m_MatchState != MatchState::GameClear &&
+                                              match->m_MatchState != MatchState::GameFail));
+}
+
 void StageRunner::Update() {
     const MatchManager* match = MatchManager::Instance;
     if (match == nullptr) return;
@@ -64,6 +70,9 @@ void StageRunner::Update() {
     if (!m_Playing) return;
     const bool cleared = match->m_MatchState == MatchState::GameClear;
     if (!cleared && match->m_MatchState != MatchState::GameFail) return;
+    // Without the notice the end-of-stage popups take the stage from here (a continue
+    // plays on).
+    if (!endNotice) return;
     // The board's end-of-stage popup opens first; the notice then takes its place.
     Popup_Manager* popups = Popup_Manager::INSTANCE();
     if (popups->opening()) return;

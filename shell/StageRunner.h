@@ -1,9 +1,9 @@
-// Plays stages until the end-of-stage popups exist: the game manager's GameStart hands the
-// stage to BeginStage, which starts it (the board opens the goal popup; its close begins the
-// play); at the end of a stage it stands in for the clear, continue and game-over popups:
-// once the popup the board opened is up, it closes it and shows one notice over the board
-// instead; a click on it plays the next stage after a clear, the same stage again after a
-// failure.
+// Plays stages: the game manager's GameStart hands the stage to BeginStage, which starts it
+// (the board opens the goal popup; its close begins the play). The end of a stage is the
+// clear, result, continue and game-over popups' own; only a play that asks for the end
+// notice (endNotice: the level editor's test play) ends instead with one notice over the
+// board, once the popup the board opened is up and closed again: a click on it plays the
+// next stage after a clear, the same stage again after a failure.
 //
 // Decision of this build: the notice's next stage is the following stage when the world
 // record lists it, else stage 1 again.
@@ -21,6 +21,8 @@ class UILabel;
 
 class StageRunner : public engine::Component {
 public:
+    // The stage's end shows the notice instead of the end-of-stage popups.
+    bool endNotice = false;
     // The end-of-stage notice (laid out by the scene builder; may be missing).
     engine::Ref<engine::GameObject> m_Notice;
     engine::Ref<engine::UILabel> m_NoticeTitle;
@@ -35,8 +37,9 @@ public:
     void StopStage();
     // The stage being played (0 before the first start).
     int Stage() const { return m_Stage; }
-    // The stage in play has begun (past the goal popup) and has not ended.
-    bool IsPlaying() const { return m_Playing; }
+    // The stage in play has begun (past the goal popup) and is not at its clear or its
+    // failure (a continue plays on).
+    bool IsPlaying() const;
     // The notice's stage: the one a click on it starts.
     int NextStage() const { return m_NextStage; }
 

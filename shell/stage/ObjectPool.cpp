@@ -112,9 +112,20 @@ void ObjectPool::Effect_Restore_All() {
 void ObjectPool::Register(GameObject* obj) { objectPools[obj->name()].emplace_back(obj); }
 
 void ObjectPool::ObjectPoolClear() {
-    objectPools = {};
-    for (Transform* child : transform()->children()) GameObject::Destroy(child->gameObject());
     GameObject* field = _FieldObj.get();
+    // Clones out in use elsewhere (a HUD's flying picture, a floating score) stay in their
+    // pools: forgetting them would leave them never reused and never freed.
+    std::map<std::string, std::vector<Ref<GameObject>>> inUse;
+    for (auto& [name, list] : objectPools) {
+        for (Ref<GameObject>& entry : list) {
+            GameObject* obj = entry.get();
+            if (obj == nullptr || obj->transform()->parent() == transform()) continue;
+            if (field != nullptr && obj->transform()->IsChildOf(field->transform())) continue;
+            inUse[name].push_back(entry);
+        }
+    }
+    objectPools = std::move(inUse);
+    for (Transform* child : transform()->children()) GameObject::Destroy(child->gameObject());
     if (field == nullptr) return;
     const std::vector<Transform*>& kids = field->transform()->children();
     for (std::size_t i = 1; i < kids.size(); ++i) {

@@ -86,6 +86,22 @@ void Parent_Pop::RegisterMethods() {
     engine::Methods::Register("Popup_pop_Game", &Parent_Pop::Popup_pop_Game);
 }
 
+void ParentCloseToBottom(engine::Component& pop) {
+    if (auto* closer = pop.GetComponent<Parent_Pop>()) {
+        closer->MoveToBottom();
+    } else {
+        PopStack();
+    }
+}
+
+void ParentCloseComeBack(engine::Component& pop) {
+    if (auto* closer = pop.GetComponent<Parent_Pop>()) {
+        closer->ComeBackGame();
+    } else {
+        PopStack();
+    }
+}
+
 // ---- Child_Pop ----
 
 void Child_Pop::MoveToTop() {

@@ -68,6 +68,11 @@ public:
     static void RegisterMethods();
 };
 
+// The close of a popup through its root's Parent_Pop: slid down ("TO_BOTTOM") or back to the
+// game ("COMEBACK_GAME"). A root without one (a damaged layout) is popped at once.
+void ParentCloseToBottom(engine::Component& pop);
+void ParentCloseComeBack(engine::Component& pop);
+
 class Child_Pop : public PopupCloser {
 public:
     void MoveToTop();

@@ -104,6 +104,7 @@ void Popup_Manager::RegisterTypes() {
     engine::UIComponents::Register<PlaceholderPop>("PlaceholderPop");
     engine::UIComponents::Register<MissionPop>("MissionPop");
     engine::UIComponents::Register<GameContinuePop>("GameContinuePop");
+    GameContinuePop::RegisterMethods();
 }
 
 void Popup_Manager::Awake() {
@@ -265,6 +266,10 @@ void Popup_Manager::Popup_Pop() {
         const int top = popup_stack.back();
         PlaceDimmerUnder(top);
         if (popup_bg) popup_bg->SetActive(top != kNoDimmerPopup);
+        // The continue offer shows the gold the shop may have added.
+        if (top == GameContinuePop::Index) {
+            if (GameContinuePop* offer = Popup<GameContinuePop>(top)) offer->nowGoldSetting();
+        }
         if (m_Refresh[top]) m_Refresh[top]();
     }
     // The follow-up of the popup that closed (not of a newer request still opening).

@@ -33,7 +33,14 @@ protected:
         return static_cast<int>(std::count_if(recorded::GoalReports().begin(), recorded::GoalReports().end(),
                                               [kind](const MissionManager::Report& r) { return r.kind == kind; }));
     }
-    std::vector<std::string> Clips() const { return recorded::EffectClips(); }
+    // The board's clips (the stage-clear sequence, which a met goal may start, plays its own).
+    std::vector<std::string> Clips() const {
+        std::vector<std::string> out;
+        for (const std::string& clip : recorded::EffectClips()) {
+            if (clip != "clear" && clip != "clear1" && clip != "ClearGlimmet") out.push_back(clip);
+        }
+        return out;
+    }
     std::vector<std::pair<std::string, int>> Effects(const std::string& prefix) const {
         std::vector<std::pair<std::string, int>> out;
         for (const auto& e : recorded::Effects()) {

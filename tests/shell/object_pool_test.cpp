@@ -145,3 +145,16 @@ TEST_F(ObjectPoolTest, ObjectPoolClearKeepsWhatStandsOnTheField) {
     EXPECT_NE(pool->GetObject(t, nullptr), nullptr);
     EXPECT_EQ(pool->PoolSize("PF_Free"), 1);
 }
+
+TEST_F(ObjectPoolTest, ObjectPoolClearKeepsTheClonesOutInUse) {
+    GameObject* t = Template("PF_Flight");
+    GameObject* out = pool->GetObject(t, parent->transform());  // a HUD's picture in the air
+    pool->GetObject(t, parent->transform());
+    pool->Restore(pool->objectPools["PF_Flight"][1].get());      // one back, idle
+    pool->ObjectPoolClear();
+    backend->Step();
+    EXPECT_EQ(pool->PoolSize("PF_Flight"), 1) << "the idle clone went, the one in use stays";
+    pool->Restore(out);
+    EXPECT_EQ(pool->GetObject(t, parent->transform()), out) << "it is reused after its return";
+    EXPECT_EQ(pool->PoolSize("PF_Flight"), 1);
+}
