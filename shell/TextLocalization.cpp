@@ -12,16 +12,21 @@ void TextLocalization::OnEnable() {
 }
 
 std::string FontManager::FontFor(int language) {
-    if (language == 0 || language == 1) return SansFont;
-    if (language >= 2 && language <= 4) return CjkFont;
+    if (language == 1) return SansFont;
+    if (language == 0 || (language >= 2 && language <= 4)) return CjkFont;
     return {};
 }
 
 void FontManager::FontSetting() {
     auto* label = GetComponent<engine::UILabel>();
     if (label == nullptr) return;
-    const std::string font = FontFor(static_cast<int>(TableDataManager::Instance()->currentLanguage));
-    if (font.empty() || label->font == font) return;
+    if (!m_HasOwnFont) {
+        m_OwnFont = label->font;
+        m_HasOwnFont = true;
+    }
+    std::string font = FontFor(static_cast<int>(TableDataManager::Instance()->currentLanguage));
+    if (font.empty()) font = m_OwnFont;
+    if (label->font == font) return;
     label->font = font;
-    engine::Log::Info("FontManager: " + gameObject()->name() + " takes " + font);
+    engine::Log::Info("FontManager: " + gameObject()->name() + " takes " + (font.empty() ? "its face by script" : font));
 }
