@@ -29,21 +29,23 @@ std::string Lower(std::string s) {
 void UI_ADPresent::Bind() {
     if (box) return;
     engine::GameObject* root = gameObject();
-    box = engine::UILayout::FindObject(root, "Box");
-    boxSprite = engine::UILayout::Find<engine::UISprite>(root, "Box");
-    boxButton = engine::UILayout::Find<engine::UIButton>(root, "Box");
-    _Effect = engine::UILayout::FindObject(root, "Box/Effect");
-    _Effect2 = engine::UILayout::FindObject(root, "Box/Effect2");
-    if (auto glow = engine::UILayout::FindObject(root, "Box/Glow")) HideObjects.push_back(glow);
-    if (auto lid = engine::UILayout::FindObject(root, "Box/Lid")) {
+    box = engine::UILayout::FindObject(root, "Corner/Box");
+    boxSprite = engine::UILayout::Find<engine::UISprite>(root, "Corner/Box");
+    boxButton = engine::UILayout::Find<engine::UIButton>(root, "Corner/Box");
+    _Effect = engine::UILayout::FindObject(root, "Corner/Box/Effect");
+    _Effect2 = engine::UILayout::FindObject(root, "Corner/Box/Effect2");
+    if (auto glow = engine::UILayout::FindObject(root, "Corner/Box/Glow")) HideObjects.push_back(glow);
+    if (auto lid = engine::UILayout::FindObject(root, "Corner/Box/Lid")) {
         DeactiveObjectList.push_back(lid);
         ActiveObjectList.push_back(lid);
     }
-    for (int i = 0;; ++i) {
-        engine::Ref<engine::UISprite> icon = engine::UILayout::Find<engine::UISprite>(root, "Items/Item" + std::to_string(i));
-        if (!icon) break;
-        MoveItems.push_back(icon);
-        HideObjects.push_back(engine::Ref<engine::GameObject>(icon->gameObject()));
+    if (engine::GameObject* items = engine::UILayout::FindObject(root, "Corner/Items")) {
+        for (engine::Transform* child : items->transform()->children()) {
+            auto* icon = child->gameObject()->GetComponent<engine::UISprite>();
+            if (icon == nullptr) continue;
+            MoveItems.emplace_back(icon);
+            HideObjects.emplace_back(child->gameObject());
+        }
     }
     MoveItemTargets.assign(MoveItems.size(), engine::Vector3());
 }

@@ -5,9 +5,9 @@
 // taps while the board waits (OnClickBox). The box is never pushed: its root is shown over
 // the stage screen while a stage plays and hidden with the other popups.
 //
-// Layout: data/UI/UI_ADPresent.json: "Box" (the box's picture and button, its lid "Box/Lid",
-// the glow "Box/Glow" and the opening sparkles "Box/Effect", "Box/Effect2") and "Items"
-// (the flying piece icons).
+// Layout: data/UI/UI_ADPresent.json, under "Corner" (pinned to the screen's left edge): "Box"
+// (the box's picture and button, its caption "Box/Lid", the glow "Box/Glow" and the opening
+// sparkles "Box/Effect", "Box/Effect2") and "Items" (the flying piece icons "Item0", ...).
 //
 // Decisions of this build: one gift per Init. A video whose backend reports "not
 // finished" and then "finished" opens the box once, and a tap while a video is on its way
