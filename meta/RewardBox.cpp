@@ -80,7 +80,7 @@ void RewardBox::ResetTime() {
 }
 
 void RewardBox::Update() {
-    if (isPaly || Count >= MaxCount) return;
+    if (!m_Restarted || isPaly || Count >= MaxCount) return;
     if (TutorialManager* tutorial = TutorialManager::Instance; tutorial != nullptr && tutorial->isTutorial) return;
     m_Time += engine::Time::deltaTime();
     if (m_Time <= static_cast<float>(m_StartDelayTiem)) return;

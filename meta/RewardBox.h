@@ -52,7 +52,10 @@ public:
     engine::Vector3 m_Start, m_End;
 
     void Init();
-    void ReStart() override { Init(); }
+    void ReStart() override {
+        m_Restarted = true;
+        Init();
+    }
     // Hides the balloon and stops its shine (bonus time, and the offer declined).
     void Close() override;
     void PlayRewardBox(bool isMoveChoose);
@@ -68,7 +71,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { Init(); }
+    // Enabled again: Init. At creation nothing plays yet (the stage's ReStart draws), so the
+    // scene's build takes nothing from the random source.
+    void OnEnable() override {
+        if (m_Restarted) Init();
+    }
     void Update() override;
 
 private:
@@ -76,4 +83,5 @@ private:
     void Pay(const FreeBox& reward);
     void StopFlight();
     void SetShown(bool shown);
+    bool m_Restarted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Fonts.h"
 #include "platform/ui/UILabel.h"
 #include "storage/TableDataManager.h"
 
@@ -25,6 +26,9 @@ void FontManager::FontSetting() {
         m_HasOwnFont = true;
     }
     std::string font = FontFor(static_cast<int>(TableDataManager::Instance()->currentLanguage));
+    // A text the language's face cannot draw (a language's own name in its script) keeps
+    // the label's own font.
+    if (!font.empty() && engine::Fonts::MissingGlyphs(engine::Fonts::Resolve(font), label->text()) > 0) font.clear();
     if (font.empty()) font = m_OwnFont;
     if (label->font == font) return;
     label->font = font;

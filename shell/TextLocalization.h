@@ -8,7 +8,9 @@
 //                     and both Chinese scripts the bold CJK face (the sans face has no
 //                     Hangul); other languages go back to the label's own font (its face
 //                     by script when it names none), so Arabic or Cyrillic text never stays
-//                     in a face chosen for another language. Each change is logged.
+//                     in a face chosen for another language; so does a text the language's
+//                     face has no glyphs for (a language's name in its own script). Each
+//                     change is logged.
 #pragma once
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "meta/NoticePop.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Recorder.h"
 #include "platform/core/Settings.h"
+#include "platform/render/Fonts.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -238,6 +240,47 @@ TEST_F(OptionsTest, ALanguageChosenBelowTheOptionsShowsThereWhenItCloses) {
     EXPECT_EQ(pop->title->text(), "设置");
     EXPECT_EQ(pop->SaveText->text(), Text(2301));
     EXPECT_EQ(pop->title->font, FontManager::CjkFont);
+}
+
+// The labels of a popup that reach the screen, by object, with their texts.
+std::map<engine::UILabel*, std::string> ShownLabels(engine::Component& pop) {
+    std::map<engine::UILabel*, std::string> shown;
+    for (engine::UILabel* label : pop.GetComponentsInChildren<engine::UILabel>()) {
+        if (label->isActiveAndEnabled() && !label->text().empty()) shown[label] = label->text();
+    }
+    return shown;
+}
+
+int MissingGlyphs(const engine::UILabel& label) {
+    const std::string file = label.font.empty() ? engine::Fonts::FileFor(engine::Fonts::FaceFor(label.text()), label.bold)
+                                                : engine::Fonts::Resolve(label.font);
+    return engine::Fonts::MissingGlyphs(file, label.text());
+}
+
+TEST_F(OptionsTest, EveryShownLabelSwitchesLanguageWithoutAMissingGlyph) {
+    if (!engine::Fonts::Available()) GTEST_SKIP() << "no fonts installed";
+    OptionPop* pop = Options();
+    pop->LanguageClick();
+    ASSERT_TRUE(Settled(2));
+    auto* languages = popups->Popup<LanguagePop>(LanguagePop::Index);
+    const std::map<engine::UILabel*, std::string> english = ShownLabels(*pop);
+    ASSERT_GT(english.size(), 12u);
+    for (int language = 0; language < LanguagePop::LanguageCount; ++language) {
+        languages->Choose(language);
+        for (auto& [label, text] : ShownLabels(*languages)) {
+            EXPECT_EQ(MissingGlyphs(*label), 0) << language << " " << text;
+        }
+        pop->Init();  // as when the language popup closes
+        for (auto& [label, text] : ShownLabels(*pop)) {
+            EXPECT_EQ(MissingGlyphs(*label), 0) << language << " " << text;
+            // In Korean, Japanese and Arabic every text of the popup changes; the social
+            // login's caption is the service's own word.
+            const bool own = label == pop->lb_fbLink.get();
+            if ((language == 0 || language == 2 || language == 9) && !own && english.count(label) > 0) {
+                EXPECT_NE(text, english.at(label)) << language;
+            }
+        }
+    }
 }
 
 TEST_F(OptionsTest, HowToPlayCountsNinePagesAndTheLastNextCloses) {

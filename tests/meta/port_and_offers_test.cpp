@@ -109,6 +109,7 @@ protected:
     }
     // A balloon due at once.
     void Arm() {
+        box->ReStart();
         box->Count = 0;
         box->m_Time = 0.0f;
         box->m_StartDelayTiem = 1;
@@ -120,6 +121,19 @@ protected:
     GameManager* game = nullptr;
     Popup_Manager* popups = nullptr;
 };
+
+TEST_F(OffersTest, AboutOneStageInFourteenGetsABalloonAfterAWaitOfHalfAMinuteToTwo) {
+    int armed = 0;
+    for (int i = 0; i < 1400; ++i) {
+        box->ReStart();
+        if (box->Count < box->MaxCount) ++armed;
+        EXPECT_GE(box->m_StartDelayTiem, 30);
+        EXPECT_LT(box->m_StartDelayTiem, 120);
+    }
+    EXPECT_GT(armed, 60);
+    EXPECT_LT(armed, 140);
+    EXPECT_FALSE(box->isPaly);
+}
 
 TEST_F(OffersTest, TheBalloonWaitsForAnIdleBoardInPlayAndCrossesInTwentyThreeSeconds) {
     MatchManager* match = ads.scene->match.get();
