@@ -18,6 +18,7 @@
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/TutorialManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
@@ -200,6 +201,7 @@ void RewardBox::Pay(const FreeBox& reward) {
             count = GameData::AddClamped(count, 1, "MyItem");
             SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(index), count);
             if (ChshItemEffects[static_cast<std::size_t>(index)]) ChshItemEffects[static_cast<std::size_t>(index)]->SetActive(true);
+            if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->CashItemUpdate(index);
             Invoke("CashItemEffectdisable", 2.0f);
             break;
         }

@@ -23,6 +23,7 @@
 #include "platform/core/Recorder.h"
 #include "platform/core/Settings.h"
 #include "platform/render/Fonts.h"
+#include "platform/store/FilePrefStore.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -35,6 +36,7 @@
 #include "shell/stage/SoundManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -118,6 +120,37 @@ TEST_F(OptionsTest, MusicAndEffectsSwitchAtOnceAndAreStored) {
     game->m_GameData.Notification = 5;
     pop->NotificationSetting();
     EXPECT_EQ(game->m_GameData.Notification, 5);
+}
+
+// Two runs of the game on one save file: music switched off in the first is still off when
+// the second starts (the sound service and the options popup both read it).
+TEST(OptionsRestart, MusicSwitchedOffStaysOffAfterARestart) {
+    testsupport::TempFolder dir("options_restart");
+    for (int run = 0; run < 2; ++run) {
+        engine::StaticResets::RunAll();
+        engine::ScopedPrefStore prefs(std::make_shared<engine::FilePrefStore>(dir.Path() / "prefs.dat"));
+        engine::HeadlessBackend backend;
+        GameScene* scene = GameScene::LoadNow();
+        ASSERT_NE(scene, nullptr);
+        backend.Step(2);
+        Popup_Manager* popups = scene->popups.get();
+        popups->popup_index = OptionPop::Index;
+        popups->Popup_Push();
+        ASSERT_TRUE(backend.RunUntil([&] { return popups->IsShown(OptionPop::Index) && !popups->opening(); }, 2.0f));
+        auto* pop = popups->Popup<OptionPop>(OptionPop::Index);
+        if (run == 0) {
+            EXPECT_TRUE(SoundManager::Instance()->isBGM);
+            // The switch reads the save's flag, as loaded at start-up.
+            scene->game->m_GameData.Bg_Snd = SecurityPlayerPrefs::GetBool("isBGM", true);
+            pop->BGSoundSetting();
+            backend.Step(2);  // the frame's end writes the store
+        } else {
+            EXPECT_FALSE(SoundManager::Instance()->isBGM);
+            EXPECT_EQ(pop->bgsound_off->spriteName(), "icon_sound_off");
+            SoundManager::Instance()->PlayBGM("intro_bgm", true, false, 1.0f);
+            EXPECT_FALSE(SoundManager::Instance()->isBGMPlaying);  // muted from the start
+        }
+    }
 }
 
 TEST_F(OptionsTest, TheCouponPaysOnceAndIsNeverLogged) {
