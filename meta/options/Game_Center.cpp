@@ -5,12 +5,19 @@
 #include "platform/core/Methods.h"
 #include "platform/layout/UIComponents.h"
 #include "platform/ui/UILabel.h"
-#include "services/GameServiceHooks.h"
+#include "services/GPGS_Manager.h"
 #include "shell/stage/GameRoot.h"
 #include "storage/SecurityPlayerPrefs.h"
 
 namespace {
 bool SignedIn() { return GameRoot::Instance != nullptr && GameRoot::Instance->m_GameData.LoginChk; }
+
+// The game services' manager, or null (logged) when the scene has none.
+GPGS_Manager* Services() {
+    GPGS_Manager* services = GPGS_Manager::Instance;
+    if (services == nullptr) engine::Log::Warning("Game_Center: the game services are not available");
+    return services;
+}
 
 void Set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -52,22 +59,22 @@ void Game_Center::PopUpSetting() {
 void Game_Center::GoToLeaderBoard() {
     if (SignedIn()) {
         engine::Log::Info("Logined! Show Board");
-        GameServiceHooks::Call(GameServiceHooks::ShowLeaderboardUI, "ShowLeaderboardUI");
+        if (GPGS_Manager* services = Services()) services->ShowLeaderboardUI();
         return;
     }
     engine::Log::Info("Not Login");
     if (GameRoot* game = GameRoot::Instance) game->m_LeadBoardloginchk = true;
-    GameServiceHooks::Call(GameServiceHooks::LoginGPGS, "LoginGPGS");
+    if (GPGS_Manager* services = Services()) services->LoginGPGS();
 }
 
 void Game_Center::GotoAhievement() {
     if (SignedIn()) {
         engine::Log::Info("Logined! Show ahievement");
-        GameServiceHooks::Call(GameServiceHooks::ShowAchievementsUI, "ShowAchievementsUI");
+        if (GPGS_Manager* services = Services()) services->ShowAchievementsUI();
         return;
     }
     if (GameRoot* game = GameRoot::Instance) game->m_Achivementloginchk = true;
-    GameServiceHooks::Call(GameServiceHooks::LoginGPGS, "LoginGPGS");
+    if (GPGS_Manager* services = Services()) services->LoginGPGS();
 }
 
 void Game_Center::logout() {
@@ -76,7 +83,7 @@ void Game_Center::logout() {
     if (Sign_out) Sign_out->SetActive(true);
     if (GameRoot* game = GameRoot::Instance) game->m_GameData.LoginChk = false;
     SecurityPlayerPrefs::SetBool("Login", false);
-    GameServiceHooks::Call(GameServiceHooks::LogoutGPGS, "LogoutGPGS");
+    if (GPGS_Manager* services = Services()) services->LogoutGPGS();
     PopUpSetting();
 }
 

@@ -17,7 +17,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/FaceBook_Manager.h"
-#include "services/GameServiceHooks.h"
+#include "services/CloudSave.h"
 #include "services/Native_Brige.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/PopupClose.h"
@@ -198,26 +198,14 @@ void OptionPop::Support() {
 void OptionPop::Save() {
     NoticePop* notice = Popup_Manager::INSTANCE()->Popup<NoticePop>(NoticePop::Index);
     if (notice == nullptr) return;
-    notice->notice_setting(Text(kSaveAsk), [] {
-        if (GameServiceHooks::OpenSavedGame) {
-            GameServiceHooks::OpenSavedGame(GameServiceHooks::SavedGame::Save);
-        } else {
-            GameServiceHooks::Call(nullptr, "Save_Action");
-        }
-    }, nullptr);
+    notice->notice_setting(Text(kSaveAsk), [] { CloudSave::Save(); }, nullptr);
     Push(NoticePop::Index);
 }
 
 void OptionPop::Load() {
     NoticePop* notice = Popup_Manager::INSTANCE()->Popup<NoticePop>(NoticePop::Index);
     if (notice == nullptr) return;
-    notice->notice_setting(Text(kLoadAsk), [] {
-        if (GameServiceHooks::OpenSavedGame) {
-            GameServiceHooks::OpenSavedGame(GameServiceHooks::SavedGame::Load);
-        } else {
-            GameServiceHooks::Call(nullptr, "Load_Action");
-        }
-    }, nullptr);
+    notice->notice_setting(Text(kLoadAsk), [] { CloudSave::Load(); }, nullptr);
     Push(NoticePop::Index);
 }
 

@@ -27,7 +27,6 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "services/GameServiceHooks.h"
 #include "services/Native_Brige.h"
 #include "shell/TextLocalization.h"
 #include "shell/UI_Main.h"
@@ -338,25 +337,25 @@ TEST_F(OptionsTest, HowToPlayCountsNinePagesAndTheLastNextCloses) {
     EXPECT_EQ(info->nowpagelabel->text(), "1/9");
 }
 
-TEST_F(OptionsTest, SigningOutSwitchesBothGroupsAndIsStoredBeforeTheServiceHears) {
+TEST_F(OptionsTest, SigningOutSwitchesBothGroupsAndTheLeaderboardSignsInFirst) {
     game->m_GameData.LoginChk = true;
-    bool storedFirst = false;
-    GameServiceHooks::LogoutGPGS = [&] { storedFirst = !SecurityPlayerPrefs::GetBool("Login", true); };
     Open(Game_Center::Index);
     auto* center = popups->Popup<Game_Center>(Game_Center::Index);
     EXPECT_TRUE(center->Sign_in->activeSelf());
     EXPECT_FALSE(center->Sign_out->activeSelf());
     EXPECT_EQ(center->SignOutlabel->text(), Text(34));
     center->logout();
-    EXPECT_TRUE(storedFirst);
     EXPECT_FALSE(center->Sign_in->activeSelf());
     EXPECT_TRUE(center->Sign_out->activeSelf());
-    // Signed out, the leaderboard signs in first and remembers where it was going.
-    int logins = 0;
-    GameServiceHooks::LoginGPGS = [&] { ++logins; };
+    EXPECT_FALSE(game->m_GameData.LoginChk);
+    EXPECT_FALSE(SecurityPlayerPrefs::GetBool("Login", true));
+    // Signed out, the leaderboard signs in first (the desktop services sign in a local
+    // player on a later frame) and the popup shows its signed-in look again.
     center->GoToLeaderBoard();
-    EXPECT_EQ(logins, 1);
     EXPECT_TRUE(game->m_LeadBoardloginchk);
+    ASSERT_TRUE(backend.RunUntil([&] { return game->m_GameData.LoginChk; }, 3.0f));
+    EXPECT_TRUE(center->Sign_in->activeSelf());
+    EXPECT_FALSE(game->m_LeadBoardloginchk);
 }
 
 TEST_F(OptionsTest, TheRatingPromptAnsweredOnceAndItsBackKeyIsLater) {
