@@ -11,6 +11,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "meta/RewardBox.h"
 #include "pieces/Item.h"
 #include "pieces/Panel.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -188,6 +189,10 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
         result.error = "the piece and layer templates could not be loaded";
         return result;
     }
+    // The bot plays the board: the advertisement balloon (an offer for a tap) sleeps, so its
+    // draws leave the board's random stream as the seed gives it.
+    scene->rewardBox->SetEnabled(false);
+    scene->match->RewardBox = nullptr;
     backend.Step();  // the controller takes its 81 cells
     MatchManager& match = *scene->match;
     MissionManager& mission = *scene->mission;

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITree.h"
 #include "platform/ui/UIWidget.h"
@@ -83,13 +84,13 @@ std::string Check(const std::vector<std::string>& w) {
     if (verb == "end") return n == 2 && (w[1] == "clear" || w[1] == "fail") ? "" : "end needs clear or fail";
     if (verb == "expect") {
         if (n == 3 && w[1] == "popup") return Number(w[2], 0, 44, v) ? "" : "a popup index is 0 to 44";
-        if (n == 4 && w[2] == "text") return "";
+        if (n == 4 && (w[2] == "text" || w[2] == "sprite")) return "";
         if (n == 3) {
             for (const char* state : {"shown", "hidden", "visible", "enabled", "disabled"}) {
                 if (w[2] == state) return "";
             }
         }
-        return "expect needs PATH text \"...\", PATH shown|hidden|visible|enabled|disabled, or popup N";
+        return "expect needs PATH text \"...\", PATH sprite NAME, PATH shown|hidden|visible|enabled|disabled, or popup N";
     }
     return "unknown command \"" + verb + "\"";
 }
@@ -311,6 +312,12 @@ bool ScenarioPlayer::Expect(const Command& c) {
         const auto* b = go->GetComponent<engine::UIButton>();
         if (b == nullptr) return Fail(c, path + " is not a button");
         return b->isEnabled() == (what == "enabled") ? true : Fail(c, path + " is not " + what);
+    }
+    if (what == "sprite") {
+        const auto* sprite = go->GetComponent<engine::UISprite>();
+        if (sprite == nullptr) return Fail(c, path + " is not a sprite");
+        if (sprite->spriteName() == c.words[3]) return true;
+        return Fail(c, path + " shows the sprite \"" + sprite->spriteName() + "\", not \"" + c.words[3] + "\"");
     }
     const auto* label = go->GetComponent<engine::UILabel>();
     if (label == nullptr) return Fail(c, path + " is not a label");

@@ -18,6 +18,7 @@
 //   screenshot shot.png         the last frame as a PNG
 //   tree [PATH]                 prints the widget tree (below PATH, else of every UI root)
 //   expect PATH text "20"       the label at PATH shows that text
+//   expect PATH sprite NAME     the sprite at PATH shows that picture
 //   expect PATH shown|hidden    the object's own active flag
 //   expect PATH visible         the widget reached the screen in the last frame
 //   expect PATH enabled|disabled  the button's state

@@ -6,6 +6,7 @@
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
+#include "meta/options/OptionScreens.h"
 #include "platform/core/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
@@ -35,6 +36,7 @@ void GameLibrary::Register() {
     UI_Main::RegisterMethods();
     RegisterNoticePopups();
     EndOfStage::Register();
+    RegisterOptionScreens();
     EmptyScreen::RegisterMethods();
     PopupRouteSetup::Install();
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });

@@ -12,6 +12,7 @@
 #include "meta/NoticePop.h"
 #include "meta/RewardBox.h"
 #include "meta/StageItemManager.h"
+#include "meta/carport/UI_CarPort.h"
 #include "meta/UI_WorldMap.h"
 #include "meta/map/MapFlow.h"
 #include "pieces/AbilityManager.h"
@@ -214,7 +215,7 @@ void GameScene::BuildScreens() {
     EmptyScreen* map = emptyScreen("WorldMap", GAMESTATE::WorldMap);
     map->playLabel = Widget<engine::UILabel>(map->gameObject(), "Play/Label");
     worldMap = map;
-    carPort = emptyScreen("CarPort", GAMESTATE::CarPort);
+    carPort = UI_CarPort::Build(UILayer);
     game->m_UIRootInfo = {engine::Ref<UI_Base>(title.get()), engine::Ref<UI_Base>(worldMap.get()),
                           engine::Ref<UI_Base>(hud.get()), engine::Ref<UI_Base>(carPort.get())};
 

@@ -4,9 +4,13 @@
 //                     text table in the current language (the options and language popups
 //                     enable it again after a language change).
 //   FontManager       FontSetting (when enabled, and after a language change) gives the label
-//                     the font of the language: Korean and English the bold sans face,
-//                     Japanese and both Chinese scripts the bold CJK face; other languages
-//                     keep the label's font. Each change is logged.
+//                     the font of the language: English the bold sans face, Korean, Japanese
+//                     and both Chinese scripts the bold CJK face (the sans face has no
+//                     Hangul); other languages go back to the label's own font (its face
+//                     by script when it names none), so Arabic or Cyrillic text never stays
+//                     in a face chosen for another language; so does a text the language's
+//                     face has no glyphs for (a language's name in its own script). Each
+//                     change is logged.
 #pragma once
 #include <string>
 
@@ -37,4 +41,8 @@ public:
 
 protected:
     void OnEnable() override { FontSetting(); }
+
+private:
+    bool m_HasOwnFont = false;
+    std::string m_OwnFont;  // the label's font before the first change
 };

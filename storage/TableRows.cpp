@@ -51,8 +51,16 @@ bool ReadRow(TableRowReader& r, Packageitem& row) {
 }
 
 bool ReadRow(TableRowReader& r, FreeBox& row) {
-    return r.Int(row.index) && r.Int(row.type) && r.Text(row.kind) && r.Int(row.reward) && r.Int(row.rate1) &&
-           r.Int(row.rate2);
+    if (!(r.Int(row.index) && r.Int(row.type) && r.Text(row.kind) && r.Int(row.reward) && r.Int(row.rate1) &&
+          r.Int(row.rate2))) {
+        return false;
+    }
+    row.item = 0;
+    if (r.FieldCount() > 6 && !r.Int(row.item)) return false;
+    if (row.type == FreeBox::BoosterType && (row.item < 1 || row.item > 3)) {
+        return r.Fail("a booster reward needs its booster number 1 to 3 in column 7");
+    }
+    return true;
 }
 
 bool ReadRow(TableRowReader& r, ADPresentData& row) {

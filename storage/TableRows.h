@@ -124,9 +124,13 @@ struct Packageitem {
     std::string price;
 };
 
-// "Table/13_freeBox": index, type, kind (text), reward, rate1, rate2. The running sums are
-// not in the table; the reward balloon's draw writes them.
+// "Table/13_freeBox": index, type, kind (text: the reward's picture), reward, rate1, rate2,
+// item (the booster number of a booster reward). The running sums are not in the table;
+// the reward balloon's draw writes them. A booster row without a booster number 1 to 3
+// ends the table (the booster is read from its own column, never from the picture's name).
 struct FreeBox {
+    static constexpr std::int32_t GoldType = 0, BoosterType = 1, MoveType = 2;
+
     std::int32_t index = 0;
     std::int32_t type = 0;
     std::string kind;
@@ -135,6 +139,8 @@ struct FreeBox {
     std::int32_t accumulateRate1 = 0;
     std::int32_t rate2 = 0;
     std::int32_t accumulateRate2 = 0;
+    // The booster of a booster reward, 1 to 3 (column 7; required for type 1, 0 otherwise).
+    std::int32_t item = 0;
 };
 
 // "Table/14_adbonus": index, item_type (ItemType by number), decs (text), prob (weight).

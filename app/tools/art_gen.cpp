@@ -24,6 +24,7 @@ void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
 void DrawHudAtlas(Writer& w);
+void DrawOptionsAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -43,6 +44,7 @@ const AtlasFamily kAtlases[] = {
     {"Map", art::DrawMapAtlas},
     {"Title", art::DrawTitleAtlas},
     {"Hud", art::DrawHudAtlas},
+    {"Options", art::DrawOptionsAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

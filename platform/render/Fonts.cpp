@@ -123,6 +123,17 @@ FontFace Fonts::FaceFor(const std::string& utf8) {
     return FontFace::Sans;
 }
 
+int Fonts::MissingGlyphs(const std::string& fontFile, const std::string& utf8) {
+    OpenFace* face = fontFile.empty() ? nullptr : Face(fontFile);
+    int missing = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp == U' ' || cp == U'\n' || cp == U'\t' || cp == U'\r' || cp == 0x00A0) continue;
+        if (face == nullptr || FT_Get_Char_Index(face->face, static_cast<FT_ULong>(cp)) == 0) ++missing;
+    }
+    return missing;
+}
+
 std::string Fonts::FileOf(FontFace face, bool bold) {
     const FaceFiles& f = kFaceFiles[static_cast<int>(face)];
     for (const char* name : {bold ? f.bold : f.regular, f.regular}) {

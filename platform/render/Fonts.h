@@ -36,6 +36,10 @@ public:
     // Resolve) is used instead of the Noto face when given.
     static Vector2 Measure(const std::string& utf8, float pixels, bool bold = false, const std::string& fontFile = {});
 
+    // How many characters of the text (blanks and line breaks aside) the font file has no
+    // glyph for: each would be drawn as a missing-glyph box. All of them when the file does
+    // not open.
+    static int MissingGlyphs(const std::string& fontFile, const std::string& utf8);
     // The file of a font resource path, empty (logged once) when there is none.
     static std::string Resolve(const std::string& resourcePath);
     // The family name the font file declares ("Noto Serif"), empty when it cannot be read.

@@ -18,6 +18,7 @@
 #include "platform/ui/UIAnchor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "shell/stage/AdGiftBox.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
@@ -118,6 +119,7 @@ void UI_ThreeMatch::PopLabel(engine::UILabel* label, float peak, float up, float
 
 void UI_ThreeMatch::UI_Init() {
     engine::RecordCall("UI_ThreeMatch", "UI_Init");
+    if (auto* box = Popup_Manager::INSTANCE()->Popup<AdGiftBox>(AdGiftBox::Index)) box->Init();
     if (engine::UILabel* stage = Stage.get()) {
         const int index = StageNumber();
         std::string text = std::to_string(index > kMissionStageStart ? index % 10 : index);
@@ -280,7 +282,10 @@ void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
 
 // ---- the rest of the HUD's contract ----
 
-void UI_ThreeMatch::VisibleAdRewardBox() { engine::RecordCall("UI_ThreeMatch", "VisibleAdRewardBox"); }
+void UI_ThreeMatch::VisibleAdRewardBox() {
+    engine::RecordCall("UI_ThreeMatch", "VisibleAdRewardBox");
+    if (auto* box = Popup_Manager::INSTANCE()->Popup<AdGiftBox>(AdGiftBox::Index)) box->AppearADRewardBox();
+}
 
 void UI_ThreeMatch::JellyMon_Select(bool show) {
     engine::RecordCall("UI_ThreeMatch", "JellyMon_Select");

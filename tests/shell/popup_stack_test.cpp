@@ -63,9 +63,9 @@ TEST_F(PopupStackTest, EveryIndexHasARootAndUnbuiltOnesShowTheirNameOnAPlacehold
     // The stage's stand-ins ride on their placeholders.
     EXPECT_NE(scene->missionPop.get(), nullptr);
     EXPECT_NE(scene->continueOffer.get(), nullptr);
-    auto* title = engine::UILayout::Find<engine::UILabel>(popups->popup_list[13].get(), "Frame/Title");
+    auto* title = engine::UILayout::Find<engine::UILabel>(popups->popup_list[23].get(), "Frame/Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), "GameQuitPop");
+    EXPECT_EQ(title->text(), "Popup23");
 }
 
 TEST_F(PopupStackTest, ParentsOpenAfterAFifthOfASecondChildrenOnTheNextFrameWithInputLocked) {
@@ -100,6 +100,8 @@ TEST_F(PopupStackTest, ASecondPushDuringAnOpeningKeepsInputLockedUntilBothHaveOp
 }
 
 TEST_F(PopupStackTest, ThreePopupsClosedByTheBackKeyInOrderWithTheDimmerFollowing) {
+    // Past the first play: the map's popups close back onto the map.
+    game->m_GameData.GamePlayFirst = false;
     for (int index : {13, 1, 10}) {
         Push(index);
         backend.Step(14);

@@ -47,10 +47,10 @@ TEST(ShellParts, TheFitRuleComparesRatiosWithATolerance) {
 }
 
 TEST(ShellParts, FontsByLanguage) {
-    EXPECT_EQ(FontManager::FontFor(0), FontManager::SansFont);
+    EXPECT_EQ(FontManager::FontFor(0), FontManager::CjkFont);  // the sans face has no Hangul
     EXPECT_EQ(FontManager::FontFor(1), FontManager::SansFont);
     EXPECT_EQ(FontManager::FontFor(3), FontManager::CjkFont);
-    EXPECT_EQ(FontManager::FontFor(7), "");  // Russian keeps the label's font
+    EXPECT_EQ(FontManager::FontFor(7), "");  // Russian: the label's own font
 }
 
 TEST(ShellParts, TheBlockerFramesTheRowsThatHoldCells) {

@@ -177,13 +177,8 @@ TEST_F(ShippedTables, RowsHoldWhatTheScreensReadByPosition) {
     for (const auto& row : t.m_FreeBoxlist) {
         rate1 += row.rate1;
         rate2 += row.rate2;
-        if (row.type == 1) {
-            std::string digits;
-            for (char c : row.kind) {
-                if (std::isdigit(static_cast<unsigned char>(c)) != 0) digits += c;
-            }
-            ASSERT_FALSE(digits.empty()) << row.kind;
-            EXPECT_TRUE(std::stoi(digits) >= 1 && std::stoi(digits) <= 3) << row.kind;
+        if (row.type == FreeBox::BoosterType) {
+            EXPECT_TRUE(row.item >= 1 && row.item <= 3) << row.index;
         }
     }
     EXPECT_GT(rate1, 0);

@@ -121,7 +121,7 @@ TEST_F(TableTest, EveryRecordReadsItsColumnsInOrder) {
     WriteTable("7_mission", "2|3|800|1|0|2\n");
     WriteTable("8_buyprice", "13|gate unlock|0|1500\n");
     WriteTable("9_gpgs", "4|25|2|30\n");
-    WriteTable("13_freeBox", "1|1|item_02|1|30|10\n");
+    WriteTable("13_freeBox", "1|1|item_02|1|30|10|2\n2|1|booster|1|5|5\n");
     WriteTable("10_cp", "welcome|1000\n");
     Tables().Load_Shop();
     Tables().Load_MissionGold();
@@ -143,6 +143,9 @@ TEST_F(TableTest, EveryRecordReadsItsColumnsInOrder) {
     EXPECT_EQ(box.rate1, 30);
     EXPECT_EQ(box.rate2, 10);
     EXPECT_EQ(box.accumulateRate1, 0);
+    EXPECT_EQ(box.item, 2);
+    // A booster row without its booster number ends the table.
+    EXPECT_EQ(Tables().m_FreeBoxlist.size(), 1u);
     EXPECT_EQ(Tables().m_cp.at(0).num, "welcome");
 }
 

@@ -30,6 +30,7 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "meta/RewardBox.h"
+#include "platform/core/Recorder.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
 #include "pieces/ItemManager.h"
@@ -47,6 +48,15 @@
 #include "storage/Stage.h"
 
 namespace matchtest {
+
+// The board tests look at the board, not at the advertisement balloon, whose draws would move
+// the seeded random source: a stand-in on the match controller takes the balloon's calls
+// (recorded: engine::RecordCall, receiver "RewardBox") and the balloon itself sleeps.
+class BalloonStandIn : public RewardBalloon {
+public:
+    void ReStart() override { engine::RecordCall("RewardBox", "ReStart"); }
+    void Close() override { engine::RecordCall("RewardBox", "Close"); }
+};
 
 // What a picture letter puts on a cell.
 struct CellSpec {
@@ -198,7 +208,10 @@ private:
           tutorial(scene.tutorial),
           mission(scene.mission),
           rewardBox(scene.rewardBox),
-          match(scene.match) {}
+          match(scene.match) {
+        rewardBox->SetEnabled(false);
+        match->RewardBox = match->gameObject()->AddComponent<BalloonStandIn>();
+    }
 
     static GameScene* Load() {
         GameScene* scene = GameScene::LoadNow();
