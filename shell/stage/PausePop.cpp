@@ -43,6 +43,8 @@ void PausePop::Init() {
     engine::RecordCall("PausePop", "Init");
     Bind();
     m_Closing = false;
+    // A close cut short (the stack emptied at a restart) leaves its parameter set.
+    if (auto* closer = GetComponent<Parent_Pop>()) closer->ResetParameters();
     TableDataManager* texts = TableDataManager::Instance();
     if (title) title->SetText(texts->GetLocalizeText(TitleText));
     if (resume) resume->SetText(texts->GetLocalizeText(ResumeText));
