@@ -126,6 +126,10 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int si
 
 void ParticleSystem::Step(float dt) {
     if (dt <= 0.0f) return;
+    // Stopped with nothing left to move (most pooled effects, most frames): nothing to do.
+    // The emitter's last position is read only while emitting, and playing again starts
+    // its path afresh.
+    if (m_State == State::Stopped && m_Particles.empty()) return;
     // Age and move the live particles.
     const float fall = -kGravity * main.gravityModifier * dt;
     const float keep = limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
@@ -172,8 +176,10 @@ void ParticleSystem::Step(float dt) {
         }
     }
     if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
-    m_LastEmitter = transform()->position();
-    m_HasLastEmitter = true;
+    if (m_State != State::Stopped) {
+        m_LastEmitter = transform()->position();
+        m_HasLastEmitter = true;
+    }
 }
 
 void ParticleSystem::EmitBetween(float from, float to, float dt) {
