@@ -75,8 +75,11 @@ void TurnedBlit::Draw(const SDL_Surface* page, SDL_Surface* target, const SDL_Re
     const double dudx = dadx * tua + dbdx * tub, dvdx = dadx * tva + dbdx * tvb;
 
     const float top = std::min({q.y[0], q.y[1], q.y[2], q.y[3]}), bottom = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
-    const int rowFirst = std::max(area.y, static_cast<int>(std::floor(top)));
-    const int rowEnd = std::min(area.y + area.h, static_cast<int>(std::ceil(bottom)) + 1);
+    // Rows the quad can reach (clamped before the conversion: corners may lie far outside).
+    const float firstRow = std::clamp(std::floor(top), static_cast<float>(area.y), static_cast<float>(area.y + area.h));
+    const float endRow = std::clamp(std::ceil(bottom) + 1.0f, static_cast<float>(area.y), static_cast<float>(area.y + area.h));
+    const int rowFirst = static_cast<int>(firstRow);
+    const int rowEnd = static_cast<int>(endRow);
     const bool keepAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const std::uint32_t tr = q.r, tg = q.g, tb = q.b, ta = q.a;
     const bool tinted = tr != 255 || tg != 255 || tb != 255;
