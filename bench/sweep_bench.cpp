@@ -1,7 +1,8 @@
 // The sweep of the content checks (play --sweep): its pool of 8 workers on all 292 stages ×
 // 3 seeds, and the wall time of 292 stages × 100 seeds at that pace ("sweep_s"), next to the
 // figure before (the same run on the code before the frame and the scene set-up were
-// lightened, Release, on the shared machine) and the goal.
+// lightened, Release, on the shared machine at a load of about 35 on 15 cores: wall times
+// there are several times what an idle machine gives) and the goal.
 #include <benchmark/benchmark.h>
 
 #include "app/Sweep.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kStages = 292;
 constexpr int kSeeds = 3;
-constexpr double kSweepSecondsBefore = 0.0;
+constexpr double kSweepSecondsBefore = 812.0;
 
 void BM_Sweep292x100(benchmark::State& state) {
     engine::Log::SetPrintLevel(engine::LogLevel::Error);
