@@ -65,12 +65,21 @@ protected:
 
 }  // namespace
 
-TEST_F(SoakTest, RandomBoardsPlayedWithRandomLegalMovesAlwaysSettle) {
-    for (int seed = 0; seed < kBoards; ++seed) {
+// The boards are played in a few slices, each its own test, so that one slice stays short on a
+// busy machine.
+constexpr int kSlices = 4;
+
+class SoakSliceTest : public SoakTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoakSliceTest, RandomBoardsPlayedWithRandomLegalMovesAlwaysSettle) {
+    const int perSlice = kBoards / kSlices;
+    for (int seed = GetParam() * perSlice; seed < (GetParam() + 1) * perSlice; ++seed) {
         PlayBoard(seed);
         if (HasFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, SoakSliceTest, ::testing::Range(0, kSlices));
 
 TEST_F(SoakTest, SameSeedAndMovesGiveTheSameBoard) {
     // Each play on a fresh scene: the refill's order toggles carry over from play to play.

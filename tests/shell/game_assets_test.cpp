@@ -63,14 +63,21 @@ TEST_F(GameAssetsTest, ThePiecesAMatchOrBonusTimeMakesHaveTheirPictures) {
     EXPECT_EQ(kinds, static_cast<int>(made.size()));
 }
 
-TEST_F(GameAssetsTest, EveryShippedStageShowsAPictureForAllThatStandsOnItsBoard) {
+// The shipped stages are checked in a few slices of the world's list, each its own test, so
+// that one slice stays short on a busy machine.
+constexpr int kStageSlices = 4;
+
+class GameAssetsSliceTest : public GameAssetsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameAssetsSliceTest, EveryShippedStageShowsAPictureForAllThatStandsOnItsBoard) {
     std::vector<int> stages;
     {
         Begin(1);
         for (const auto& entry : scene->game->m_WorldData.m_DicMissionType) stages.push_back(std::stoi(entry.first));
     }
     ASSERT_FALSE(stages.empty());
-    for (int stage : stages) {
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < stages.size(); i += kStageSlices) {
+        const int stage = stages[i];
         Begin(stage);
         SCOPED_TRACE("stage " + std::to_string(stage));
         ASSERT_TRUE(scene->runner->IsPlaying());
@@ -98,6 +105,8 @@ TEST_F(GameAssetsTest, EveryShippedStageShowsAPictureForAllThatStandsOnItsBoard)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, GameAssetsSliceTest, ::testing::Range(0, kStageSlices));
 
 TEST_F(GameAssetsTest, TheEffectsAMoveAsksForExist) {
     Begin(1);
