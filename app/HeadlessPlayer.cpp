@@ -18,6 +18,7 @@
 #include "platform/core/ParseNumber.h"
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
 
@@ -172,6 +173,18 @@ Result Finish(Result result, const MatchManager& match, const MissionManager& mi
     return result;
 }
 
+// Nothing draws a play: its particles age but do not move, and move again afterwards.
+class StillParticles {
+public:
+    StillParticles() : m_Was(engine::ParticleSystem::Motion()) { engine::ParticleSystem::SetMotion(false); }
+    ~StillParticles() { engine::ParticleSystem::SetMotion(m_Was); }
+    StillParticles(const StillParticles&) = delete;
+    StillParticles& operator=(const StillParticles&) = delete;
+
+private:
+    bool m_Was;
+};
+
 }  // namespace
 
 Result PlayStage(const Options& options, const std::function<void(const MoveReport&)>& onMove) {
@@ -179,6 +192,7 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
     engine::StaticResets::RunAll();
     engine::ScopedPrefStore prefs;
     engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = false});
+    const StillParticles still;
     engine::Random::InitState(options.seed);
     GameScene* scene = GameScene::LoadNow();
     if (scene == nullptr) {

@@ -1,7 +1,8 @@
-// The sweep of the content checks (play --sweep): its pool of 8 workers on stages 1-10 × 16
-// seeds, and the wall time of 292 stages × 100 seeds at that pace ("sweep_s"), next to the
-// figure before (no sweep: one play process per game, 8 at a time, measured on the shared
-// machine under the same load, Release) and the goal. Stages 1-10 stand in until the 292 ship.
+// The sweep of the content checks (play --sweep): its pool of 8 workers on all 292 stages ×
+// 3 seeds, and the wall time of 292 stages × 100 seeds at that pace ("sweep_s"), next to the
+// figure before (the same run on the code before the frame and the scene set-up were
+// lightened, Release, on the shared machine at a load of about 35 on 15 cores: wall times
+// there are several times what an idle machine gives) and the goal.
 #include <benchmark/benchmark.h>
 
 #include "app/Sweep.h"
@@ -9,13 +10,15 @@
 
 namespace {
 
-constexpr double kSweepSecondsBefore = 806.0;
+constexpr int kStages = 292;
+constexpr int kSeeds = 3;
+constexpr double kSweepSecondsBefore = 812.0;
 
 void BM_Sweep292x100(benchmark::State& state) {
     engine::Log::SetPrintLevel(engine::LogLevel::Error);
     player::SweepOptions options;
-    for (int s = 1; s <= 10; ++s) options.stages.push_back(s);
-    options.seeds = 16;
+    for (int s = 1; s <= kStages; ++s) options.stages.push_back(s);
+    options.seeds = kSeeds;
     options.jobs = 8;
     double seconds = 0.0;
     int games = 0;
@@ -24,10 +27,10 @@ void BM_Sweep292x100(benchmark::State& state) {
         seconds += summary.seconds;
         games += summary.games;
     }
-    state.counters["sweep_s"] = games > 0 ? seconds / games * 292 * 100 : 0.0;
+    state.counters["sweep_s"] = games > 0 ? seconds / games * kStages * 100 : 0.0;
     state.counters["before_s"] = kSweepSecondsBefore;
     state.counters["goal_s"] = 60;
 }
-BENCHMARK(BM_Sweep292x100)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Sweep292x100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

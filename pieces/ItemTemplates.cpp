@@ -80,7 +80,7 @@ std::vector<ItemTemplateRow> ItemTemplates::ReadRows(const std::string& resource
 
 bool ItemTemplates::Load(ItemManager& manager, engine::GameObject* holder, const std::string& resource) {
     bool complete = true;
-    for (const auto& entry : ReadTemplateRows<ItemTemplateRow>(resource, kWho)) {
+    for (const auto& entry : *ReadTemplateRows<ItemTemplateRow>(resource, kWho)) {
         const ItemTemplateRow& row = entry.row;
         const std::string kind(engine::EnumName(row.kind));
         if (!IsPieceKind(row.kind) || row.layers < 1) {

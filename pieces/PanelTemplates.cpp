@@ -86,7 +86,7 @@ std::vector<PanelTemplateRow> PanelTemplates::ReadRows(const std::string& resour
 
 bool PanelTemplates::Load(PanelManager& manager, engine::GameObject* holder, const std::string& resource) {
     bool complete = true;
-    for (const auto& entry : ReadTemplateRows<PanelTemplateRow>(resource, kWho)) {
+    for (const auto& entry : *ReadTemplateRows<PanelTemplateRow>(resource, kWho)) {
         const PanelTemplateRow& row = entry.row;
         Panel* panel = MakeTemplate(Classes(), entry, "Panel_" + std::string(engine::EnumName(row.kind)), holder, kWho);
         if (panel == nullptr) {

@@ -6,6 +6,8 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,29 +25,55 @@ struct TemplateRow {
     nlohmann::json data;
 };
 
+// The readable rows of a table. A table whose text is what it was when last read in this
+// process is not parsed again (a sweep builds the templates for every game); its faults
+// are logged again all the same.
 template <class Row>
-std::vector<TemplateRow<Row>> ReadTemplateRows(const std::string& resource, const std::string& who) {
-    std::vector<TemplateRow<Row>> rows;
+std::shared_ptr<const std::vector<TemplateRow<Row>>> ReadTemplateRows(const std::string& resource,
+                                                                      const std::string& who) {
+    struct Read {
+        std::string text;
+        std::shared_ptr<const std::vector<TemplateRow<Row>>> rows;
+        std::vector<std::string> faults;
+    };
+    static std::mutex lock;
+    static auto* tables = new std::map<std::string, Read>();
     auto text = engine::Resources::LoadText(resource);
-    if (!text) return rows;
+    if (!text) return std::make_shared<const std::vector<TemplateRow<Row>>>();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (auto it = tables->find(who + "\n" + resource); it != tables->end() && it->second.text == *text) {
+            for (const std::string& fault : it->second.faults) engine::Log::Error(fault);
+            return it->second.rows;
+        }
+    }
+    Read read;
+    auto rows = std::make_shared<std::vector<TemplateRow<Row>>>();
+    auto fault = [&read](const std::string& line) {
+        engine::Log::Error(line);
+        read.faults.push_back(line);
+    };
     std::string error;
     const nlohmann::json j = engine::ParseJsonText(*text, &error);
     if (!j.is_object() || !j.contains("rows") || !j["rows"].is_array()) {
-        engine::Log::Error(who + ": " + resource + " is no object with a list \"rows\"" +
-                           (error.empty() ? "" : " (" + error + ")"));
-        return rows;
-    }
-    const nlohmann::json& list = j["rows"];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TemplateRow<Row> entry{Row{}, list[i]};
-        try {
-            engine::json::Read(list[i], entry.row);
-        } catch (const engine::json::ReadError& e) {
-            engine::Log::Error(who + ": row " + std::to_string(i) + " of " + resource + " cannot be read: " + e.Message());
-            continue;
+        fault(who + ": " + resource + " is no object with a list \"rows\"" + (error.empty() ? "" : " (" + error + ")"));
+    } else {
+        const nlohmann::json& list = j["rows"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            TemplateRow<Row> entry{Row{}, list[i]};
+            try {
+                engine::json::Read(list[i], entry.row);
+            } catch (const engine::json::ReadError& e) {
+                fault(who + ": row " + std::to_string(i) + " of " + resource + " cannot be read: " + e.Message());
+                continue;
+            }
+            rows->push_back(std::move(entry));
         }
-        rows.push_back(std::move(entry));
     }
+    read.text = std::move(*text);
+    read.rows = rows;
+    std::lock_guard<std::mutex> hold(lock);
+    (*tables)[who + "\n" + resource] = std::move(read);
     return rows;
 }
 
@@ -53,7 +81,7 @@ std::vector<TemplateRow<Row>> ReadTemplateRows(const std::string& resource, cons
 template <class Row>
 std::vector<Row> ReadRowFields(const std::string& resource, const std::string& who) {
     std::vector<Row> rows;
-    for (auto& entry : ReadTemplateRows<Row>(resource, who)) rows.push_back(std::move(entry.row));
+    for (const auto& entry : *ReadTemplateRows<Row>(resource, who)) rows.push_back(entry.row);
     return rows;
 }
 

@@ -20,6 +20,14 @@ Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
     return r;
 }
 
+namespace {
+// Three angles of +0 (most transforms: the game is flat).
+bool IsUnturned(const Vector3& e) {
+    return e.x == 0.0f && e.y == 0.0f && e.z == 0.0f && !std::signbit(e.x) && !std::signbit(e.y) &&
+           !std::signbit(e.z);
+}
+}  // namespace
+
 Matrix4x4 Matrix4x4::Rotate(const Vector3& e) {
     // R = Ry * Rx * Rz: z is applied first, then x, then y. An angle of +0 (most of them: the
     // game is flat) has cosine 1 and sine +0 exactly, without calling them.
@@ -32,6 +40,12 @@ Matrix4x4 Matrix4x4::Rotate(const Vector3& e) {
         c = std::cos(degrees * Mathf::Deg2Rad);
         s = std::sin(degrees * Mathf::Deg2Rad);
     };
+    if (IsUnturned(e)) {
+        // What the products below give for three +0 angles, signed zeros included.
+        Matrix4x4 r;
+        r.m[1][2] = -0.0f;
+        return r;
+    }
     float cx, sx, cy, sy, cz, sz;
     cosSin(e.x, cx, sx);
     cosSin(e.y, cy, sy);
@@ -50,7 +64,25 @@ Matrix4x4 Matrix4x4::Rotate(const Vector3& e) {
 }
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& t, const Vector3& e, const Vector3& s) {
-    Matrix4x4 r = Rotate(e);
+    Matrix4x4 r;
+    if (IsUnturned(e)) {
+        // The unturned rotation scaled: the diagonal is the scale, the zeros keep the signs
+        // the full product gives them.
+        r.m[0][0] = s.x;
+        r.m[0][1] = 0.0f * s.y;
+        r.m[0][2] = 0.0f * s.z;
+        r.m[1][0] = 0.0f * s.x;
+        r.m[1][1] = s.y;
+        r.m[1][2] = -0.0f * s.z;
+        r.m[2][0] = 0.0f * s.x;
+        r.m[2][1] = 0.0f * s.y;
+        r.m[2][2] = s.z;
+        r.m[0][3] = t.x;
+        r.m[1][3] = t.y;
+        r.m[2][3] = t.z;
+        return r;
+    }
+    r = Rotate(e);
     for (int row = 0; row < 3; ++row) {
         r.m[row][0] *= s.x;
         r.m[row][1] *= s.y;

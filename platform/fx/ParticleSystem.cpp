@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
+bool g_Motion = true;
+
 float Random01() { return EffectRandom::value(); }
 float RandomRange(float a, float b) { return EffectRandom::Range(a, b); }
 
@@ -102,6 +104,9 @@ void ParticleSystem::LateUpdate() {
     Step(dt);
 }
 
+void ParticleSystem::SetMotion(bool on) { g_Motion = on; }
+bool ParticleSystem::Motion() { return g_Motion; }
+
 void ParticleSystem::Simulate(float seconds) { Step(seconds * main.simulationSpeed); }
 
 void ParticleSystem::Emit(int count) {
@@ -126,12 +131,22 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int si
 
 void ParticleSystem::Step(float dt) {
     if (dt <= 0.0f) return;
+    // Stopped with nothing left to move (most pooled effects, most frames): nothing to do.
+    // The emitter's last position is read only while emitting, and playing again starts
+    // its path afresh.
+    if (m_State == State::Stopped && m_Particles.empty()) return;
     // Age and move the live particles.
     const float fall = -kGravity * main.gravityModifier * dt;
     const float keep = limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
                                                           : 1.0f;
     std::size_t out = 0;
-    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
+    for (std::size_t i = 0; i < m_Particles.size() && !g_Motion; ++i) {
+        // Without motion only the ages count.
+        Particle& p = m_Particles[i];
+        p.remainingLifetime -= dt;
+        if (p.remainingLifetime > 0.0f) m_Particles[out++] = p;
+    }
+    for (std::size_t i = 0; i < m_Particles.size() && g_Motion; ++i) {
         Particle p = m_Particles[i];
         p.remainingLifetime -= dt;
         if (p.remainingLifetime <= 0.0f) continue;
@@ -172,13 +187,17 @@ void ParticleSystem::Step(float dt) {
         }
     }
     if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
-    m_LastEmitter = transform()->position();
-    m_HasLastEmitter = true;
+    if (m_State != State::Stopped && g_Motion) {
+        m_LastEmitter = transform()->position();
+        m_HasLastEmitter = true;
+    }
 }
 
 void ParticleSystem::EmitBetween(float from, float to, float dt) {
     if (!emission.enabled) return;
-    const Matrix4x4 m = transform()->localToWorldMatrix();
+    // Without motion the emitter's place is not worked out either (the particles' places
+    // are never read); the draws per particle are the same wherever it stands.
+    const Matrix4x4 m = g_Motion ? transform()->localToWorldMatrix() : Matrix4x4::identity();
     // Bursts due in [from, to).
     for (const Burst& b : emission.bursts) {
         for (int k = 0; k < std::max(b.cycleCount, 1); ++k) {
@@ -196,7 +215,7 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
     if (n <= 0) return;
     m_RateCarry -= static_cast<float>(n);
     const Vector3 now = Vector3(m.m[0][3], m.m[1][3], m.m[2][3]);
-    const Vector3 was = m_HasLastEmitter ? m_LastEmitter : now;
+    const Vector3 was = m_HasLastEmitter && g_Motion ? m_LastEmitter : now;
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(i + 1) / static_cast<float>(n);
         Matrix4x4 at = m;

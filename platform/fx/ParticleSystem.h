@@ -180,6 +180,13 @@ public:
     // Advances this system alone by seconds (tests, benchmarks); the frame uses LateUpdate.
     void Simulate(float seconds);
 
+    // Whether particles move (position, velocity, spin) as they age; on by default. A run
+    // where nothing draws (the headless player) turns it off: emission, lifetimes, counts
+    // and the effects' random draws stay exactly the same, so whatever waits for an effect
+    // to end sees the same frames; only the particles' places go unworked.
+    static void SetMotion(bool on);
+    static bool Motion();
+
 protected:
     void OnEnable() override;
     void LateUpdate() override;

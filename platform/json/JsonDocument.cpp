@@ -1,6 +1,8 @@
 #include "platform/json/JsonDocument.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "platform/core/JsonText.h"
 #include "platform/core/Resources.h"
@@ -67,12 +69,32 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
     return false;
 }
 
-std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std::string& source, std::string& error) {
+namespace {
+
+// Parsed files by their path, with the text they were parsed from.
+struct Parsed {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> doc;
+};
+
+constexpr std::size_t kMaxParsed = 1024;
+
+std::mutex g_ParsedLock;
+
+std::map<std::string, Parsed>& ParsedFiles() {
+    static auto* files = new std::map<std::string, Parsed>();
+    return *files;
+}
+
+}  // namespace
+
+std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath, std::string& source,
+                                                 std::string& error) {
     source = resourcePath;
     std::optional<std::filesystem::path> file = Resources::Resolve(resourcePath);
     if (!file) {
         error = resourcePath + ": no such file";
-        return std::nullopt;
+        return nullptr;
     }
     std::error_code ec;
     const std::filesystem::path rel = std::filesystem::relative(*file, Resources::Root(), ec);
@@ -80,9 +102,28 @@ std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std:
     std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         error = source + ": cannot be read";
-        return std::nullopt;
+        return nullptr;
     }
-    return ParseDocument(*text, source, error);
+    const std::string key = file->string();
+    {
+        std::lock_guard<std::mutex> lock(g_ParsedLock);
+        auto& files = ParsedFiles();
+        if (auto it = files.find(key); it != files.end() && it->second.text == *text) return it->second.doc;
+    }
+    std::optional<nlohmann::json> doc = ParseDocument(*text, source, error);
+    if (!doc) return nullptr;
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*doc));
+    std::lock_guard<std::mutex> lock(g_ParsedLock);
+    auto& files = ParsedFiles();
+    if (files.size() >= kMaxParsed) files.clear();
+    files[key] = Parsed{std::move(*text), shared};
+    return shared;
+}
+
+std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std::string& source, std::string& error) {
+    std::shared_ptr<const nlohmann::json> doc = LoadShared(resourcePath, source, error);
+    if (!doc) return std::nullopt;
+    return *doc;
 }
 
 }  // namespace engine::json

@@ -8,6 +8,7 @@
 //   auto hud = engine::json::LoadDocument("UI/Hud", source, error);
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::
 // The same for a packaged resource ("UI/Hud" is data/UI/Hud.json); source becomes the file
 // name under the data folder, and a missing or unreadable file is an error too.
 std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std::string& source, std::string& error);
+// The same, shared and not copied. A file whose text is what it was when last parsed in this
+// process is not parsed again: a sweep builds the same scene from the same files for every
+// game. Null on the same faults.
+std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath, std::string& source,
+                                                 std::string& error);
 
 // A colour written "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] with channels 0..1;
 // false (out unchanged) for anything else.

@@ -64,9 +64,8 @@ std::shared_ptr<const Json> Load(const std::string& path, std::string& source, s
         source = it->second.source;
         return it->second.doc;
     }
-    std::optional<Json> doc = json::LoadDocument(path, source, error);
-    if (!doc) return nullptr;
-    auto shared = std::make_shared<const Json>(std::move(*doc));
+    std::shared_ptr<const Json> shared = json::LoadShared(path, source, error);
+    if (!shared) return nullptr;
     cache[path] = Loaded{source, shared};
     return shared;
 }

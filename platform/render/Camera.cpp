@@ -40,6 +40,15 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
+Camera* Camera::TopFor(int layer) {
+    // Without a sorted copy: the UI asks this for every root each frame.
+    Camera* best = nullptr;
+    for (Camera* cam : Enabled().View()) {
+        if (cam->SeesLayer(layer) && (best == nullptr || !(cam->depth < best->depth))) best = cam;
+    }
+    return best;
+}
+
 Camera* Camera::main() {
     Camera* set = MainSlot().get();
     if (set && set->isActiveAndEnabled()) return set;

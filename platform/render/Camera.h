@@ -38,6 +38,9 @@ public:
     static void SetMain(Camera* camera);
     // Enabled cameras on active objects, by increasing depth (then creation order).
     static std::vector<Camera*> allCameras();
+    // The enabled camera of highest depth (the last created of equals) that sees the layer:
+    // the one drawn last over it. Null when none does.
+    static Camera* TopFor(int layer);
 
     // Viewport in screen pixels.
     Rect pixelRect() const;

@@ -21,7 +21,10 @@ public:
     }
     // A copy in creation order (instance ids grow with creation); the list itself is sorted
     // again only after an older component came back.
-    std::vector<T*> InCreationOrder() const {
+    std::vector<T*> InCreationOrder() const { return View(); }
+    // The list itself in creation order, for a look-up that neither keeps it nor changes
+    // what is enabled while it reads.
+    const std::vector<T*>& View() const {
         if (!m_Sorted) {
             std::sort(m_Items.begin(), m_Items.end(),
                       [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });

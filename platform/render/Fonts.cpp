@@ -33,6 +33,8 @@ struct FontState {
     // Measured texts by text, pixels, boldness and font file: labels that count (score,
     // moves) measure the same few texts again and again.
     std::map<std::tuple<std::string, long, bool, std::string>, Vector2> measured;
+    // Font files found, by face, boldness and data folder (each look-up asks the file system).
+    std::map<std::tuple<int, bool, std::string>, std::string> found;
 };
 
 constexpr std::size_t kMaxMeasured = 4096;
@@ -134,7 +136,8 @@ int Fonts::MissingGlyphs(const std::string& fontFile, const std::string& utf8) {
     return missing;
 }
 
-std::string Fonts::FileOf(FontFace face, bool bold) {
+namespace {
+std::string LookUp(FontFace face, bool bold) {
     const FaceFiles& f = kFaceFiles[static_cast<int>(face)];
     for (const char* name : {bold ? f.bold : f.regular, f.regular}) {
         std::error_code ec;
@@ -146,6 +149,17 @@ std::string Fonts::FileOf(FontFace face, bool bold) {
         }
     }
     return {};
+}
+}  // namespace
+
+std::string Fonts::FileOf(FontFace face, bool bold) {
+    auto key = std::make_tuple(static_cast<int>(face), bold, Resources::Root().string());
+    FontState& s = State();
+    if (auto it = s.found.find(key); it != s.found.end()) return it->second;
+    std::string file = LookUp(face, bold);
+    // Only a file found is kept: fonts put in place later are still found.
+    if (!file.empty()) s.found.emplace(std::move(key), file);
+    return file;
 }
 
 std::string Fonts::FileFor(FontFace face, bool bold) {
@@ -161,6 +175,10 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
     if (utf8.empty()) return {};
     const long px = std::lround(pixels);
     if (px <= 0) return {};
+    // A text measured before needs no font look-up (which asks the file system).
+    FontState& s = State();
+    auto key = std::make_tuple(utf8, px, bold, fontFile);
+    if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
     OpenFace* open = fontFile.empty() ? nullptr : Face(fontFile);
     if (open == nullptr) {
         const std::string file = FileFor(FaceFor(utf8), bold);
@@ -168,9 +186,6 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
         open = Face(file);
     }
     if (open == nullptr) return {};
-    FontState& s = State();
-    auto key = std::make_tuple(utf8, px, bold, fontFile);
-    if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
     // Character size in 26.6 points at 72 dpi: one point per pixel.
     if (FT_Set_Char_Size(open->face, 0, std::min(px, 512L) * 64, 0, 0) != 0) return {};
     hb_ft_font_changed(open->shaper);
@@ -229,6 +244,7 @@ void Fonts::Shutdown() {
     }
     s.open.clear();
     s.measured.clear();
+    s.found.clear();
     if (s.library != nullptr) FT_Done_FreeType(s.library);
     s.library = nullptr;
     s.initTried = false;

@@ -56,12 +56,7 @@ HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {
 }
 
 Camera* UISystem::CameraFor(const GameObject* go) {
-    if (go == nullptr) return nullptr;
-    Camera* best = nullptr;
-    for (Camera* cam : Camera::allCameras()) {
-        if (cam->SeesLayer(go->layer())) best = cam;  // by increasing depth: the last wins
-    }
-    return best;
+    return go != nullptr ? Camera::TopFor(go->layer()) : nullptr;
 }
 
 }  // namespace engine

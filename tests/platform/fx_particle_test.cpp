@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Random.h"
+#include "platform/fx/EffectRandom.h"
 #include "platform/fx/MaterialLibrary.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/SpriteAtlas.h"
@@ -111,6 +112,42 @@ TEST_F(ParticleTest, RateChangesWhilePlayingAndMaxParticlesCaps) {
     ps->main.maxParticles = 50;
     backend->StepSeconds(0.5f);
     EXPECT_EQ(ps->particleCount(), 50);
+}
+
+TEST_F(ParticleTest, StillParticlesAgeEmitAndEndOnTheFramesMovingOnesDo) {
+    // A moving, looping emitter with random lifetimes from a circle, and a burst, stopped
+    // half-way: the counts, ages and the end come out the same without motion.
+    auto run = [this](bool motion) {
+        ParticleSystem::SetMotion(motion);
+        EffectRandom::InitState(7);
+        GameObject* go = GameObject::Create(motion ? "Moving" : "Still");
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->main.duration = 0.4f;
+        ps->main.loop = true;
+        ps->main.startLifetime = MinMaxCurve(0.2f, 0.9f);
+        ps->main.startSpeed = MinMaxCurve(1.0f, 3.0f);
+        ps->main.gravityModifier = 0.5f;
+        ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+        ps->shape.shapeType = ParticleSystemShapeType::Circle;
+        ps->emission.rateOverTime = 40.0f;
+        ps->emission.bursts.push_back({0.1f, MinMaxCurve(3.0f, 9.0f)});
+        ps->Play();
+        std::vector<float> ages;
+        for (int frame = 0; frame < 120; ++frame) {
+            go->transform()->localPosition = Vector3(0.05f * static_cast<float>(frame), 0.0f, 0.0f);
+            if (frame == 60) ps->Stop();
+            backend->Step();
+            ages.push_back(static_cast<float>(ps->particleCount()));
+            for (const Particle& p : Live(ps)) ages.push_back(p.remainingLifetime);
+            ages.push_back(ps->IsAlive() ? 1.0f : 0.0f);
+        }
+        GameObject::Destroy(go);
+        ParticleSystem::SetMotion(true);
+        return ages;
+    };
+    const std::vector<float> moving = run(true);
+    EXPECT_EQ(run(false), moving);
+    EXPECT_GT(moving.size(), 240u);
 }
 
 TEST_F(ParticleTest, WorldParticlesStayBehindAMovingParentAndSpreadAlongItsWay) {

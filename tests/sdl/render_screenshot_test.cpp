@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "platform/backend/sdl/Window.h"
 #include "platform/render/Fonts.h"
@@ -129,36 +130,47 @@ TEST_F(ScreenshotTest, TurnedTintedSpritesCoverTheirTurnedSquare) {
         sr->transform()->localEulerAngles = Vector3(0, 0, q.degrees);
         sr->color = Color(0.2f, 0.8f, 0.2f, 0.5f);
     }
-    backend->Step(2);
-    auto file = std::filesystem::temp_directory_path() / "render_turned_test.png";
-    ASSERT_TRUE(window.SaveScreenshot(file.string()));
-    SDL_Surface* shot = IMG_Load(file.string().c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
     const Rgba inside{(200 + 51) / 2, (200 + 204) / 2, (200 + 51) / 2, 255};
     const Rgba outside{200, 200, 200, 255};
-    int checked = 0;
-    for (const Square& q : squares) {
-        const float cx = 360.0f + q.x * 100.0f, cy = 640.0f + q.y * 100.0f;  // screen, y up
-        const float half = q.size * 50.0f;
-        const float a = -q.degrees * 3.14159265f / 180.0f;
-        for (int gy = -20; gy <= 20; ++gy) {
-            for (int gx = -20; gx <= 20; ++gx) {
-                const float dx = gx * half * 1.5f / 20.0f, dy = gy * half * 1.5f / 20.0f;
-                // The point in the square's own frame.
-                const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
-                const float edge = std::max(std::fabs(lx), std::fabs(ly));
-                if (std::fabs(edge - half) < 3.0f) continue;  // too near an edge to say
-                const int px = static_cast<int>(std::lround(cx + dx));
-                const int row = static_cast<int>(std::lround(1280.0f - (cy + dy)));
-                ExpectNear(PixelAt(shot, px, row), edge < half ? inside : outside, 4,
-                           edge < half ? "inside a turned square" : "outside a turned square");
-                ++checked;
+    // The window's own size, one with bars left and right, and one scaled up by half.
+    struct WindowSize {
+        int w, h;
+    };
+    for (const WindowSize size : {WindowSize{720, 1280}, WindowSize{1440, 1280}, WindowSize{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        SDL_SetWindowSize(window.sdlWindow(), size.w, size.h);
+        backend->Step(2);
+        auto file = std::filesystem::temp_directory_path() / "render_turned_test.png";
+        ASSERT_TRUE(window.SaveScreenshot(file.string()));
+        SDL_Surface* shot = IMG_Load(file.string().c_str());
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        ASSERT_EQ(shot->w, size.w);
+        const float scale = std::min(size.w / 720.0f, size.h / 1280.0f);
+        const float left = (size.w - 720.0f * scale) / 2.0f, top = (size.h - 1280.0f * scale) / 2.0f;
+        int checked = 0;
+        for (const Square& q : squares) {
+            const float cx = 360.0f + q.x * 100.0f, cy = 640.0f + q.y * 100.0f;  // screen, y up
+            const float half = q.size * 50.0f;
+            const float a = -q.degrees * 3.14159265f / 180.0f;
+            for (int gy = -20; gy <= 20; ++gy) {
+                for (int gx = -20; gx <= 20; ++gx) {
+                    const float dx = gx * half * 1.5f / 20.0f, dy = gy * half * 1.5f / 20.0f;
+                    // The point in the square's own frame.
+                    const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+                    const float edge = std::max(std::fabs(lx), std::fabs(ly));
+                    if (std::fabs(edge - half) < 3.0f) continue;  // too near an edge to say
+                    const int px = static_cast<int>(std::lround(left + (cx + dx) * scale));
+                    const int row = static_cast<int>(std::lround(top + (1280.0f - (cy + dy)) * scale));
+                    ExpectNear(PixelAt(shot, px, row), edge < half ? inside : outside, 4,
+                               edge < half ? "inside a turned square" : "outside a turned square");
+                    ++checked;
+                }
             }
         }
+        EXPECT_GT(checked, 2000);
+        SDL_FreeSurface(shot);
+        std::filesystem::remove(file);
     }
-    EXPECT_GT(checked, 2000);
-    SDL_FreeSurface(shot);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

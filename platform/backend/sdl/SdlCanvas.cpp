@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/SdlFonts.h"
+#include "platform/backend/sdl/TurnedBlit.h"
 #include "platform/core/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteAtlas.h"
@@ -61,7 +62,11 @@ void ApplyEffect(SDL_Surface* surf, SpriteEffect effect) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_Renderer(renderer), m_Verts(new std::vector<SDL_Vertex>()) {
+    SDL_RendererInfo info{};
+    m_Software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                 SDL_RenderGetWindow(renderer) != nullptr;
+}
 
 SdlCanvas::~SdlCanvas() {
     DropTextures();
@@ -73,6 +78,8 @@ void SdlCanvas::DropTextures() {
         if (tex) SDL_DestroyTexture(tex);
     }
     m_Pages.clear();
+    for (auto& [tex, surf] : m_PagePixels) SDL_FreeSurface(surf);
+    m_PagePixels.clear();
     for (auto& [key, entry] : m_Texts) {
         if (entry.fill) SDL_DestroyTexture(entry.fill);
         if (entry.outline) SDL_DestroyTexture(entry.outline);
@@ -118,7 +125,11 @@ SDL_Texture* SdlCanvas::PageTexture(const Sprite* sprite, SpriteEffect effect) {
             }
             ApplyEffect(surf, effect);
             tex = SDL_CreateTextureFromSurface(m_Renderer, surf);
-            SDL_FreeSurface(surf);
+            if (tex && m_Software) {
+                m_PagePixels[tex] = surf;
+            } else {
+                SDL_FreeSurface(surf);
+            }
             if (tex) {
                 SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
             } else {
@@ -245,6 +256,71 @@ void SdlCanvas::SetClip(const DrawItem& item, int screenHeight) {
     SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     if (x1 <= x0 || y1 <= y0) r = SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(m_Renderer, &r);
+    m_ClipPixels[0] = r.x;
+    m_ClipPixels[1] = r.y;
+    m_ClipPixels[2] = r.w;
+    m_ClipPixels[3] = r.h;
+}
+
+bool SdlCanvas::DrawTurned(const DrawList& list, const DrawItem& item) {
+    // One sprite quad in the order the renderers emit it: corners 0-3, triangles 012 and 023.
+    if (item.kind != DrawKind::Sprite || item.image || item.sprite == nullptr || item.vertexCount != 4 ||
+        item.indexCount != 6) {
+        return false;
+    }
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        if (list.indices[static_cast<size_t>(item.firstIndex + i)] != kQuad[i]) return false;
+    }
+    const DrawVertex* v = &list.vertices[static_cast<size_t>(item.firstVertex)];
+    const SDL_Color tint = ToSdl(v[0].color);
+    for (int i = 1; i < 4; ++i) {
+        const SDL_Color c = ToSdl(v[i].color);
+        if (c.r != tint.r || c.g != tint.g || c.b != tint.b || c.a != tint.a) return false;
+    }
+    // Logical pixels to the surface's: the renderer's scale and letterbox viewport.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(m_Renderer, &sx, &sy);
+    const float h = static_cast<float>(list.screenHeight);
+    TurnedQuad quad;
+    for (int i = 0; i < 4; ++i) {
+        quad.x[i] = (v[i].position.x + static_cast<float>(viewport.x)) * sx;
+        quad.y[i] = (h - v[i].position.y + static_cast<float>(viewport.y)) * sy;
+        quad.u[i] = v[i].uv.x;
+        quad.v[i] = v[i].uv.y;
+    }
+    quad.r = tint.r;
+    quad.g = tint.g;
+    quad.b = tint.b;
+    quad.a = tint.a;
+    quad.additive = item.blend == BlendMode::Additive;
+    quad.source = SDL_Rect{item.sprite->x, item.sprite->y, item.sprite->width, item.sprite->height};
+    if (!TurnedBlit::Takes(quad)) return false;
+    if (SDL_GetRenderTarget(m_Renderer) != nullptr) return false;
+    SDL_Texture* tex = PageTexture(item.sprite, item.effect);
+    auto page = m_PagePixels.find(tex);
+    if (page == m_PagePixels.end()) return false;
+    SDL_Surface* target = SDL_GetWindowSurface(SDL_RenderGetWindow(m_Renderer));
+    if (!TurnedBlit::Supports(page->second, target)) return false;
+
+    // What SDL has queued lands first.
+    Flush();
+    SDL_RenderFlush(m_Renderer);
+    auto toPixels = [&](int x, int y, int w, int hh) {
+        const int x0 = static_cast<int>(std::floor((x + viewport.x) * sx)), y0 = static_cast<int>(std::floor((y + viewport.y) * sy));
+        const int x1 = static_cast<int>(std::ceil((x + w + viewport.x) * sx)), y1 = static_cast<int>(std::ceil((y + hh + viewport.y) * sy));
+        return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    SDL_Rect clip = toPixels(0, 0, viewport.w, viewport.h);
+    if (m_Clipping) {
+        const SDL_Rect own = toPixels(m_ClipPixels[0], m_ClipPixels[1], m_ClipPixels[2], m_ClipPixels[3]);
+        if (!SDL_IntersectRect(&clip, &own, &clip)) return true;
+    }
+    TurnedBlit::Draw(page->second, target, clip, quad);
+    ++m_DrawCalls;
+    return true;
 }
 
 void SdlCanvas::Draw(const DrawList& list) {
@@ -284,6 +360,7 @@ void SdlCanvas::Draw(const DrawList& list) {
                 break;
             default: {
                 if (item.vertexCount == 0) break;
+                if (m_Software && DrawTurned(list, item)) break;
                 SDL_Texture* tex = item.image ? ImageTexture(item.image.get()) : PageTexture(item.sprite, item.effect);
                 int blend = static_cast<int>(ToSdl(item.blend));
                 if (tex != m_BatchTexture || blend != m_BatchBlend) {

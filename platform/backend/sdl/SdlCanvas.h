@@ -5,7 +5,9 @@
 // PNGs are loaded with SDL_image and copied onto one page surface at the rectangles the
 // sprite atlas packed, so UVs in the draw list match. A grey or bright item uses a copy of
 // its page made once from the page's pixels (luminance, or lifted towards white).
-// Consecutive items with the same texture, blend mode and clip are drawn in one call.
+// Consecutive items with the same texture, blend mode and clip are drawn in one call. On
+// the software renderer a turned sprite is drawn by TurnedBlit into the window's surface
+// (SDL would fill it as two triangles, pixel by pixel); the pages' pixels are kept for it.
 // A first clear that covers the screen is the screen's clear instead of a second fill.
 // Rendered texts are cached by content and size and dropped when unused for a few seconds.
 // Pictures made by code (Texture2D, such as movie frames) become streaming textures,
@@ -20,6 +22,7 @@
 #include "platform/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -59,6 +62,8 @@ private:
     };
 
     SDL_Texture* PageTexture(const Sprite* sprite, SpriteEffect effect = SpriteEffect::None);
+    // Draws the item itself when it is one turned sprite on the software renderer.
+    bool DrawTurned(const DrawList& list, const DrawItem& item);
     SDL_Texture* ImageTexture(const Texture2D* image);
     void SetClip(const DrawItem& item, int screenHeight);
     TextEntry* Text(const DrawItem& item);
@@ -67,6 +72,8 @@ private:
 
     SDL_Renderer* m_Renderer;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> m_Pages;  // atlas, page, effect
+    std::map<SDL_Texture*, SDL_Surface*> m_PagePixels;  // software renderer only
+    bool m_Software = false;
     int m_Generation = -1;
     std::map<TextKey, TextEntry> m_Texts;
     std::map<std::uint64_t, ImageEntry> m_Images;  // by Texture2D id
@@ -81,6 +88,7 @@ private:
     int m_BatchBlend = -1;
     bool m_Clipping = false;
     Rect m_Clip;
+    int m_ClipPixels[4] = {};  // the clip as set on the renderer: x, y (down), w, h
 };
 
 }  // namespace engine
