@@ -196,7 +196,8 @@ int RunHeadless(const Options& options) {
     engine::Random::InitState(options.seed);
     std::int64_t frames = 0;
     if (!options.script.empty()) {
-        if (!StartRoad(options)) return 1;
+        // --map plays the scenario on the world map instead of the start-up road.
+        if (options.map ? StartStage(options) == nullptr : !StartRoad(options)) return 1;
         ScenarioPlayer* player = LoadScenario(options.script);
         if (player == nullptr) return 2;
         player->screenshot = HeadlessScreenshot;

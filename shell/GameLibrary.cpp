@@ -5,6 +5,7 @@
 #include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
+#include "meta/shop/Economy.h"
 #include "meta/WorldMapUI.h"
 #include "platform/core/SceneManager.h"
 #include "services/AdManager.h"
@@ -33,6 +34,7 @@ void GameLibrary::Register() {
     Analytics::Install([]() -> Analytics* { return FirebaseManager::Instance(); });
     UI_Main::RegisterMethods();
     RegisterNoticePopups();
+    Economy::Register();
     EmptyScreen::RegisterMethods();
     PopupRouteSetup::Install();
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });

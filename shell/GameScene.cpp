@@ -13,6 +13,7 @@
 #include "meta/RewardBox.h"
 #include "meta/UI_WorldMap.h"
 #include "meta/map/MapFlow.h"
+#include "meta/shop/Economy.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -149,6 +150,8 @@ void GameScene::BuildParts() {
 
     // Advertisements, analytics, the native bridge, share and social.
     PlatformServices::Build();
+    // The shop, the store and the rewards, joined to the map, the popups and the ads.
+    Economy::Build();
 }
 
 void GameScene::BuildPopups() {

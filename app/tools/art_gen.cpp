@@ -23,6 +23,7 @@ void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
 void DrawHudAtlas(Writer& w);
+void DrawEconomyAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -41,6 +42,7 @@ const AtlasFamily kAtlases[] = {
     {"Map", art::DrawMapAtlas},
     {"Title", art::DrawTitleAtlas},
     {"Hud", art::DrawHudAtlas},
+    {"Economy", art::DrawEconomyAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {
