@@ -296,6 +296,12 @@ void ShopPop::AdsRewardResult() {
 // ---- leaving ----
 
 void ShopPop::ExitClick() {
+    // The chest's popup over the shop closes first (its prizes stay kept).
+    if (m_StarReward && Popup_Manager::INSTANCE()->IsShown(StarRewardBox::Popup)) {
+        m_StarReward->Init(false);
+        m_StarReward->ReSetCallback(false);
+        return;
+    }
     if (!InMatch()) {
         economy::MoveToBottom(*this);
         return;

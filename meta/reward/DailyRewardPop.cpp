@@ -2,6 +2,7 @@
 
 #include "meta/StageItemManager.h"
 #include "meta/WorldMapUI.h"
+#include "meta/map/MapFlow.h"
 #include "meta/shop/PopupParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
@@ -21,7 +22,10 @@ bool AdReady() {
     AdManager* ads = AdManager::Instance;
     return ads != nullptr && ads->IsAdReady();
 }
-bool AdMode() { return GameRoot::Instance != nullptr && GameRoot::Instance->m_adsRewardchk; }
+// The world map's free-gold grant raises its own copy of the flag.
+bool AdMode() {
+    return (GameRoot::Instance != nullptr && GameRoot::Instance->m_adsRewardchk) || MapFlow::Get().m_adsRewardchk;
+}
 void Exposure() { Analytics::Instance()->logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "hottime_exposure", -1); }
 }  // namespace
 
@@ -42,6 +46,7 @@ void DailyRewardPop::Init() {
     StopAllCoroutines();
     m_Doubled = false;
     const bool adMode = AdMode();
+    m_AdMode = adMode;
     if (title) title->SetText(economy::Text(adMode ? 145 : 119));
     SetActive(RewardCover.get(), false);
     if (button) button->SetText(economy::Text(10));
@@ -146,7 +151,11 @@ void DailyRewardPop::OnClickClose() {
     economy::MoveToBottom(*this);
 }
 
+void DailyRewardPop::OnDisable() { MapFlow::Get().m_adsRewardchk = false; }
+
 void DailyRewardPop::Grant() {
+    // The ad-reward showing paid its booster when it opened.
+    if (m_AdMode) return;
     WorldMapUI* map = WorldMapUI::instance;
     if (DailyRewardtype == 0) {
         if (map != nullptr) {

@@ -44,10 +44,14 @@ public:
 
     static void RegisterMethods();
 
+protected:
+    void OnDisable() override;
+
 private:
     void Bind();
     engine::Co WaitingForAD();
     void ShowDoubling();
     bool m_Bound = false;
     bool m_Doubled = false;
+    bool m_AdMode = false;
 };

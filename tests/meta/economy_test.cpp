@@ -237,6 +237,24 @@ TEST_F(EconomyTest, AFreeGoldVideoAdvancesTheRowOncePerPaymentAndTheClockSetBack
     EXPECT_NEAR(listPop->m_Current->transform()->position().y, row->transform()->position().y, 1e-3f);
 }
 
+TEST_F(EconomyTest, ABoosterRowOfFreeGoldOpensTheRewardPopupThatPaysOnlyTheBooster) {
+    TableDataManager::Instance()->m_FreeRewardlist = {{0, 600, 1, 3, 1}};
+    TableDataManager::Instance()->m_DailyReward = {{0, 0, 500, 500}};
+    Save().FreeRewardnowindex = 0;
+    hud()->VideoRewardResultSetting();
+    hud()->AdsRewardResult();
+    ASSERT_TRUE(backend->RunUntil([&] { return popups->IsShown(DailyRewardPop::Index); }, 2.0f));
+    backend->Step();
+    auto* daily = popups->Popup<DailyRewardPop>(DailyRewardPop::Index);
+    EXPECT_EQ(daily->title->text(), TableDataManager::Instance()->GetLocalizeText(145));
+    EXPECT_EQ(daily->DailyRewardLabel->text(), TableDataManager::Instance()->GetLocalizeText(50));
+    EXPECT_EQ(Save().MyItemCnt[2], 1);
+    daily->OnClickClose();
+    ASSERT_TRUE(backend->RunUntil([&] { return !popups->IsOpen(DailyRewardPop::Index); }, 3.0f));
+    EXPECT_EQ(Reloaded().MyItemCnt[2], 1);
+    EXPECT_EQ(Save().MyGold, 0);
+}
+
 TEST_F(EconomyTest, TheStarChestKeepsItsPrizesUntilCollectedAndPaysThemOnce) {
     TableDataManager::Instance()->m_StarRewardlist = {{0, 30}};
     ShopPop* shop = Open<ShopPop>(ShopPop::Index);
