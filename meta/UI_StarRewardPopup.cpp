@@ -104,8 +104,8 @@ engine::Co UI_StarRewardPopup::Co_Open() {
 
 void UI_StarRewardPopup::SetPrize(engine::UISprite* sprite, const std::string& name) {
     if (sprite == nullptr) return;
+    // The prize keeps the size the layout gives it (the pictures are drawn larger).
     sprite->SetSpriteName(name);
-    sprite->MakePixelPerfect();
 }
 
 void UI_StarRewardPopup::OpenBoxMiddleCallback() {

@@ -11,6 +11,7 @@
 #include "meta/mission/Special_Gift.h"
 #include "meta/package/SpecialItemPop.h"
 #include "meta/reward/DailyRewardPop.h"
+#include "meta/reward/FreeCoinMovie.h"
 #include "meta/reward/FreeRewardPop.h"
 #include "meta/shop/AD_Free.h"
 #include "meta/shop/ItemBuyPop.h"
@@ -36,6 +37,7 @@ void Economy::Register() {
     UIComponents::Register<DailyRewardPop>("DailyRewardPop");
     UIComponents::Register<FreeRewardPop>("FreeRewardPop");
     UIComponents::Register<FreeRewarditem>("FreeRewarditem");
+    UIComponents::Register<FreeCoinMovie>("FreeCoinMovie");
     UIComponents::Register<SpecialMissionPop>("SpecialMissionPop");
     UIComponents::Register<MissionRewardPop>("MissionRewardPop");
     UIComponents::Register<Special_Gift>("Special_Gift");
@@ -50,6 +52,7 @@ void Economy::Register() {
     SuperSale::RegisterMethods();
     DailyRewardPop::RegisterMethods();
     FreeRewardPop::RegisterMethods();
+    FreeCoinMovie::RegisterMethods();
     SpecialMissionPop::RegisterMethods();
     Special_Gift::RegisterMethods();
     SpecialItemPop::RegisterMethods();

@@ -11,10 +11,12 @@
 #include "meta/mission/SpecialMissionPop.h"
 #include "meta/package/SpecialItemPop.h"
 #include "meta/reward/DailyRewardPop.h"
+#include "meta/reward/FreeCoinMovie.h"
 #include "meta/reward/FreeRewardPop.h"
 #include "meta/shop/ItemBuyPop.h"
 #include "meta/shop/ShopItem.h"
 #include "platform/sdk/store/StoreSdk.h"
+#include "services/AdManager.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
@@ -253,6 +255,38 @@ TEST_F(EconomyTest, ABoosterRowOfFreeGoldOpensTheRewardPopupThatPaysOnlyTheBoost
     ASSERT_TRUE(backend->RunUntil([&] { return !popups->IsOpen(DailyRewardPop::Index); }, 3.0f));
     EXPECT_EQ(Reloaded().MyItemCnt[2], 1);
     EXPECT_EQ(Save().MyGold, 0);
+}
+
+TEST_F(EconomyTest, AnotherScreensFreeGoldButtonWaitsForRestAndPaysItsRow) {
+    TableDataManager::Instance()->m_FreeRewardlist = {{0, 600, 0, 1, 50}};
+    Save().FreeRewardnowindex = 0;
+    auto* button = engine::GameObject::Create("FreeCoin")->AddComponent<FreeCoinMovie>();
+    AdManager* ads = AdManager::Instance;
+    ASSERT_NE(ads, nullptr);
+    auto asked = [&] { return ads->IsAdPlaying || !recorded::PushedPopups().empty(); };
+    engine::Recorders::ClearAll();
+    // Cooling, input locked, the board busy: no video is asked for.
+    TimeManager::Instance()->freecoinchk = true;
+    button->freecoinclick();
+    TimeManager::Instance()->freecoinchk = false;
+    scene->game->m_isTouch = false;
+    button->freecoinclick();
+    scene->game->m_isTouch = true;
+    scene->match->m_StepType = StepType::Matching;
+    button->freecoinclick();
+    EXPECT_FALSE(asked());
+    scene->match->m_StepType = StepType::Wait;
+    button->freecoinclick();
+    EXPECT_TRUE(asked());
+    // A finished video pays the gold row and starts its cool-down; an unfinished one nothing.
+    button->AdsRewardResult(false);
+    EXPECT_EQ(Save().MyGold, 0);
+    engine::Recorders::ClearAll();
+    button->AdsRewardResult(true);
+    EXPECT_EQ(Reloaded().MyGold, 50);
+    EXPECT_TRUE(TimeManager::Instance()->freecoinchk);
+    EXPECT_GT(SecurityPlayerPrefs::GetLong("FreeCoinTime", 0), TimeManager::NowTicks());
+    EXPECT_TRUE(recorded::PushedPopups().empty());
 }
 
 TEST_F(EconomyTest, TheStarChestKeepsItsPrizesUntilCollectedAndPaysThemOnce) {
