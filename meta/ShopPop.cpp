@@ -269,27 +269,20 @@ void ShopPop::VideoRewardResultSetting() {
 }
 
 void ShopPop::AdsRewardResult() {
-    GameData* save = economy::Save();
-    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
-    if (save == nullptr || rows.empty()) return;
-    const int index = save->FreeRewardnowindex >= 0 && save->FreeRewardnowindex < static_cast<int>(rows.size())
-                          ? save->FreeRewardnowindex
-                          : 0;
-    const FreeReward& row = rows[static_cast<std::size_t>(index)];
-    TimeManager* timers = TimeManager::Instance();
-    timers->m_freecointime = TimeManager::NowTicks() + static_cast<std::int64_t>(row.cooltime) * TimeManager::kTicksPerSecond;
-    const std::string t = timers->RefreshTimer(timers->m_freecointime, 3);
+    const FreeReward* row = economy::CurrentFreeReward();
+    if (row == nullptr) return;
+    const std::string t = economy::StartFreeCoinCoolDown(*row);
     freecointimedisplay(t);
     if (WorldMapUI* map = WorldMapUI::instance) {
         map->freecointimedisplay(t);
         map->VideoRewardResultSetting();
     }
-    if (row.type == 1) {
-        economy::AddBooster(row.kind - 1, 1);
-    } else if (row.type == 0) {
-        GoldSetting(row.reward);
+    if (row->type == 1) {
+        economy::AddBooster(row->kind - 1, 1);
+    } else if (row->type == 0) {
+        GoldSetting(row->reward);
     }
-    SecurityPlayerPrefs::SetLong("FreeCoinTime", timers->m_freecointime);
+    SecurityPlayerPrefs::SetLong("FreeCoinTime", TimeManager::Instance()->m_freecointime);
     SecurityPlayerPrefs::Save();
 }
 

@@ -107,16 +107,10 @@ void DailyRewardPop::DailyRewardSetting() {
 }
 
 void DailyRewardPop::AdsReward() {
-    const GameData* save = economy::Save();
-    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
-    if (save == nullptr || rows.empty()) return;
-    const int index = save->FreeRewardnowindex >= 0 && save->FreeRewardnowindex < static_cast<int>(rows.size())
-                          ? save->FreeRewardnowindex
-                          : 0;
-    const int kind = rows[static_cast<std::size_t>(index)].kind;
-    if (!economy::AddBooster(kind - 1, 1)) return;
-    if (DailyRewardSpr) DailyRewardSpr->SetSpriteName(economy::Sprite("item_0" + std::to_string(kind)));
-    if (DailyRewardLabel) DailyRewardLabel->SetText(economy::Text(47 + kind));
+    const FreeReward* row = economy::CurrentFreeReward();
+    if (row == nullptr || !economy::AddBooster(row->kind - 1, 1)) return;
+    if (DailyRewardSpr) DailyRewardSpr->SetSpriteName(economy::Sprite("item_0" + std::to_string(row->kind)));
+    if (DailyRewardLabel) DailyRewardLabel->SetText(economy::Text(47 + row->kind));
 }
 
 void DailyRewardPop::OnClickAddReward() {

@@ -106,33 +106,23 @@ void FreeCoinMovie::freecoinlistclick() {
 
 void FreeCoinMovie::AdsRewardResult(bool success) {
     if (!success) return;
-    GameData* save = economy::Save();
-    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
-    if (save == nullptr || rows.empty()) {
-        engine::Log::Warning("FreeCoinMovie: no free-gold row; nothing granted");
-        return;
-    }
+    const FreeReward* row = economy::CurrentFreeReward();
+    if (row == nullptr) return;
     VideoRewardResultSetting();
     GameRoot* game = GameRoot::Instance;
     if (game != nullptr) game->m_adsRewardchk = false;
-    const int index = save->FreeRewardnowindex >= 0 && save->FreeRewardnowindex < static_cast<int>(rows.size())
-                          ? save->FreeRewardnowindex
-                          : 0;
-    const FreeReward& row = rows[static_cast<std::size_t>(index)];
-    TimeManager* timers = TimeManager::Instance();
-    timers->m_freecointime = TimeManager::NowTicks() + static_cast<std::int64_t>(row.cooltime) * TimeManager::kTicksPerSecond;
-    const std::string t = timers->RefreshTimer(timers->m_freecointime, 3);
+    const std::string t = economy::StartFreeCoinCoolDown(*row);
     freecointimedisplay(t);
     if (ShopPop* shop = ShopPop::instance) shop->freecointimedisplay(t);
-    if (row.type == 0) {
-        GoldSetting(row.reward);
-    } else if (row.type == 1 && game != nullptr) {
+    if (row->type == 0) {
+        GoldSetting(row->reward);
+    } else if (row->type == 1 && game != nullptr) {
         game->m_adsRewardchk = true;
         Popup_Manager* popups = Popup_Manager::INSTANCE();
         popups->popup_index = DailyPopup;
         popups->Popup_Push();
     }
-    SecurityPlayerPrefs::SetLong("FreeCoinTime", timers->m_freecointime);
+    SecurityPlayerPrefs::SetLong("FreeCoinTime", TimeManager::Instance()->m_freecointime);
 }
 
 void FreeCoinMovie::GoldSetting(int rewardmoney) { economy::AddGold(rewardmoney); }

@@ -6,6 +6,7 @@
 #include "shell/stage/Popup_Manager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
+#include "storage/TimeManager.h"
 
 namespace economy {
 
@@ -42,6 +43,27 @@ void AddGold(int gold) {
     if (save == nullptr) return;
     save->MyGold = GameData::AddClamped(save->MyGold, gold, "MyGold");
     SecurityPlayerPrefs::SetInt("MyGold", save->MyGold);
+}
+
+const FreeReward* CurrentFreeReward() {
+    const GameData* save = Save();
+    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
+    if (save == nullptr || rows.empty()) {
+        engine::Log::Warning("economy: no free-gold row");
+        return nullptr;
+    }
+    const int index = save->FreeRewardnowindex;
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        engine::Log::Warning("economy: free-gold row " + std::to_string(index) + " is outside the table; the first is used");
+        return &rows[0];
+    }
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+std::string StartFreeCoinCoolDown(const FreeReward& row) {
+    TimeManager* timers = TimeManager::Instance();
+    timers->m_freecointime = TimeManager::NowTicks() + static_cast<std::int64_t>(row.cooltime) * TimeManager::kTicksPerSecond;
+    return timers->RefreshTimer(timers->m_freecointime, 3);
 }
 
 namespace {

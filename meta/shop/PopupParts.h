@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/layout/UILayout.h"
 #include "storage/GameData.h"
+#include "storage/TableRows.h"
 
 namespace economy {
 
@@ -38,6 +39,12 @@ GameData* Save();
 bool AddBooster(int index, int n);
 // Adds gold and stores "MyGold".
 void AddGold(int gold);
+
+// The free-gold row the next video pays (the first when the saved index is outside the
+// table), null without a table or a save.
+const FreeReward* CurrentFreeReward();
+// Starts the cool-down of a paid free-gold row and gives its countdown text.
+std::string StartFreeCoinCoolDown(const FreeReward& row);
 
 // The close animations of the popup's root (a root without one pops at once).
 void MoveToBottom(engine::Component& pop);  // Parent_Pop "TO_BOTTOM"
