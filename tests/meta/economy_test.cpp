@@ -9,6 +9,7 @@
 #include "meta/StarRewardBox.h"
 #include "meta/UI_StarRewardPopup.h"
 #include "meta/mission/SpecialMissionPop.h"
+#include "meta/mission/Special_Gift.h"
 #include "meta/package/SpecialItemPop.h"
 #include "meta/reward/DailyRewardPop.h"
 #include "meta/reward/FreeCoinMovie.h"
@@ -354,6 +355,14 @@ TEST_F(EconomyTest, TheSpecialMissionRewardIsPaidOnceAndThePlayButtonStartsTheNe
     EXPECT_TRUE(offer->missionlevel[1]->activeSelf());
     EXPECT_FALSE(offer->missionlevel[3]->activeSelf());
     EXPECT_EQ(SpecialMissionPop::SpecialStage(0, 2), 10003);
+    // The next pip blinks: hidden at 0.5 s, shown at 1 s.
+    Save().NowMissionLevel = 3;
+    offer->Init();
+    backend->Step(31);
+    EXPECT_FALSE(offer->missionlevel[3]->activeSelf());
+    EXPECT_TRUE(offer->missionlevel[2]->activeSelf());
+    backend->Step(30);
+    EXPECT_TRUE(offer->missionlevel[3]->activeSelf());
 
     Save().NowMissionLevel = 5;
     const MissionGold& row = TableDataManager::Instance()->m_missiongold[0];
@@ -367,6 +376,35 @@ TEST_F(EconomyTest, TheSpecialMissionRewardIsPaidOnceAndThePlayButtonStartsTheNe
     EXPECT_EQ(stored.NowMissionLevel, 0);
     EXPECT_EQ(stored.MyGold, row.rewardgold);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(stored.MyItemCnt[static_cast<std::size_t>(i)], row.item[static_cast<std::size_t>(i)] > 0 ? 1 : 0);
+}
+
+TEST_F(EconomyTest, TheShopsGoldCountsUpByTheAmountAndEndsOnTheTotal) {
+    ShopPop* shop = Open<ShopPop>(ShopPop::Index);
+    for (auto [amount, step] : {std::pair{99, 20}, std::pair{100, 50}, std::pair{2000, 200}, std::pair{5001, 1000},
+                                std::pair{50000, 10000}, std::pair{500000, 50000}}) {
+        EXPECT_EQ(ShopPop::CountStep(amount), step) << amount;
+    }
+    Save().MyGold = 10;
+    shop->GoldSetting(99);
+    EXPECT_EQ(Reloaded().MyGold, 109);
+    backend->Step();
+    EXPECT_EQ(shop->m_nowgold->text(), "50");  // 10 + 20 + 20
+    ASSERT_TRUE(backend->RunUntil([&] { return !shop->CountingUp(); }, 2.0f));
+    EXPECT_EQ(shop->m_nowgold->text(), "109");
+    EXPECT_EQ(shop->m_nowgold->fontSize, ShopPop::RestFontSize);
+}
+
+TEST_F(EconomyTest, AnEmptyGoldBoxGiftShowsPlusZeroAndAddsNothing) {
+    Save().MyGold = 70;
+    list->LastGettedGold = 0;
+    auto* gift = Open<Special_Gift>(Special_Gift::Index);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->gold_label->text(), "+0");
+    EXPECT_EQ(Save().MyGold, 70);
+    list->LastGettedGold = 300;
+    gift->GiftGodeSetting();
+    EXPECT_EQ(gift->gold_label->text(), "+300");
+    EXPECT_EQ(Reloaded().MyGold, 370);
 }
 
 TEST_F(EconomyTest, APackageOfferShowsItsTextsAndABoughtPackageIsNotOfferedAgain) {
