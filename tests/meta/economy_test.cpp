@@ -14,7 +14,9 @@
 #include "meta/reward/DailyRewardPop.h"
 #include "meta/reward/FreeCoinMovie.h"
 #include "meta/reward/FreeRewardPop.h"
+#include "meta/shop/AD_Free.h"
 #include "meta/shop/ItemBuyPop.h"
+#include "meta/shop/Restore.h"
 #include "meta/shop/ShopItem.h"
 #include "platform/sdk/store/StoreSdk.h"
 #include "services/AdManager.h"
@@ -150,6 +152,22 @@ TEST_F(EconomyTest, TheShopFillsItsRowsInReverseWithTableTextsUntilTheStoreHasPr
     store->prices["gold_2000"] = "1,29 €";
     shop->GridSetting();
     EXPECT_EQ(first->paylabel->text(), "1,29 €");
+}
+
+TEST_F(EconomyTest, TheAdFreeOfferBuysTheRemovalWhichClosesItAndCoversTheShopsRow) {
+    ShopPop* shop = Open<ShopPop>(ShopPop::Index);
+    auto* offer = Open<AD_Free>(AD_Free::Index);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->btn_label->text(), TableDataManager::Instance()->GetLocalizeText(4));
+    offer->okbtnclick();
+    EXPECT_EQ(store->purchases(), std::vector<std::string>{"ads_2200"});
+    backend->Step(3);
+    EXPECT_TRUE(Reloaded().AdsFreeChk);
+    EXPECT_FALSE(popups->IsOpen(AD_Free::Index));
+    EXPECT_TRUE(shop->_Shop_AdsFree->m_restorebg->activeSelf());
+    // The covered row asks the store for nothing.
+    shop->_Shop_AdsFree->BuyCoinClick();
+    EXPECT_EQ(store->purchases().size(), 1u);
 }
 
 TEST_F(EconomyTest, ABoosterForGoldNeedsItsPriceAndOpensTheShopWithout) {
