@@ -37,11 +37,14 @@ void MarkBought(int row) {
 
 // ---- a row ----
 
-void Specialitem::Bind() {
+void Specialitem::Bind(bool second) {
     if (m_Bound) return;
     m_Bound = true;
-    goldcnt = economy::Find<engine::UILabel>(*this, "Gold");
-    goldcoin = economy::Find<engine::UISprite>(*this, "GoldIcon");
+    // The second popup's rows show no gold.
+    if (!second) {
+        goldcnt = economy::Find<engine::UILabel>(*this, "Gold");
+        goldcoin = economy::Find<engine::UISprite>(*this, "GoldIcon");
+    }
     itemsetcnt = economy::Find<engine::UILabel>(*this, "Set");
     specialkind = economy::Find<engine::UISprite>(*this, "Picture");
     closebg = economy::FindObject(*this, "Bought");
@@ -57,7 +60,7 @@ void Specialitem::Bind() {
 }
 
 void Specialitem::Init(int index, bool second) {
-    Bind();
+    Bind(second);
     itemindex = second ? index + 4 : index;
     const auto& rows = TableDataManager::Instance()->m_packageitem;
     if (itemindex >= static_cast<int>(rows.size())) {
@@ -68,8 +71,9 @@ void Specialitem::Init(int index, bool second) {
     const Packageitem& row = rows[static_cast<std::size_t>(itemindex)];
     if (second) {
         if (itemsetcnt) itemsetcnt->SetText(std::to_string(row.itemcnt));
-        SetActive(goldcnt ? goldcnt->gameObject() : nullptr, false);
-        SetActive(goldcoin ? goldcoin->gameObject() : nullptr, false);
+        // Rows 4-6 hold one booster each (hammer, bomb, lightning), row 7 all three.
+        const std::string picture = itemindex < 7 ? "item_0" + std::to_string(itemindex - 3) : "step4";
+        if (specialkind) specialkind->SetSpriteName(economy::Sprite(picture));
     } else {
         if (goldcnt) goldcnt->SetText(std::to_string(row.glodcnt));
         if (itemsetcnt) itemsetcnt->SetText(economy::Format(economy::TextSetCount, std::to_string(row.itemcnt)));
@@ -104,6 +108,7 @@ void SpecialItemPop::Bind() {
     m_Bound = true;
     m_Grid = economy::FindObject(*this, "Frame/Grid");
     titletxt = economy::Find<engine::UILabel>(*this, "Frame/Title");
+    if (Second()) return;  // no tick box
     label3day = economy::Find<engine::UILabel>(*this, "Frame/ThreeDays/Label");
     spr3daychk = economy::FindObject(*this, "Frame/ThreeDays/Tick");
 }

@@ -39,7 +39,7 @@ public:
     void SpecialbuyClick();
 
 private:
-    void Bind();
+    void Bind(bool second);
     bool m_Bound = false;
 };
 

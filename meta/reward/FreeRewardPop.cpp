@@ -13,6 +13,14 @@
 
 using economy::SetActive;
 
+namespace {
+// A row made at run time draws on the list's layer (the screens' camera draws one layer).
+void SetLayer(engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (engine::Transform* child : go->transform()->children()) SetLayer(child->gameObject(), layer);
+}
+}  // namespace
+
 // ---- one row ----
 
 void FreeRewarditem::Bind() {
@@ -88,6 +96,7 @@ void FreeRewardPop::GridSetting() {
     while (static_cast<int>(items.size()) < rows) {
         engine::GameObject* row = engine::UILayout::Instantiate(RowLayout, grid);
         row->SetName("Row" + std::to_string(items.size()));
+        SetLayer(row, grid->layer());
         row->SetActive(true);
         auto* item = row->GetComponent<FreeRewarditem>();
         if (item == nullptr) {
