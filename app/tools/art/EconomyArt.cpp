@@ -152,6 +152,16 @@ void Package(cairo_t* cr, int step) {
     }
 }
 
+// A special mission's star pip.
+void Pip(cairo_t* cr, Rgb fill, Rgb rim) {
+    PathStar(cr, 64);
+    SetRgb(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    SetRgb(cr, rim);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawEconomyAtlas(Writer& w) {
@@ -196,22 +206,8 @@ void DrawEconomyAtlas(Writer& w) {
         PaintPlate(cr, 126, 28, 13, Hex(0xFF8A98), Hex(0xE8324A), false, 3, Hex(0x7E0C22));
     });
     w.Borders("eco_badge", 16, 10, 16, 10);
-    w.Sprite("eco_pip_off", 80, 80, [](cairo_t* cr) {
-        PathStar(cr, 64);
-        cairo_set_source_rgb(cr, 0.78, 0.72, 0.88);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        cairo_set_source_rgb(cr, 0.45, 0.36, 0.60);
-        cairo_stroke(cr);
-    });
-    w.Sprite("eco_pip_on", 80, 80, [](cairo_t* cr) {
-        PathStar(cr, 64);
-        cairo_set_source_rgb(cr, 1, 0.84, 0.2);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 4);
-        cairo_set_source_rgb(cr, 0.6, 0.38, 0.0);
-        cairo_stroke(cr);
-    });
+    w.Sprite("eco_pip_off", 80, 80, [](cairo_t* cr) { Pip(cr, Rgb{0.78, 0.72, 0.88}, Rgb{0.45, 0.36, 0.60}); });
+    w.Sprite("eco_pip_on", 80, 80, [](cairo_t* cr) { Pip(cr, Rgb{1, 0.84, 0.2}, Rgb{0.6, 0.38, 0.0}); });
     w.Sprite("eco_clock", 48, 48, [](cairo_t* cr) {
         cairo_arc(cr, 0, 0, 20, 0, 2 * kPi);
         cairo_set_source_rgb(cr, 1, 1, 1);
