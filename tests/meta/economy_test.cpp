@@ -382,6 +382,12 @@ TEST_F(EconomyTest, TheSpecialMissionRewardIsPaidOnceAndThePlayButtonStartsTheNe
     backend->Step(30);
     EXPECT_TRUE(offer->missionlevel[3]->activeSelf());
 
+    // Play starts the special stage of the level once the popup has closed.
+    Save().NowMissionLevel = 2;
+    offer->PlayButtonClick();
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->match->m_StageIndex == 10003; }, 3.0f));
+    EXPECT_FALSE(popups->IsOpen(SpecialMissionPop::Index));
+
     Save().NowMissionLevel = 5;
     const MissionGold& row = TableDataManager::Instance()->m_missiongold[0];
     auto* reward = Open<MissionRewardPop>(MissionRewardPop::Index);
