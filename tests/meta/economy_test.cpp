@@ -308,6 +308,25 @@ TEST_F(EconomyTest, AnotherScreensFreeGoldButtonWaitsForRestAndPaysItsRow) {
     EXPECT_TRUE(recorded::PushedPopups().empty());
 }
 
+TEST_F(EconomyTest, TheShopsFreeGoldVideoIsPaidByTheMapsHandler) {
+    TableDataManager::Instance()->m_FreeRewardlist = {{0, 600, 0, 1, 50}};
+    Save().FreeRewardnowindex = 0;
+    ShopPop* shop = Open<ShopPop>(ShopPop::Index);
+    AdManager* ads = AdManager::Instance;
+    ASSERT_TRUE(backend->RunUntil([&] { return ads->IsAdReady(); }, 5.0f));
+    shop->freecoinclick();
+    ASSERT_TRUE(ads->IsAdPlaying);
+    AdManager::GameReward();
+    EXPECT_EQ(Reloaded().MyGold, 50);
+    EXPECT_TRUE(TimeManager::Instance()->freecoinchk);
+    EXPECT_TRUE(shop->freecointime->gameObject()->activeSelf());
+    EXPECT_FALSE(shop->freecointime->text().empty());
+    // Cooling, the shop's button asks for no second video.
+    AdManager::ClearAdPlaying();
+    shop->freecoinclick();
+    EXPECT_FALSE(ads->IsAdPlaying);
+}
+
 TEST_F(EconomyTest, TheStarChestKeepsItsPrizesUntilCollectedAndPaysThemOnce) {
     TableDataManager::Instance()->m_StarRewardlist = {{0, 30}};
     ShopPop* shop = Open<ShopPop>(ShopPop::Index);
