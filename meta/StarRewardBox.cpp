@@ -237,9 +237,11 @@ void StarRewardBox::GetReward() {
     }
     save->MyRewardStar = GameData::AddClamped(save->MyRewardStar, -static_cast<std::int64_t>(need), "MyRewardStar");
     if (save->MyRewardStar < 0) save->MyRewardStar = 0;
+    // The stars are stored spent before the prizes are paid: a run ended in between keeps the
+    // drawn prizes for the next chest instead of paying them twice.
+    SecurityPlayerPrefs::SetInt("MyRewardStar", save->MyRewardStar);
     Pay(_RandomItem, _RewardItemCount, false);
     Pay(_RandomItem_2, _RewardItemCount_2, false);
-    SecurityPlayerPrefs::SetInt("MyRewardStar", save->MyRewardStar);
     const int rows = static_cast<int>(TableDataManager::Instance()->m_StarRewardlist.size());
     _CurIndex += 1;
     if (_CurIndex >= rows) _CurIndex = rows > 0 ? rows - 1 : 0;
