@@ -85,9 +85,16 @@ engine::Co AbilityManager::ColorThunder(engine::Ref<Board> board, Action complet
         engine::Tween::DOScale(*rainbow->transform(), kChargeScale, kChargeTime);
     }
     Sound("line_ready");
-    co_await engine::WaitForSeconds(kCharge);
-
-    ColorStrike(board.get(), rainbow.get(), color);
+    {
+        // The charge counts as a hit still to come: the board takes no move and makes no
+        // end-of-move decision before the strike.
+        PendingHit hold;
+        if (MatchManager* mm = MatchMgr(); mm != nullptr && mm->m_StepType == StepType::Wait) {
+            mm->SetStep(StepType::Matching);
+        }
+        co_await engine::WaitForSeconds(kCharge);
+        ColorStrike(board.get(), rainbow.get(), color);
+    }
     co_await engine::WaitForSeconds(kAfterStrike);
 
     Sound("lightning1");

@@ -206,6 +206,9 @@ void Item::OnDisable() {
 
 bool Item::TouchAllowed() {
     const MatchManager* mm = MatchManager::Instance;
+    // A booster's scene on its way to its strike holds the board: no swap starts under it.
+    const UI_ThreeMatch* hud = UI_ThreeMatch::Instance;
+    if (hud != nullptr && hud->CashItemScenePlaying()) return false;
     return mm != nullptr && mm->m_MatchState == MatchState::Playing && mm->m_StepType == StepType::Wait;
 }
 

@@ -12,9 +12,11 @@
 #include "platform/core/StaticResets.h"
 #include "platform/sdk/store/StoreSdk.h"
 #include "services/AdManager.h"
+#include "services/CloudSave.h"
 #include "shell/stage/GameRoot.h"
 #include "shell/stage/Loading.h"
 #include "shell/stage/Popup_Manager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 
@@ -170,7 +172,7 @@ void InAppPurchaser::BuyOK(const std::string& itemid, const std::string& orderId
     Remember(orderId);
     engine::StoreSdk::Get()->FinishTransaction(orderId);
     Busy(false);
-    if (CloudSave) CloudSave();
+    CloudSave::SaveAfterPurchase();
 }
 
 void InAppPurchaser::GrantGold(int gold) {
@@ -208,7 +210,7 @@ void InAppPurchaser::SetPurchaseSpecialItem(int row) {
     GrantGold(item.glodcnt);
     for (int i = 0; i < 3; ++i) {
         economy::AddBooster(i, item.itemcnt);
-        if (CashItemUpdate) CashItemUpdate(i);
+        if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->CashItemUpdate(i);
     }
     // Marked bought, so the package offer shows it taken.
     if (bool* bought = PackageBought(row)) {

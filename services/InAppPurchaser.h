@@ -13,9 +13,9 @@
 // restart, pays it once; the store's transaction is finished after the grant is stored.
 // Gold is granted whether or not the shop is open (counted up in the shop when it is); a
 // package grant also marks the package bought, so it is not offered again. The busy overlay
-// shows from the purchase request to the store's answer.
+// shows from the purchase request to the store's answer; every answered purchase ends with
+// the silent copy of the save to the cloud saved game.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "storage/Enums.h"
@@ -41,11 +41,6 @@ public:
     void BuyOK(const std::string& itemid, const std::string& orderId);
     // The package grant of Packageitem row `row`: its gold and its count of each booster.
     void SetPurchaseSpecialItem(int row);
-
-    // The copy of the save to the cloud after a grant (the cloud save fills it in).
-    std::function<void()> CloudSave;
-    // The in-stage booster buttons after a grant (the stage's HUD fills it in).
-    std::function<void(int)> CashItemUpdate;
 
 private:
     void Failed(const std::string& itemid, const std::string& reason);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/WorldMapUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -12,14 +13,17 @@
 #include "services/FaceBookAds_Manager.h"
 #include "services/FaceBook_Manager.h"
 #include "services/FirebaseManager.h"
+#include "services/GPGS_Manager.h"
 #include "services/MoPubAds_Manager.h"
+#include "services/NetWorkManager.h"
 #include "services/Native_Brige.h"
+#include "services/ServiceNotice.h"
 #include "services/ShareScreenShot.h"
+#include "services/VorPelloqRest.h"
+#include "shell/stage/GameRoot.h"
 #include "shell/stage/Popup_Manager.h"
 
-namespace {
-
-std::vector<std::string> Names(const std::string& key, const std::string& def) {
+std::vector<std::string> PlatformServices::SettingList(const std::string& key, const std::string& def) {
     std::vector<std::string> out;
     std::stringstream in(engine::Settings::Get(key, def));
     std::string name;
@@ -30,8 +34,6 @@ std::vector<std::string> Names(const std::string& key, const std::string& def) {
     }
     return out;
 }
-
-}  // namespace
 
 void PlatformServices::Build() {
     engine::GameObject* adRoot = engine::GameObject::Create("AdManager");
@@ -47,10 +49,10 @@ void PlatformServices::Build() {
         engine::Log::Error("ads: unknown backend \"" + name + "\" in the settings; left out");
         return nullptr;
     };
-    for (const std::string& name : Names("ads.reward_backends", "admob,mopub")) {
+    for (const std::string& name : SettingList("ads.reward_backends", "admob,mopub")) {
         if (AdBase* backend = byName(name)) ads->AdManagers.emplace_back(backend);
     }
-    for (const std::string& name : Names("ads.interstitial_backends", "mopub")) {
+    for (const std::string& name : SettingList("ads.interstitial_backends", "mopub")) {
         if (AdBase* backend = byName(name)) ads->InterAdManagers.emplace_back(backend);
     }
     mediation->LoadAdUnit();
@@ -68,4 +70,20 @@ void PlatformServices::Build() {
     social->AddComponent<FlurryManager>();
     social->AddComponent<TenjinManager>();
     PluginManager::GetInstance();
+
+    BuildServerAndGameServices();
+}
+
+void PlatformServices::BuildServerAndGameServices() {
+    engine::GameObject::Create("NetWorkManager")->AddComponent<NetWorkManager>();
+    engine::GameObject::Create("GPGS_Manager")->AddComponent<GPGS_Manager>();
+    VorPelloqRest::SetHideLoading([] { ServiceNotice::SetLoading(false); });
+    // A granted coupon closes the options popup; its gold goes to the map's count-up then.
+    Popup_Manager::INSTANCE()->SetFollowUp(NetWorkManager::OptionPopup, [] {
+        GameRoot* root = GameRoot::Instance;
+        if (root == nullptr || !root->m_coupongoldechk) return;
+        const int gold = root->m_coupongold;
+        root->m_coupongold = 0;
+        if (WorldMapUI* hud = WorldMapUI::instance) hud->GoldSetting(gold);
+    });
 }

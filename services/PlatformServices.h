@@ -11,8 +11,15 @@
 // facade's banner calls reach it) and its units are loaded at once. The popup stack reaches
 // the facade through Popup_Manager::Ads (its interstitial pacing).
 #pragma once
+#include <string>
+#include <vector>
 
 class PlatformServices {
 public:
     static void Build();
+    // The server requests (NetWorkManager) and the game services (GPGS_Manager), the
+    // overlay the server client hides when a call fails, and the coupon gold's way to the map.
+    static void BuildServerAndGameServices();
+    // A setting that holds a comma list ("admob, mopub"), its names trimmed; def when unset.
+    static std::vector<std::string> SettingList(const std::string& key, const std::string& def = "");
 };

@@ -135,7 +135,7 @@ void VorPelloqRest::Update() {
     }
     for (auto& [call, reply] : finished) {
         if (!call->failure.empty()) {
-            Fail(call->failure);
+            Fail(call->id, call->failure);
         } else {
             OnReply(call->id, reply);
         }
@@ -143,27 +143,38 @@ void VorPelloqRest::Update() {
 }
 
 void VorPelloqRest::OnReply(int id, const engine::net::HttpsReply& reply) {
-    if (!reply.transferred) return Fail("transfer failed: " + reply.error);
-    if (reply.status < 200 || reply.status > 299) return Fail("the server answered with status " + std::to_string(reply.status));
+    if (!reply.transferred) return Fail(id, "transfer failed: " + reply.error);
+    if (reply.status < 200 || reply.status > 299) return Fail(id, "the server answered with status " + std::to_string(reply.status));
     if (m_Handlers.empty()) return;
-    if (reply.body.empty()) return Fail("empty reply");
+    if (reply.body.empty()) return Fail(id, "empty reply");
     auto opened = VorUtil::VorCrypt::Open(reply.body, engine::Settings::Get("server.pass_phrase"), ivSize);
-    if (opened.result == VorUtil::VorCrypt::OpenResult::BadFormat) return Fail("the reply is not a sealed payload");
-    if (opened.result == VorUtil::VorCrypt::OpenResult::BadTag) return Fail("the reply's tag does not match");
+    if (opened.result == VorUtil::VorCrypt::OpenResult::BadFormat) return Fail(id, "the reply is not a sealed payload");
+    if (opened.result == VorUtil::VorCrypt::OpenResult::BadTag) return Fail(id, "the reply's tag does not match");
 
     // Handlers may subscribe or unsubscribe while the event runs: call the ones of now.
     std::vector<Subscription> handlers = m_Handlers;
     try {
         for (auto& subscription : handlers) subscription.handler(id, opened.text);
     } catch (const std::exception&) {
-        Fail("a reply handler failed");
+        Fail(id, "a reply handler failed");
     } catch (...) {
-        Fail("a reply handler failed");
+        Fail(id, "a reply handler failed");
     }
 }
 
-void VorPelloqRest::Fail(const std::string& why) {
+void VorPelloqRest::Fail(int id, const std::string& why) {
     if (s_HideLoading) s_HideLoading();
     engine::Log::Warning(kFailureLog);
     engine::Log::Info("server call failed: " + why);
+    auto failures = m_FailureHandlers;  // a handler may unsubscribe
+    for (auto& [subscriber, handler] : failures) handler(id);
+}
+
+void VorPelloqRest::SetOnPelloqFailure(const void* subscriber, std::function<void(int id)> handler) {
+    RemoveOnPelloqFailure(subscriber);
+    m_FailureHandlers.emplace_back(subscriber, std::move(handler));
+}
+
+void VorPelloqRest::RemoveOnPelloqFailure(const void* subscriber) {
+    std::erase_if(m_FailureHandlers, [subscriber](const auto& entry) { return entry.first == subscriber; });
 }

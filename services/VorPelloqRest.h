@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -45,6 +46,11 @@ public:
     void AddOnPelloqResponse(const void* subscriber, VorPelloqRestDelegate handler);
     void RemoveOnPelloqResponse(const void* subscriber);
     std::size_t OnPelloqResponseCount() const { return m_Handlers.size(); }
+    // Told the call id of a call that ended on the failure path (after the overlay is hidden
+    // and the log line written), so that a caller waiting on it can stop waiting. Keyed by
+    // subscriber like the event; one subscription per key.
+    void SetOnPelloqFailure(const void* subscriber, std::function<void(int id)> handler);
+    void RemoveOnPelloqFailure(const void* subscriber);
 
     void post(int id, const std::string& funcName, const std::string& jsonStr);
     void HttpsPost(int id, const std::string& funcName, const std::string& jsonStr);
@@ -84,10 +90,11 @@ private:
     };
 
     void OnReply(int id, const engine::net::HttpsReply& reply);
-    void Fail(const std::string& why);
+    void Fail(int id, const std::string& why);
 
     std::vector<std::unique_ptr<Call>> m_Calls;
     std::vector<Subscription> m_Handlers;
+    std::vector<std::pair<const void*, std::function<void(int id)>>> m_FailureHandlers;
 
     static inline VorPelloqRest* _instance = nullptr;
     static inline engine::GameObject* container = nullptr;

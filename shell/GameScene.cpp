@@ -11,6 +11,7 @@
 #include "match/MissionManager.h"
 #include "meta/NoticePop.h"
 #include "meta/RewardBox.h"
+#include "meta/StageItemManager.h"
 #include "meta/UI_WorldMap.h"
 #include "meta/map/MapFlow.h"
 #include "meta/shop/Economy.h"
@@ -19,9 +20,11 @@
 #include "pieces/ItemTemplates.h"
 #include "pieces/PanelManager.h"
 #include "pieces/PanelTemplates.h"
+#include "services/AdManager.h"
 #include "services/PlatformServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/fx/EffectTemplates.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UILabel.h"
@@ -36,6 +39,7 @@
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/Loading.h"
 #include "shell/stage/MissionPop.h"
+#include "shell/stage/PausePop.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
@@ -51,9 +55,14 @@ namespace {
 
 constexpr int kPopupContinue = 4;
 constexpr int kPopupMission = 6;
+constexpr int kPopupPause = 17;
 constexpr const char* kHudLayout = "UI/UI_ThreeMatch";
 constexpr const char* kFlyingGoalLayout = "UI/PF_GetMissionItem";
 constexpr const char* kPopupRootLayout = "UI/Popup_Root";
+// The stages from which the hammer, the bomb and the lightning can be used.
+constexpr int kHammerStage = 6;
+constexpr int kBombStage = 9;
+constexpr int kLightningStage = 12;
 
 // The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
 // the stage starts one frame later.
@@ -111,7 +120,7 @@ void GameScene::BuildParts() {
     sound = SoundManager::Instance();
     BuildHud();
     BuildPopups();
-    tutorial = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    BuildTutorial();
     mission = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     cellTemplate = GameObject::Create("Cell", templates);
     cellTemplate->AddComponent<Board>()->HideDefaultPanel = panels->HideDefaultPanel;
@@ -161,7 +170,24 @@ void GameScene::BuildPopups() {
     popups->Build();
     missionPop = popups->Popup<MissionPop>(kPopupMission);
     continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
+    pausePop = popups->Popup<PausePop>(kPopupPause);
     SetLayerRecursively(root, UILayer);
+    // A quit from the pause popup tells the world map how the stage was left.
+    PausePop::QuitFlags = [](bool newStageClear) {
+        StageItemManager* stages = StageItemManager::Instance();
+        if (newStageClear) {
+            stages->playExitchk = true;
+            stages->StageClearExit = true;
+        } else {
+            stages->nextplaychk = false;
+        }
+    };
+    // The goal popup's extra moves come from a rewarded video.
+    MissionPop::ShowRewardedVideo = [](std::function<void(bool)> done) {
+        if (AdManager* ads = AdManager::Instance) {
+            ads->Ad_Show(std::move(done), nullptr, FB_EVENT_NAME::NONE, FB_EVENT_PARAM_NAME::NONE, "AddMoveAD");
+        }
+    };
 }
 
 void GameScene::BuildScreens() {
@@ -234,6 +260,8 @@ void GameScene::BuildCameras() {
 void GameScene::BuildHud() {
     GameObject* root = GameObject::Create("UI_ThreeMatch");
     root->SetLayer(UILayer);
+    // Laid out while inactive: its first activation (below) makes its pools from the templates.
+    root->SetActive(false);
     hud = root->AddComponent<UI_ThreeMatch>();
     hud->ThreeMatch_Obj = root;
     engine::UILayout::Apply(kHudLayout, root);
@@ -271,4 +299,53 @@ void GameScene::BuildHud() {
 
     // The flying goal picture.
     hud->PF_GetMissionItem = engine::UILayout::Instantiate(kFlyingGoalLayout, templates);
+    BuildHudBoosters(root);
+    // The floating texts, the bonus banner, the low-moves warning and the skip button.
+    hud->PF_ScoreText = engine::UILayout::Instantiate("UI/PF_ScoreText", templates);
+    hud->PF_TextCombo = engine::UILayout::Instantiate("UI/PF_TextCombo", templates);
+    hud->PF_TextBonus = engine::UILayout::Instantiate("UI/PF_TextBonus", templates);
+    hud->PF_MoveWarning = engine::UILayout::Instantiate("UI/PF_MoveWarning", templates);
+    hud->_BonusTimeSkipObj = engine::UILayout::FindObject(root, "Bottom/SkipRoot/SkipButton");
+    hud->UI_Block = engine::UILayout::FindObject(root, "UI_Block");
+    hud->UI_JellyMonText = engine::UILayout::FindObject(root, "UI_JellyMonText");
+    hud->PF_GetStarEffect = engine::EffectTemplates::Instantiate("Effects/PF_GetStarEffect", templates);
+    // The goal slots sparkle with the same star particles as the gauge.
+    hud->PF_GetStarEffect2 = engine::EffectTemplates::Instantiate("Effects/PF_GetStarEffect", templates);
+    hud->PF_StelePiece = engine::EffectTemplates::Instantiate("Effects/PF_StelePiece", templates);
+    root->SetActive(true);
+}
+
+void GameScene::BuildTutorial() {
+    GameObject* root = GameObject::Create("TutorialManager");
+    root->SetLayer(UILayer);
+    tutorial = root->AddComponent<TutorialManager>();
+    engine::UILayout::Apply("UI/TutorialOverlay", root);
+    tutorial->Root = engine::UILayout::FindObject(root, "Root");
+    tutorial->Dim = engine::UILayout::FindObject(root, "Root/Dim");
+    tutorial->Arrow = engine::UILayout::FindObject(root, "Root/Arrow");
+    tutorial->Finger = engine::UILayout::FindObject(root, "Root/Finger");
+    tutorial->TalkBox = engine::UILayout::FindObject(root, "Root/TalkBox");
+    tutorial->TalkText = Widget<engine::UILabel>(root, "Root/TalkBox/Text");
+    tutorial->Character = engine::UILayout::FindObject(root, "Root/TalkBox/Character");
+    tutorial->Btn_Next = engine::UILayout::FindObject(root, "Root/TalkBox/Btn_Next");
+    tutorial->Btn_Skip = engine::UILayout::FindObject(root, "Root/TalkBox/Btn_Skip");
+    tutorial->PF_Mask = engine::UILayout::Instantiate("UI/PF_Mask", templates);
+    TutorialData pages = TutorialData::Load();
+    tutorial->List_TutoInfo = std::move(pages.pages);
+    tutorial->List_Tutorial_Target = std::move(pages.targets);
+}
+
+void GameScene::BuildHudBoosters(GameObject* root) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string button = "Bottom/C_Item" + std::to_string(i + 1);
+        // The stock number; its badge below it shows and hides with it.
+        hud->List_CashItemLabel.emplace_back(Widget<engine::UILabel>(root, button + "/Count"));
+        hud->List_CashItemPlus.emplace_back(engine::UILayout::FindObject(root, button + "/Plus"));
+        hud->List_CashItem.emplace_back(engine::UILayout::FindObject(root, button + "/Lock"));
+        hud->List_CashItemUnLockEffect.emplace_back(engine::UILayout::FindObject(root, button + "/Glow"));
+    }
+    hud->List_CashItemUnLock = {kHammerStage, kBombStage, kLightningStage};
+    hud->PF_Cash_Hammer = engine::UILayout::Instantiate("UI/PF_Cash_Hammer", templates);
+    hud->PF_Cash_Bomb = engine::UILayout::Instantiate("UI/PF_Cash_Bomb", templates);
+    hud->PF_Cash_Thunder = engine::UILayout::Instantiate("UI/PF_Cash_Thunder", templates);
 }

@@ -2,8 +2,8 @@
 // registered by GameLibrary): the game root (GameManager) with the world record, the two
 // cameras, the object pool, the piece and panel factories with their templates
 // (data/Config), the effect service, the sound service, the HUD laid out on the screen, the
-// popup stack with the stand-ins the board opens (goal popup 6, continue offer 4), the
-// tutorial overlay, the goal keeper, the reward balloon and the match controller with its
+// popup stack with the goal popup (6), the pause popup (17) and the continue offer's
+// stand-in (4), the tutorial overlay, the goal keeper, the reward balloon and the match controller with its
 // cell template, the runner that plays stages (StageRunner), the screen roots (the title,
 // the world map, the port), the busy and debug overlays, and the notice popup as the
 // SaveNotice (it tells the player their progress could not be saved). The
@@ -47,6 +47,7 @@ class ItemManager;
 class MatchManager;
 class MissionManager;
 class MissionPop;
+class PausePop;
 class ObjectPool;
 class PanelManager;
 class Popup_Manager;
@@ -95,6 +96,7 @@ public:
     engine::Ref<UI_ThreeMatch> hud;
     engine::Ref<Popup_Manager> popups;
     engine::Ref<MissionPop> missionPop;
+    engine::Ref<PausePop> pausePop;
     engine::Ref<GameContinuePop> continueOffer;
     engine::Ref<TutorialManager> tutorial;
     engine::Ref<MissionManager> mission;
@@ -122,6 +124,8 @@ private:
     void BuildParts();
     void BuildCameras();
     void BuildHud();
+    void BuildHudBoosters(engine::GameObject* root);
+    void BuildTutorial();
     void BuildPopups();
     void BuildScreens();
 };

@@ -11,7 +11,6 @@
 namespace {
 // The end-of-stage popups the notice stands in for: clear, continue, game over.
 constexpr int kEndPopups[] = {16, 4, 14};
-constexpr int kGoalPopup = 6;
 
 bool IsEndPopup(int index) {
     for (int i : kEndPopups) {
@@ -34,6 +33,7 @@ void StageRunner::GameStart(int stage) {
 void StageRunner::StopStage() {
     StopCoroutine(m_Starting);
     m_Playing = false;
+    m_Started = false;
     if (m_Notice) m_Notice->SetActive(false);
 }
 
@@ -49,21 +49,19 @@ engine::Co StageRunner::Co_BeginStage(int stage) {
         co_return;
     }
     if (!match->StartGame(stage)) co_return;
-    m_Stage = stage;
-    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(false);
     // The goal popup shows the goals; its close starts the stage's tutorial and play.
-    co_await engine::WaitForSeconds(GoalPopupSeconds);
-    Popup_Manager* popups = Popup_Manager::INSTANCE();
-    if (!popups->popup_stack.empty() && popups->popup_stack.back() == kGoalPopup) popups->Popup_Pop();
-    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->StartUI_Animation(false);
-    m_Playing = true;
-    match->TutorialCheck();
+    m_Stage = stage;
+    m_Started = true;
 }
 
 void StageRunner::Update() {
-    if (!m_Playing) return;
     const MatchManager* match = MatchManager::Instance;
     if (match == nullptr) return;
+    if (m_Started && match->m_MatchState == MatchState::Playing) {
+        m_Started = false;
+        m_Playing = true;
+    }
+    if (!m_Playing) return;
     const bool cleared = match->m_MatchState == MatchState::GameClear;
     if (!cleared && match->m_MatchState != MatchState::GameFail) return;
     // The board's end-of-stage popup opens first; the notice then takes its place.

@@ -1,9 +1,9 @@
-// Plays stages until the stage's own popups exist: the game manager's GameStart hands the
-// stage to BeginStage, which starts it and stands in for the goal popup (its placeholder
-// closes by itself after GoalPopupSeconds and play begins); at the end of a stage it stands
-// in for the clear, continue and game-over popups: once the popup the board opened is up,
-// it closes it and shows one notice over the board instead; a click on it plays the next
-// stage after a clear, the same stage again after a failure.
+// Plays stages until the end-of-stage popups exist: the game manager's GameStart hands the
+// stage to BeginStage, which starts it (the board opens the goal popup; its close begins the
+// play); at the end of a stage it stands in for the clear, continue and game-over popups:
+// once the popup the board opened is up, it closes it and shows one notice over the board
+// instead; a click on it plays the next stage after a clear, the same stage again after a
+// failure.
 //
 // Decision of this build: the notice's next stage is the following stage when the world
 // record lists it, else stage 1 again.
@@ -21,8 +21,6 @@ class UILabel;
 
 class StageRunner : public engine::Component {
 public:
-    static constexpr float GoalPopupSeconds = 0.5f;
-
     // The end-of-stage notice (laid out by the scene builder; may be missing).
     engine::Ref<engine::GameObject> m_Notice;
     engine::Ref<engine::UILabel> m_NoticeTitle;
@@ -31,7 +29,7 @@ public:
 
     // Starts stage `stage` (1-based) one frame from now (GameManager::GameStart).
     void GameStart(int stage);
-    // Starts the stage now and plays its goal popup's part (GameManager::GameStart's end).
+    // Starts the stage now; play begins when its goal popup closes (GameManager::GameStart's end).
     void BeginStage(int stage);
     // Ends what the runner does for the stage in play (a new start is coming).
     void StopStage();
@@ -54,6 +52,7 @@ private:
     int m_Stage = 0;
     int m_NextStage = 0;
     bool m_Playing = false;
+    bool m_Started = false;  // started, waiting for the goal popup to close
     engine::CoHandle m_Starting;
 };
 

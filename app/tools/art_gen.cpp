@@ -19,6 +19,7 @@ void DrawBoardAtlas(Writer& w);
 void DrawUiAtlas(Writer& w);
 void DrawObstacleAtlas(Writer& w);
 void DrawStagePieceAtlas(Writer& w);
+void DrawHudAtlas(Writer& w);
 void DrawEffectsAtlas(Writer& w);
 void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
@@ -38,6 +39,7 @@ const AtlasFamily kAtlases[] = {
     {"UI", art::DrawUiAtlas},
     {"Obstacles", art::DrawObstacleAtlas},
     {"StagePieces", art::DrawStagePieceAtlas},
+    {"Hud", art::DrawHudAtlas},
     {"Effects", art::DrawEffectsAtlas},
     {"Map", art::DrawMapAtlas},
     {"Title", art::DrawTitleAtlas},

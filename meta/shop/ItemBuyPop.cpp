@@ -3,25 +3,18 @@
 #include "meta/shop/PopupParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
-#include "platform/core/StaticResets.h"
 #include "platform/ui/UILabel.h"
 #include "services/AdManager.h"
 #include "shell/stage/Analytics.h"
 #include "shell/stage/PopupClose.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/UI_ThreeMatch.h"
 #include "storage/TableDataManager.h"
 
 namespace {
-const int kReset = engine::StaticResets::Register("ItemBuyPop", [] { ItemBuyPop::ResetStatics(); });
 constexpr int kShop = 2;
 }  // namespace
-
-void ItemBuyPop::ResetStatics() {
-    (void)kReset;
-    RequestedKind = nullptr;
-    CashItemUpdate = nullptr;
-}
 
 void ItemBuyPop::Bind() {
     if (m_Bound) return;
@@ -40,7 +33,9 @@ void ItemBuyPop::Bind() {
 
 void ItemBuyPop::Init() {
     Bind();
-    if (RequestedKind) itemkind = RequestedKind();
+    if (const UI_ThreeMatch* hud = UI_ThreeMatch::Instance; hud != nullptr && hud->ItemBuyKind != CashItem::None) {
+        itemkind = static_cast<int>(hud->ItemBuyKind);
+    }
     if (itemkind < 0 || itemkind > 2) {
         engine::Log::Error("ItemBuyPop: no booster " + std::to_string(itemkind) + "; the hammer is offered");
         itemkind = 0;
@@ -65,7 +60,7 @@ void ItemBuyPop::Init() {
 }
 
 void ItemBuyPop::Refresh() const {
-    if (CashItemUpdate) CashItemUpdate(itemkind);
+    if (UI_ThreeMatch* hud = UI_ThreeMatch::Instance) hud->CashItemUpdate(itemkind);
 }
 
 void ItemBuyPop::itembuy() {

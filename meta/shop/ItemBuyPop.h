@@ -1,9 +1,8 @@
 // The booster-buy popup (popup 15), pushed by the stage's HUD when the player picks a
-// booster that has run out: three of that booster for gold (BuyPrice row kind + 4), or one
+// booster that has run out (UI_ThreeMatch::ItemBuyKind; itemkind when there is no HUD): three of that booster for gold (BuyPrice row kind + 4), or one
 // for a rewarded video. With too little gold the shop opens above it and nothing is spent.
 // Layout: data/UI/ItemBuyPop.json.
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -21,11 +20,6 @@ public:
     static constexpr int GoldBuyCount = 3;
     static constexpr int AdBuyCount = 1;
 
-    // The booster the HUD asks for (0 hammer, 1 bomb, 2 lightning) and the refresh of its
-    // button, filled in by the stage's HUD.
-    static inline std::function<int()> RequestedKind;
-    static inline std::function<void(int)> CashItemUpdate;
-
     int itemkind = 0;
     engine::Ref<engine::UILabel> titletxt;
     engine::Ref<engine::UILabel> itemname;
@@ -42,7 +36,6 @@ public:
     void EndAdCallback(bool success);
     void BackButtonClick() override;
 
-    static void ResetStatics();
     static void RegisterMethods();
 
 private:

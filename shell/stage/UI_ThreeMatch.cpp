@@ -4,36 +4,40 @@
 
 #include "match/Board.h"
 #include "match/MatchManager.h"
+#include "match/MissionManager.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/Item.h"
+#include "pieces/NormalItem.h"
+#include "pieces/RingPanel.h"
+#include "effects/ParticleManager.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Recorder.h"
-#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteAtlas.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UISprite.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UIAnchor.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "shell/stage/GameRoot.h"
-#include "shell/stage/GoalItem.h"
 #include "shell/stage/ObjectPool.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
+#include "shell/stage/TutorialManager.h"
 
 namespace {
 constexpr int kMissionStageStart = 10000;
-constexpr MissionKind kScoreKind = MissionKind::Score;
-
-// Slot positions on the goal bar by the number of goals, in the bar's units (2 pixels of
-// the UI root each).
-constexpr float kGoalBarUnit = 2.0f;
-constexpr int kPausePopup = 17;
-const std::vector<std::vector<float>> kGoalSlotX = {{0.0f}, {-30.0f, 30.0f}, {-50.0f, 0.0f, 50.0f},
-                                                    {-60.0f, -20.0f, 20.0f, 60.0f}};
 
 const engine::Color kMoveColor = engine::Color::white();
 const engine::Color kMoveOutline = engine::Color::FromBytes(0, 80, 180);
-const engine::Color kScoreDone = engine::Color::FromBytes(150, 150, 150);
+
+// Screens taller than these height-to-width ratios show the top bar a little lower (past a
+// notch or a rounded corner) and the bottom bar a little higher.
+constexpr float kWideRatio = 2.0f;
+constexpr float kUltraWideRatio = 2.15f;
+
+// Pool sizes made in advance: flying goal pictures and floating scores.
+constexpr int kFlyingPictures = 40;
+constexpr int kScoreTexts = 81;
 
 void SetShown(engine::GameObject* obj, bool shown) {
     if (obj != nullptr) obj->SetActive(shown);
@@ -47,6 +51,55 @@ void UI_ThreeMatch::Awake() {
 
 void UI_ThreeMatch::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void UI_ThreeMatch::OnEnable() {
+    // The safe area: only on screens longer than 2:1 the bars move in from the edges.
+    const float ratio = static_cast<float>(engine::Screen::height()) /
+                        static_cast<float>(std::max(1, engine::Screen::width()));
+    if (ratio >= kWideRatio) {
+        const bool ultra = ratio >= kUltraWideRatio;
+        for (engine::UIAnchor* anchor : gameObject()->GetComponentsInChildren<engine::UIAnchor>(true)) {
+            if (anchor->gameObject()->name() == "Top") anchor->relativeOffset = engine::Vector2(0.0f, ultra ? -0.08f : -0.02f);
+            if (anchor->gameObject()->name() == "Bottom") anchor->relativeOffset = engine::Vector2(0.0f, 0.02f);
+        }
+    }
+    if (!m_PoolsMade) CreatePools();
+}
+
+void UI_ThreeMatch::CreatePools() {
+    ObjectPool* pool = ObjectPool::Instance;
+    if (pool == nullptr) return;
+    m_PoolsMade = true;
+    // Where the third mark sits as laid out, read before any stage moves it.
+    if (Score3_trm) star3_Pos_x = Score3_trm->transform()->localPosition.x;
+    // Two goal-start effects per slot, named after their slot (0-3 and 4-7).
+    for (int i = 0; i < 8 && PF_GetStarEffect2; ++i) {
+        engine::GameObject* effect = engine::GameObject::Instantiate(PF_GetStarEffect2.get(), gameObject());
+        effect->SetName("OnlyMissionEffect" + std::to_string(i));
+        effect->SetActive(false);
+        MissionStartEffect.emplace_back(effect);
+    }
+    if (PF_GetMissionItem) pool->CreatePool(PF_GetMissionItem.get(), kFlyingPictures);
+    if (PF_ScoreText) pool->CreatePool(PF_ScoreText.get(), kScoreTexts);
+}
+
+engine::GameObject* UI_ThreeMatch::FromPool(const engine::Ref<engine::GameObject>& templ) {
+    ObjectPool* pool = ObjectPool::Instance;
+    if (!templ || pool == nullptr) return nullptr;
+    return pool->GetObject(templ.get(), transform());
+}
+
+void UI_ThreeMatch::Restore(engine::GameObject* obj) {
+    if (obj != nullptr && ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(obj);
+}
+
+void UI_ThreeMatch::StartUI() { SetShown(ThreeMatch_Obj.get(), true); }
+
+void UI_ThreeMatch::EndUI() { SetShown(ThreeMatch_Obj.get(), false); }
+
+int UI_ThreeMatch::StageNumber() const {
+    return MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : 0;
 }
 
 // ---- labels ----
@@ -66,14 +119,48 @@ void UI_ThreeMatch::PopLabel(engine::UILabel* label, float peak, float up, float
 void UI_ThreeMatch::UI_Init() {
     engine::RecordCall("UI_ThreeMatch", "UI_Init");
     if (engine::UILabel* stage = Stage.get()) {
-        const int index = MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : 0;
+        const int index = StageNumber();
         std::string text = std::to_string(index > kMissionStageStart ? index % 10 : index);
         if (index > kMissionStageStart) text.insert(text.begin(), 'S');
         stage->SetText(text);
     }
+    // The flights of the previous play never reach this play's bar.
+    ++m_Play;
+    for (const engine::Ref<engine::GameObject>& picture : m_Flying) Restore(picture.get());
+    m_Flying.clear();
+    std::fill(MissionCount.begin(), MissionCount.end(), 0);
+
+    // Boosters: locks and unlock glows by stage, the stock on each button, the first-use glows.
+    const int stage = StageNumber();
+    for (std::size_t i = 0; i < List_CashItemUnLock.size(); ++i) {
+        if (i < List_CashItem.size()) SetShown(List_CashItem[i].get(), stage < List_CashItemUnLock[i]);
+        if (i < List_CashItemUnLockEffect.size()) {
+            SetShown(List_CashItemUnLockEffect[i].get(), stage == List_CashItemUnLock[i]);
+        }
+    }
+    for (int i = 0; i < 3; ++i) CashItemUpdate(i);
     CashUseCnt = {};
-    m_SkipButtonShown = false;
+    if (const GameRoot* root = GameRoot::Instance) {
+        const bool used[3] = {root->m_GameData.ItemTutorial1, root->m_GameData.ItemTutorial2,
+                              root->m_GameData.ItemTutorial3};
+        for (std::size_t i = 0; i < 3 && i < List_CashItemUnLockEffect.size(); ++i) {
+            if (used[i]) SetShown(List_CashItemUnLockEffect[i].get(), false);
+        }
+    }
+    // A selection of the previous play is cleared with its raised button and touch routing.
+    if (SelectCashItem != CashItem::None) RaiseSelectedButton(false);
+    SelectCashItem = CashItem::None;
+    if (MatchManager* match = MatchManager::Instance; match != nullptr && match->m_TouchState == TouchState::CashItemUse) {
+        match->SetTouchState(TouchState::Switching);
+    }
+    m_CashScenes = 0;
+
+    SetShown(UI_Block.get(), false);
+    SetShown(UI_JellyMonText.get(), false);
     m_JellyMonSelectShown = false;
+    SetSkipButtonState(false);
+    // A tutorial page of the previous play goes with it.
+    if (TutorialManager* tutorial = TutorialManager::Instance) tutorial->StopForRestart();
 }
 
 void UI_ThreeMatch::MoveLimitSetting(int cnt) {
@@ -84,6 +171,10 @@ void UI_ThreeMatch::MoveLimitSetting(int cnt) {
 
 void UI_ThreeMatch::MoveWarning() {
     engine::RecordCall("UI_ThreeMatch", "MoveWarning");
+    if (engine::GameObject* warning = FromPool(PF_MoveWarning)) {
+        warning->transform()->localPosition = engine::Vector3::zero();
+        warning->transform()->localScale = engine::Vector3::one();
+    }
     if (engine::UILabel* moves = MoveLabel.get()) {
         moves->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
         moves->outlineColor = engine::Color::black();
@@ -112,7 +203,9 @@ engine::Co UI_ThreeMatch::CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::
             co_await engine::NextFrame();
         } while (step.IsActive());
         if (!moves) break;
-        moves->SetText(std::to_string(_prvTotalcnt + i + 1));
+        // Each step shows the running total: the previous total plus the moves added so far.
+        m_ShownMoves = _prvTotalcnt + i + 1;
+        moves->SetText(std::to_string(m_ShownMoves));
         moves->transform()->localScale = engine::Vector3::one();
     }
     m_ShownMoves = _prvTotalcnt + cnt;
@@ -156,8 +249,12 @@ void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
     engine::RecordCall("UI_ThreeMatch", "ScoreUpdate");
     m_ShownScore = score;
     PopLabel(ScoreLabel.get(), 1.2f, 0.07f, 0.03f, std::to_string(score));
+    // Without a third-star score there is nothing to divide by: the gauge stays empty.
     const ::Stage* stage = MatchManager::Instance != nullptr ? MatchManager::Instance->m_CSD.get() : nullptr;
-    if (stage == nullptr || stage->scoreStar3 == 0) return;
+    if (stage == nullptr || stage->scoreStar3 == 0) {
+        SetGaugeFill(0.0f);
+        return;
+    }
     const float x = static_cast<float>(score) / static_cast<float>(stage->scoreStar3);
     const struct {
         engine::GameObject* star;
@@ -168,214 +265,83 @@ void UI_ThreeMatch::ScoreUpdate(int score, bool init) {
                  {Star3.get(), x >= 1.0f, "star3"}};
     for (const auto& s : stars) {
         if (s.star == nullptr || !s.reached || s.star->activeSelf()) continue;
+        if (StarGaugeSetting) {
+            if (auto* sparkle = ObjectPool::Instance != nullptr && PF_GetStarEffect
+                                    ? ObjectPool::Instance->GetObject<ParticleManager>(PF_GetStarEffect.get(), transform())
+                                    : nullptr) {
+                sparkle->Play(s.star->transform()->position(), 0, -2.0f);
+            }
+        }
         if (!init) SoundManager::Instance()->PlayEffect(s.clip, false, 1.0f);
         s.star->SetActive(true);
     }
     SetGaugeFill(x * Start3_Gauge_Percent);
 }
 
-void UI_ThreeMatch::ScoreText(int Score, engine::Vector3 pos, ColorType type) {
-    engine::RecordCall("UI_ThreeMatch", "ScoreText");
-    engine::Recorder<ScoreTextCall>::Add({Score, pos, type});
-}
-
-// ---- goals ----
-
-void UI_ThreeMatch::MissionInit(std::vector<MissionInfo> listInfo, bool isScoreMission) {
-    engine::RecordCall("UI_ThreeMatch", "MissionInit");
-    for (const engine::Ref<GoalItem>& slot : m_ListGoalItem) SetShown(slot ? slot->gameObject() : nullptr, false);
-    if (isScoreMission) {
-        if (engine::UILabel* line = m_ScoreMission.get()) {
-            line->SetText(std::to_string(listInfo.empty() ? 0 : listInfo.front().count) + " Score");
-            line->SetColor(engine::Color::white());
-            line->gameObject()->SetActive(true);
-        }
-        SetShown(m_ScoreClearCheck.get(), false);
-        return;
-    }
-    SetShown(m_ScoreMission ? m_ScoreMission->gameObject() : nullptr, false);
-    SetShown(m_ScoreClearCheck.get(), false);
-    const std::size_t shown = std::min(listInfo.size(), m_ListGoalItem.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        GoalItem* slot = m_ListGoalItem[i].get();
-        if (slot == nullptr) continue;
-        slot->gameObject()->SetActive(true);
-        slot->SetInfo(listInfo[i], static_cast<int>(i));
-    }
-    if (shown == 0 || shown > kGoalSlotX.size()) return;
-    for (std::size_t i = 0; i < shown; ++i) {
-        if (GoalItem* slot = m_ListGoalItem[i].get()) {
-            slot->transform()->localPosition = engine::Vector3(kGoalSlotX[shown - 1][i] * kGoalBarUnit, 0.0f, 0.0f);
-        }
-    }
-}
-
-void UI_ThreeMatch::MissionUpdate(int index, MissionInfo info) {
-    engine::RecordCall("UI_ThreeMatch", "MissionUpdate");
-    if (info.kind == kScoreKind) {
-        if (info.count > 0) return;
-        if (m_ScoreMission) m_ScoreMission->SetColor(kScoreDone);
-        SetShown(m_ScoreClearCheck.get(), true);
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(m_ListGoalItem.size())) return;
-    GoalItem* slot = m_ListGoalItem[static_cast<std::size_t>(index)].get();
-    if (slot == nullptr) return;
-    slot->SetLabel(info.count, false);
-    engine::Transform& t = *slot->transform();
-    engine::Tween::Kill(t);
-    t.localScale = engine::Vector3::one();
-    engine::Sequence pop = engine::Sequence::Create();
-    pop.Append(engine::Tween::DOScale(t, 1.4f, 0.1f)).Append(engine::Tween::DOScale(t, 1.0f, 0.05f));
-}
-
-engine::Vector3 UI_ThreeMatch::BoardToHud(const engine::Vector3& world) const {
-    const GameRoot* game = GameRoot::Instance;
-    engine::Vector3 p = world;
-    if (game != nullptr && game->MatchCamera && game->UICamera) {
-        engine::Vector3 screen = game->MatchCamera->WorldToScreenPoint(world);
-        screen.z = 0.0f;
-        p = game->UICamera->ScreenToWorldPoint(screen);
-    }
-    p.z = 0.0f;
-    return p;
-}
-
-engine::Co UI_ThreeMatch::Co_FlyToSlot(engine::Ref<engine::GameObject> picture, engine::Vector3 start, int index,
-                                       int sequence, std::function<void()> action) {
-    engine::Ref<GoalItem> slot = m_ListGoalItem[static_cast<std::size_t>(index)];
-    const engine::Vector3 end = slot ? slot->transform()->position() : start;
-    engine::Vector3 control(0.9f, (end.y + start.y) * 0.5f, 0.0f);
-    if (const GameRoot* game = GameRoot::Instance; game != nullptr && game->UICamera) {
-        const engine::Vector3 cam = game->UICamera->transform()->position();
-        control = control + engine::Vector3(cam.x, cam.y, 0.0f);
-    }
-    float t = 0.0f;
-    float speed = std::max(0.0f, 0.02f - 0.003f * static_cast<float>(sequence));
-    for (;;) {
-        speed += engine::Time::deltaTime() * 0.01f;
-        t += speed;
-        if (picture) {
-            const float u = std::min(t, 1.0f);
-            const engine::Vector3 a = start + (control - start) * u;
-            const engine::Vector3 b = control + (end - control) * u;
-            engine::Transform* pt = picture->transform();
-            pt->localEulerAngles = engine::Vector3(0.0f, 0.0f, t * 360.0f);
-            pt->SetPosition(a + (b - a) * u);
-        }
-        if (t > 1.0f) break;
-        co_await engine::NextFrame();
-    }
-    if (picture && ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(picture.get());
-    if (action) action();
-}
-
-engine::Co UI_ThreeMatch::GetMissionItemAnim(engine::Ref<engine::GameObject> target, int index, MissionKind kind,
-                                             int sequence, bool scale, MissionInfo* _Mission,
-                                             std::function<void()> action) {
-    engine::RecordCall("UI_ThreeMatch", "GetMissionItemAnim");
-    const bool slotExists = index >= 0 && index < static_cast<int>(m_ListGoalItem.size()) &&
-                            m_ListGoalItem[static_cast<std::size_t>(index)];
-    const GameRoot* game = GameRoot::Instance;
-    const bool canFly = slotExists && PF_GetMissionItem && ObjectPool::Instance != nullptr && target &&
-                        game != nullptr && game->MatchCamera && game->UICamera;
-    if (!canFly) {
-        co_await engine::NextFrame();
-        if (action) action();
-        co_return;
-    }
-    // While many pictures of the slot are in the air, every second further hit only lowers
-    // the shown count (as long as it shows 5 or more).
-    const std::size_t slot = static_cast<std::size_t>(index);
-    if (MissionCount[slot] > MaxMissionFlights) {
-        MissionOnOff[slot] = !MissionOnOff[slot];
-        if (!MissionOnOff[slot] && _Mission != nullptr && _Mission->count >= 5) {
-            _Mission->count -= 1;
-            co_return;
-        }
-    }
-    MissionCount[slot] += 1;
-    engine::GameObject* picture = ObjectPool::Instance->GetObject(PF_GetMissionItem.get(), transform());
-    const engine::Vector3 start = BoardToHud(target->transform()->position());
-    picture->transform()->localScale = engine::Vector3::one();
-    picture->transform()->localEulerAngles = engine::Vector3::zero();
-    picture->transform()->SetPosition(start);
-    if (auto* sprite = picture->GetComponentInChildren<engine::UISprite>()) {
-        const std::string name = GoalItem::GetMissionSpriteName(kind);
-        sprite->SetSpriteName(engine::SpriteAtlas::Exists(name) ? name : std::string());
-    }
-    engine::Ref<engine::GameObject> flying(picture);
-    if (scale) {
-        engine::Tween::DOScale(*picture->transform(), 1.5f, 0.2f).SetLoops(2, engine::LoopType::Yoyo);
-        co_await engine::WaitForSeconds(0.2f);
-    }
-    co_await Co_FlyToSlot(flying, start, index, sequence, std::move(action));
-}
-
-engine::Co UI_ThreeMatch::GetMissionItemAnim_Stele(engine::Ref<engine::GameObject> target, int index,
-                                                   MissionKind kind, int sequence, bool scale, int steletype,
-                                                   std::function<void()> action) {
-    engine::RecordCall("UI_ThreeMatch", "GetMissionItemAnim_Stele");
-    co_await engine::NextFrame();
-    if (action) action();
-}
-
 // ---- the rest of the HUD's contract ----
-
-void UI_ThreeMatch::SetSkipButtonState(bool isOn) {
-    engine::RecordCall("UI_ThreeMatch", "SetSkipButtonState");
-    m_SkipButtonShown = isOn;
-}
-
-void UI_ThreeMatch::ShufflingText() { engine::RecordCall("UI_ThreeMatch", "ShufflingText"); }
-
-void UI_ThreeMatch::BonusTime() { engine::RecordCall("UI_ThreeMatch", "BonusTime"); }
-
-engine::Co UI_ThreeMatch::Co_BonusTimeEffect(engine::Ref<Board> board, bool truckbonus) {
-    engine::RecordCall("UI_ThreeMatch", "Co_BonusTimeEffect");
-    co_await engine::NextFrame();
-}
-
-void UI_ThreeMatch::ComboText(int combo) {}
 
 void UI_ThreeMatch::VisibleAdRewardBox() { engine::RecordCall("UI_ThreeMatch", "VisibleAdRewardBox"); }
 
 void UI_ThreeMatch::JellyMon_Select(bool show) {
     engine::RecordCall("UI_ThreeMatch", "JellyMon_Select");
     m_JellyMonSelectShown = show;
+    SetShown(UI_Block.get(), show);
+    SetShown(UI_JellyMonText.get(), show);
 }
 
-void UI_ThreeMatch::CashItemUse(Board* cell) {
-    engine::RecordCall("UI_ThreeMatch", "CashItemUse");
-    engine::Recorder<CashItemUsed>::Add({cell});
+void UI_ThreeMatch::setCheatClearClick() {
+    engine::RecordCall("UI_ThreeMatch", "setCheatClearClick");
+    MatchManager* match = MatchManager::Instance;
     AbilityManager* abilities = AbilityManager::Instance;
-    const CashItem booster = SelectCashItem;
-    if (cell == nullptr || abilities == nullptr || booster == CashItem::None) return;
-    if (booster == CashItem::Lightning && (!cell->m_Item || cell->m_Item->m_Color == ColorType::None)) return;
-    switch (booster) {
-        case CashItem::Hammer: StartCoroutine(abilities->Hammer(cell, [] {})); break;
-        case CashItem::Bomb: StartCoroutine(abilities->CrossBomb(cell, [] {})); break;
-        case CashItem::Lightning: StartCoroutine(abilities->ColorThunder(cell, [] {})); break;
-        default: return;
+    if (match == nullptr || abilities == nullptr || match->m_StepType != StepType::Wait) return;
+    Item::Swap_A = nullptr;
+    Item::Swap_B = nullptr;
+    for (Board* cell : match->m_ListBoard) {
+        Item* item = cell->IsItemExist() ? cell->m_Item.get() : nullptr;
+        if (dynamic_cast<NormalItem*>(item) == nullptr) continue;
+        if (!Item::Swap_A) {
+            Item::Swap_A = item;
+        } else {
+            Item::Swap_B = item;
+            break;
+        }
     }
-    CashUseCnt[static_cast<std::size_t>(booster)] += 1;
-    SelectCashItem = CashItem::None;
-    if (MatchManager* match = MatchManager::Instance) match->SetTouchState(TouchState::Switching);
+    // A board without two plain pieces has no pair to burst from.
+    if (!Item::Swap_A || !Item::Swap_B) return;
+    abilities->Ability_Cheat(Item::Swap_A->m_Board.get(), nullptr);
 }
-
-void UI_ThreeMatch::setCheatClearClick() { engine::RecordCall("UI_ThreeMatch", "setCheatClearClick"); }
 
 void UI_ThreeMatch::ButtonClick(engine::GameObject* obj) {
     if (obj == nullptr) return;
     engine::RecordCall("UI_ThreeMatch", "ButtonClick");
-    const MatchManager* match = MatchManager::Instance;
+    MatchManager* match = MatchManager::Instance;
     const bool waiting = match != nullptr && match->m_StepType == StepType::Wait;
-    if (obj->name() == "Pause") {
+    const std::string& name = obj->name();
+    if (name == "SkipButton") {
+        SetSkipButtonState(false);
+        if (match != nullptr) match->SkipBonusTime();
+    } else if (name == "Pause") {
         Popup_Manager* popups = Popup_Manager::INSTANCE();
         const bool cleared = match != nullptr && match->m_MatchState == MatchState::GameClear;
         if (waiting || (cleared && popups->popup_stack.empty())) {
-            popups->popup_index = kPausePopup;
+            popups->popup_index = PausePopup;
             popups->Popup_Push();
+        }
+    } else if (name == "Button_Start") {
+        if (waiting) match->StartGame();
+    } else if (name == "Button_End") {
+        if (waiting) {
+            if (MissionManager* mission = MissionManager::Instance) mission->m_FailType = FailType::Limit_Move;
+            match->SetMatchState(MatchState::GameFail);
+        }
+    } else if (name == "C_Item1" || name == "C_Item2" || name == "C_Item3") {
+        const auto booster = static_cast<CashItem>(name.back() - '1');
+        if (SelectCashItem == booster) {
+            CashItemSelect(CashItem::None);
+        } else {
+            m_PressedButton = obj;
+            CashItemSelect(booster);
+            m_PressedButton = nullptr;
         }
     }
 }

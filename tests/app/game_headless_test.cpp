@@ -32,8 +32,8 @@ TEST(GameHeadless, RunsTheStageForTheFramesAskedFor) {
     const GameRun run = RunGame("--headless --stage 2 --frames 90");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("scene \"Threematch\" loaded"), std::string::npos) << run.output;
-    // The goal popup's stand-in has closed after half a second: the stage is in play.
-    EXPECT_NE(run.output.find("game: headless, stage 2 after 90 frames: Playing"), std::string::npos) << run.output;
+    // Nobody closes the goal popup: the stage waits for its play to begin.
+    EXPECT_NE(run.output.find("game: headless, stage 2 after 90 frames: PrepareGame"), std::string::npos) << run.output;
 }
 
 TEST(GameHeadless, RefusesACommandLineItCannotRead) {

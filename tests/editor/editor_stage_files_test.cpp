@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "shell/GameScene.h"
 #include "shell/StageRunner.h"
+#include "shell/stage/MissionPop.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIToggle.h"
@@ -190,6 +191,9 @@ TEST_F(EditorTest, PlayStartsTheEditedStageInTheGameAndTheBackKeyReturns) {
     manager->PlayGame();
     backend->Step(3);  // the game's scene loads, then its runner starts the stage
     ASSERT_EQ(engine::SceneManager::activeSceneName(), GameScene::SceneName);
+    // The stage opens with its goal popup; Play starts it.
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->missionPop->shown(); }));
+    GameScene::Instance->missionPop->Click_MissionPop();
     ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
     const MatchManager* match = GameScene::Instance->match.get();
     EXPECT_EQ(match->m_StageIndex, kTest);
@@ -257,6 +261,8 @@ TEST_F(EditorTest, ASecuredStageOpensRestoredAndIsWrittenSecuredAsItWas) {
 TEST_F(EditorTest, AfterThePlayedStageEndsAClickOnItsNoticeReturnsToTheEditor) {
     ASSERT_NE(Open(kTest), nullptr);
     manager->PlayGame();
+    ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->missionPop->shown(); }));
+    GameScene::Instance->missionPop->Click_MissionPop();
     ASSERT_TRUE(backend->RunUntil([] { return GameScene::Instance && GameScene::Instance->runner->IsPlaying(); }));
     GameScene::Instance->match->SetMatchState(MatchState::GameFail);  // no failure reason: no popup
     backend->Step(2);

@@ -47,6 +47,8 @@ protected:
         backend->Step(2);  // the store is ready
         Save().MyGold = 0;
         Save().MyItemCnt = {0, 0, 0};
+        // A player past the first play (a full popup's close would start the next stage).
+        Save().GamePlayFirst = false;
         TableDataManager& t = *TableDataManager::Instance();
         t.Load_LocalizingTable();
         t.Load_DailyReward();
@@ -171,22 +173,24 @@ TEST_F(EconomyTest, TheAdFreeOfferBuysTheRemovalWhichClosesItAndCoversTheShopsRo
 }
 
 TEST_F(EconomyTest, ABoosterForGoldNeedsItsPriceAndOpensTheShopWithout) {
-    ItemBuyPop::RequestedKind = [] { return 0; };
-    const int price = TableDataManager::Instance()->m_buyprice[4].buyprice;
+    scene->hud->ItemBuyKind = CashItem::Bomb;  // as the HUD asks for it
+    const int price = TableDataManager::Instance()->m_buyprice[5].buyprice;
     Save().MyGold = price - 1;
     ItemBuyPop* buy = Open<ItemBuyPop>(ItemBuyPop::Index);
     ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->itemkind, 1);
     EXPECT_EQ(buy->itemprice, price);
     engine::Recorders::ClearAll();
     buy->itembuy();
     EXPECT_EQ(Save().MyGold, price - 1);
-    EXPECT_EQ(Save().MyItemCnt[0], 0);
+    EXPECT_EQ(Save().MyItemCnt[1], 0);
     EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{ShopPop::Index});
     // Exactly the price buys three and leaves nothing.
     Save().MyGold = price;
     buy->itembuy();
     EXPECT_EQ(Save().MyGold, 0);
-    EXPECT_EQ(Reloaded().MyItemCnt[0], ItemBuyPop::GoldBuyCount);
+    EXPECT_EQ(Reloaded().MyItemCnt[1], ItemBuyPop::GoldBuyCount);
+    EXPECT_EQ(scene->hud->List_CashItemLabel[1]->text(), std::to_string(ItemBuyPop::GoldBuyCount));
 }
 
 TEST_F(EconomyTest, TheDailyRewardPaysTheDrawnRowAtCloseByTheNewestStage) {

@@ -126,12 +126,17 @@ TEST_F(BoosterTest, TheHudRefusesTheLightningOnAColourlessCellAndKeepsItSelected
     EXPECT_EQ(hud->CashUseCnt[2], 0);
     EXPECT_EQ(Letter(Cell(3, 3)), 'w');
 
-    // On a coloured piece it goes off and is spent; the touch goes back to swapping.
+    // On a coloured piece it is spent at once (the touch goes back to swapping) and goes
+    // off when the cloud's scene strikes.
     hud->CashItemUse(Cell(0, 0));
-    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 1);
     EXPECT_EQ(hud->SelectCashItem, CashItem::None);
-    EXPECT_EQ(hud->CashUseCnt[2], 1);
     EXPECT_EQ(scene->match->m_TouchState, TouchState::Switching);
+    EXPECT_TRUE(hud->CashItemScenePlaying());
+    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 0);
+    Run(UI_ThreeMatch::ThunderStrike + 0.05f);
+    EXPECT_FALSE(hud->CashItemScenePlaying());
+    EXPECT_EQ(recorded::EffectCount("CashItemEffect"), 1);
+    EXPECT_EQ(hud->CashUseCnt[2], 1);
     Run(3.5f);
     EXPECT_EQ(Count('R'), 0);
 }

@@ -19,6 +19,7 @@
 #include "pieces/Item.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Random.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/StageRunner.h"
 #include "shell/game_fixture.h"
 
@@ -59,7 +60,8 @@ protected:
         engine::Random::InitState(gametest::kSeed);
         scene = GameScene::LoadNow();
         if (scene == nullptr) return;
-        scene->runner->GameStart(1);
+        scene->tutorial->List_TutoInfo.clear();  // no overlay over the board
+        gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
         backend.Step(90);
     }
 

@@ -14,6 +14,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/render/SpriteAtlas.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/StageRunner.h"
 #include "shell/game_fixture.h"
 #include "storage/DataManager.h"
@@ -70,7 +71,8 @@ Rgb SpriteCentre(const std::string& name, int screenHalf) {
 // The board after the scripted play: the move (4,4) <-> (5,4) lines up three reds.
 template <class StepFn, class PostFn>
 std::vector<CellPiece> PlayStageOne(GameScene& scene, StepFn step, PostFn post) {
-    scene.runner->GameStart(1);
+    scene.tutorial->List_TutoInfo.clear();  // no tutorial overlay over the board
+    gametest::StartAndPlay(scene, step, 1);
     step(kFramesBeforeMove);
     gametest::Drag(scene, step, post, 4, 4, 5, 4);
     step(kFramesAfterMove);

@@ -30,8 +30,8 @@ protected:
         backend = std::make_unique<engine::HeadlessBackend>();
         engine::Random::InitState(gametest::kSeed);
         scene = GameScene::LoadNow();
-        scene->runner->GameStart(stage);
-        backend->Step(60);
+        gametest::StartAndPlay(*scene, [&](int n) { backend->Step(n); }, stage);
+        backend->Step(30);
     }
     void TearDown() override {
         scene = nullptr;

@@ -31,8 +31,8 @@ TEST(GameBoardMask, NewPiecesShowOnlyOnceTheyAreOnTheBoard) {
     ASSERT_NE(loaded, nullptr);
     GameScene& scene = *loaded;
     ASSERT_TRUE(scene.templatesComplete);
-    scene.runner->GameStart(2);
-    backend.Step(60);
+    gametest::StartAndPlay(scene, [&](int n) { backend.Step(n); }, 2);
+    backend.Step(30);
     MatchManager& match = *scene.match;
     ASSERT_EQ(match.m_StepType, StepType::Wait);
     // The top edge of the board's first row, on the screen.

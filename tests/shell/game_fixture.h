@@ -15,6 +15,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameManager.h"
 #include "shell/GameScene.h"
+#include "shell/StageRunner.h"
+#include "shell/stage/MissionPop.h"
 #include "shell/stage/UI_ThreeMatch.h"
 
 namespace gametest {
@@ -78,6 +80,22 @@ bool Settle(Backend& backend, const GameScene& scene) {
             return true;
         },
         5.0f);
+}
+
+// Closes the goal popup of the stage starting once it shows, as the player does; the play
+// begins when the popup has gone (step(n) runs n frames).
+template <class StepFn>
+void CloseGoalPopup(const GameScene& scene, StepFn step) {
+    for (int i = 0; i < 300 && !(scene.missionPop && scene.missionPop->shown()); ++i) step(1);
+    if (scene.missionPop) scene.missionPop->Click_MissionPop();
+    for (int i = 0; i < 120 && !scene.runner->IsPlaying(); ++i) step(1);
+}
+
+// Starts the stage and closes its goal popup (CloseGoalPopup).
+template <class StepFn>
+void StartAndPlay(const GameScene& scene, StepFn step, int stage) {
+    scene.runner->GameStart(stage);
+    CloseGoalPopup(scene, step);
 }
 
 // A fresh engine state for one play; make the backend after it and the scene after that.

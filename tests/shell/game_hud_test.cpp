@@ -14,6 +14,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITree.h"
 #include "platform/core/Log.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/StageRunner.h"
 #include "shell/stage/GoalItem.h"
 #include "shell/stage/SoundManager.h"
@@ -33,14 +34,16 @@ protected:
         buildErrors = log.Count(engine::LogLevel::Error);
         ASSERT_TRUE(scene->templatesComplete);
         hud = scene->hud;
+        // The first stages' tutorial pages are not what these tests look at.
+        scene->tutorial->List_TutoInfo.clear();
     }
     void TearDown() override {
         scene = nullptr;
         backend.reset();
     }
     void Start(int stage) {
-        scene->runner->GameStart(stage);
-        backend->Step(60);
+        gametest::StartAndPlay(*scene, [&](int n) { backend->Step(n); }, stage);
+        backend->Step(30);
         ASSERT_TRUE(scene->runner->IsPlaying());
         ASSERT_EQ(scene->match->m_StepType, StepType::Wait);
     }

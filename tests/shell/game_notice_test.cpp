@@ -33,8 +33,8 @@ TEST(GameNotice, AFailedSaveDuringAStageIsShownOnceAndHidesAgain) {
     engine::Random::InitState(gametest::kSeed);
     GameScene* scene = GameScene::LoadNow();
     ASSERT_NE(scene, nullptr);
-    scene->runner->GameStart(1);
-    backend.Step(60);
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
+    backend.Step(30);
     Popup_Manager& popups = *scene->popups;
     NoticePop& notice = *popups.Popup<NoticePop>(NoticePop::Index);
     auto shown = [&] { return popups.IsOpen(NoticePop::Index); };

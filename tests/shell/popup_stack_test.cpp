@@ -20,6 +20,7 @@
 #include "shell/stage/MissionPop.h"
 #include "shell/stage/Loading.h"
 #include "shell/stage/Popup_Manager.h"
+#include "shell/stage/TutorialManager.h"
 #include "support/Recorded.h"
 
 namespace {
@@ -155,7 +156,8 @@ TEST_F(PopupStackTest, AnEmptyPopOutsideAStageOpensTheQuitPopupInsideOnlyHidesTh
 
 TEST_F(PopupStackTest, BackKeyByScreenWithNoPopupOpen) {
     // In a stage at rest: the pause popup.
-    scene->runner->GameStart(1);
+    scene->tutorial->List_TutoInfo.clear();
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
     ASSERT_TRUE(backend.RunUntil(
         [&] { return scene->runner->IsPlaying() && scene->match->m_StepType == StepType::Wait && popups->popup_stack.empty(); },
         5.0f));

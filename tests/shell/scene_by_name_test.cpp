@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/SceneManager.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/GameLibrary.h"
 #include "shell/StageRunner.h"
 #include "support/PlayMoves.h"
@@ -23,7 +24,8 @@ TEST(SceneByName, TheGameSceneStartsByNameAndPlaysAScriptedMove) {
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->templatesComplete);
 
-    scene->runner->GameStart(1);
+    scene->tutorial->List_TutoInfo.clear();  // any legal move, not the tutorial's one
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying() && matchtest::Resting(*scene->match); }, 5.0f));
     const std::vector<matchtest::LegalMove> moves = matchtest::LegalMoves(*scene->match);
     ASSERT_FALSE(moves.empty());

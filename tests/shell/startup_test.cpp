@@ -79,6 +79,7 @@ TEST_F(StartupTest, TheFirstPlayLandsInStageOneWithTwoOfEachBooster) {
     EXPECT_EQ(game->GetGameState(), GAMESTATE::ThreeMatch);
     EXPECT_TRUE(StageItemManager::Instance()->nextplaychk);
     EXPECT_EQ(game->m_GameData.MyItemCnt, (std::vector<std::int32_t>{2, 2, 2}));
+    gametest::CloseGoalPopup(*scene, [&](int n) { backend.Step(n); });
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying(); }, 5.0f));
     EXPECT_EQ(scene->runner->Stage(), 1);
     EXPECT_FALSE(title->gameObject()->activeSelf());
@@ -103,6 +104,7 @@ TEST_F(StartupTest, TheStageAskedForIsWhereTheTapLands) {
     Enter(5);
     backend.Step(10);
     title->OnTapToStart();
+    gametest::CloseGoalPopup(*scene, [&](int n) { backend.Step(n); });
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying(); }, 5.0f));
     EXPECT_EQ(scene->runner->Stage(), 5);
 }
@@ -216,7 +218,7 @@ TEST_F(GameManagerTest, AchievementsUnlockOneAtATimeAndOnlyWhenSignedIn) {
 // Closing a full popup to the map on the first play reads the save's first-play flag, not
 // a preference of its own: a save past its first play goes back to the map.
 TEST_F(GameManagerTest, TheCloseToTheMapReadsTheFirstPlayFlagFromTheSave) {
-    scene->runner->GameStart(1);
+    gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying(); }, 5.0f));
     game->m_GameData.GamePlayFirst = false;  // the preference still says first play
     ASSERT_TRUE(SecurityPlayerPrefs::GetBool("GamePalyFirst", true));
