@@ -96,9 +96,20 @@ TEST_F(EconomyTest, AGoldPackIsGrantedOnceAfterTheStoreConfirmsItEvenWhenReporte
     EXPECT_EQ(shop->m_nowgold->text(), std::to_string(gold));
     // A kill now loses nothing, and the same order after a restart pays nothing more.
     EXPECT_EQ(Reloaded().MyGold, gold);
+    const std::string order = store->lastOrderId();
     InAppPurchaser::ResetStatics();
-    InAppPurchaser::Instance()->BuyOK("gold_30000", "standin.1");
+    InAppPurchaser::Instance()->BuyOK("gold_30000", order);
     EXPECT_EQ(Save().MyGold, gold);
+    // A store of a later run numbers its orders apart: its purchase is paid.
+    engine::StoreSdk::Set(nullptr);
+    InAppPurchaser::Instance()->Init();
+    backend->Step(2);
+    auto* next = engine::StoreSdkStandIn::Current();
+    next->frames = 2;
+    InAppPurchaser::Instance()->BuyProduct(ProductKind::gold_3);
+    backend->Step(4);
+    EXPECT_NE(next->lastOrderId(), order);
+    EXPECT_EQ(Save().MyGold, 2 * gold);
 }
 
 TEST_F(EconomyTest, GoldBoughtWhileTheShopIsClosedIsStillGranted) {

@@ -1,5 +1,7 @@
 #include "platform/sdk/store/StoreSdk.h"
 
+#include <chrono>
+
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/sdk/SdkEvents.h"
@@ -33,6 +35,10 @@ StoreSdkStandIn::StoreSdkStandIn() {
     }
     if (frames < 1) frames = 1;
     ready = Settings::Get("store.standin.ready", "true") != "false";
+    // Orders of earlier runs stay granted in the player's save, so every run numbers its own.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    static int made = 0;
+    m_RunId = std::to_string(ms.count()) + "." + std::to_string(++made);
 }
 
 void StoreSdkStandIn::Initialize(const std::vector<std::string>& productIds) {
@@ -69,7 +75,8 @@ void StoreSdkStandIn::Purchase(const std::string& productId) {
             frames);
         return;
     }
-    const std::string orderId = "standin." + std::to_string(m_NextOrder++);
+    const std::string orderId = "standin." + m_RunId + "." + std::to_string(m_NextOrder++);
+    m_LastOrder = orderId;
     m_Unfinished.insert(orderId);
     const int reports = reportTwice ? 2 : 1;
     for (int i = 0; i < reports; ++i) {

@@ -8,7 +8,8 @@
 // The desktop has no store: StoreSdk::Get() is the stand-in (StoreSdkStandIn) unless a port
 // installs the real one with Set. The stand-in asks nothing of the player: a purchase
 // completes (or fails, by the setting "store.standin.outcome": "ok", "fail", "cancel")
-// "store.standin.frames" frames later (30 by default) with the order id "standin.<n>";
+// "store.standin.frames" frames later (30 by default) with an order id of its own, unique
+// across runs ("standin.<start time in ms>.<stand-in>.<n>");
 // "store.standin.ready" false keeps it unready (no prices, every purchase fails).
 #pragma once
 #include <functional>
@@ -63,12 +64,15 @@ public:
     std::map<std::string, std::string> prices;
 
     const std::vector<std::string>& purchases() const { return m_Purchases; }
+    const std::string& lastOrderId() const { return m_LastOrder; }
     const std::set<std::string>& unfinished() const { return m_Unfinished; }
     static StoreSdkStandIn* Current();
 
 private:
     bool m_Ready = false;
     int m_NextOrder = 1;
+    std::string m_RunId;
+    std::string m_LastOrder;
     std::set<std::string> m_Products;
     std::vector<std::string> m_Purchases;
     std::set<std::string> m_Unfinished;
