@@ -3,8 +3,8 @@
 // cameras, the object pool, the piece and panel factories with their templates
 // (data/Config), the effect service, the sound service, the HUD laid out on the screen, the
 // popup stack with the goal popup (6), the pause popup (17) and the continue offer's
-// stand-in (4), the tutorial overlay, the goal keeper, the reward balloon and the match controller with its
-// cell template, the runner that plays stages (StageRunner), the screen roots (the title,
+// stand-in (4), the tutorial overlay, the goal keeper, the reward balloon and the match
+// controller with its cell template, the runner that plays stages (StageRunner), the screen roots (the title,
 // the world map, the port), the busy and debug overlays, and the notice popup as the
 // SaveNotice (it tells the player their progress could not be saved). The
 // game program (in a window or headless), the headless player, the tests and the benchmarks

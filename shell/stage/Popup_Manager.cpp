@@ -147,7 +147,7 @@ void Popup_Manager::Build() {
         root->SetName(name);
         if (layout.empty()) {
             // A placeholder still carries the popup's component when the game already has
-            // it (the goal popup's and the continue offer's stand-ins).
+            // it (the continue offer's stand-in).
             const std::string component = text("component");
             if (!component.empty() && engine::UIComponents::Create(component, root) == nullptr) {
                 engine::Log::Error(source + ": popup " + std::to_string(i) + " names the unknown component \"" + component + "\"");

@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "match/MissionManager.h"
+#include "meta/StageItemManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteAtlas.h"
@@ -304,9 +305,10 @@ TEST_F(StageScreenTest, SwitchingBoostersOrRestartingClearsTheSelectionAndItsRai
     ASSERT_EQ(hud->SelectCashItem, CashItem::Lightning);
     scene->popups->popup_index = 17;
     scene->popups->Popup_Push();
-    Step(2);
-    scene->pausePop->moveToGameinfo();
-    gametest::StartAndPlay(*scene, [&](int n) { Step(n); }, 1);
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->pausePop->shown(); }, 1.0f));
+    scene->pausePop->moveToGameinfo();  // retry: the stage starts again with its goal popup
+    gametest::CloseGoalPopup(*scene, [&](int n) { Step(n); });
+    ASSERT_TRUE(scene->runner->IsPlaying());
     Step(10);
     EXPECT_EQ(hud->SelectCashItem, CashItem::None);
     EXPECT_EQ(depth(2), rest);
@@ -419,6 +421,23 @@ TEST_F(StageScreenTest, PauseRetryStartsTheSameStageFreshAndResumeGoesOn) {
     EXPECT_EQ(scene->mission->List_MsInfo_UI[0].count, goal);
     EXPECT_EQ(Slot(0)->m_Label->text(), std::to_string(goal));
     EXPECT_EQ(hud->ScoreLabel->text(), "0");
+}
+
+TEST_F(StageScreenTest, PauseQuitLeavesForTheWorldMapOnceAndMarksTheStageLeft) {
+    Start(1);
+    Tap(engine::GameObject::Find("UI_ThreeMatch/Top/Pause"));
+    ASSERT_TRUE(backend->RunUntil([&] { return scene->pausePop->shown() && !scene->popups->opening(); }, 1.0f));
+    engine::GameObject* quit = engine::GameObject::Find("Popup_Manager/PausePop/Frame/Quit");
+    ASSERT_NE(quit, nullptr);
+    Tap(quit);
+    Tap(quit);  // a second press during the close does nothing more
+    ASSERT_TRUE(backend->RunUntil([&] { return !scene->pausePop->shown(); }, 1.0f));
+    Step(10);
+    EXPECT_EQ(scene->game->GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_TRUE(scene->popups->popup_stack.empty()) << "no quit popup from a second pop";
+    EXPECT_TRUE(scene->game->playquitchk);
+    EXPECT_FALSE(scene->game->m_GameData.GamePlayFirst);
+    EXPECT_FALSE(StageItemManager::Instance()->nextplaychk);
 }
 
 TEST_F(StageScreenTest, FlightsOfThePreviousPlayNeverLandOnTheNextPlaysBar) {

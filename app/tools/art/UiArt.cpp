@@ -294,16 +294,16 @@ void DrawGauge(Writer& w) {
 }
 
 void DrawTutorial(Writer& w) {
-    // A bobbing arrow pointing down.
+    // A bobbing arrow pointing up (the tutorial turns it over to point down).
     w.Sprite("ui_arrow", 64, 80, [](cairo_t* cr) {
         PaintGlyph(cr, [cr] {
-            cairo_move_to(cr, -12, -34);
-            cairo_line_to(cr, 12, -34);
-            cairo_line_to(cr, 12, 2);
-            cairo_line_to(cr, 26, 2);
-            cairo_line_to(cr, 0, 34);
-            cairo_line_to(cr, -26, 2);
-            cairo_line_to(cr, -12, 2);
+            cairo_move_to(cr, -12, 34);
+            cairo_line_to(cr, 12, 34);
+            cairo_line_to(cr, 12, -2);
+            cairo_line_to(cr, 26, -2);
+            cairo_line_to(cr, 0, -34);
+            cairo_line_to(cr, -26, -2);
+            cairo_line_to(cr, -12, -2);
             cairo_close_path(cr);
         });
     });
