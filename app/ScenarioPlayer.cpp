@@ -23,6 +23,7 @@
 #include "shell/StageRunner.h"
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/UI_ThreeMatch.h"
+#include "storage/SecurityPlayerPrefs.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ std::string Check(const std::vector<std::string>& w) {
     if (verb == "tree") return n <= 2 ? "" : "tree takes at most a path";
     if (verb == "quit") return n == 1 ? "" : "quit takes nothing more";
     if (verb == "end") return n == 2 && (w[1] == "clear" || w[1] == "fail") ? "" : "end needs clear or fail";
+    if (verb == "push") return n == 2 && Number(w[1], 0, 44, v) ? "" : "push needs a popup index 0 to 44";
+    if (verb == "save") return n == 3 && Number(w[2], 0, 2147483647.0, v) ? "" : "save needs a key and a whole number";
     if (verb == "expect") {
         if (n == 3 && w[1] == "popup") return Number(w[2], 0, 44, v) ? "" : "a popup index is 0 to 44";
         if (n == 4 && (w[2] == "text" || w[2] == "sprite")) return "";
@@ -277,6 +280,19 @@ bool ScenarioPlayer::Step(const Command& c) {
         return true;
     }
     if (verb == "expect") return Expect(c);
+    if (verb == "push") {
+        Popup_Manager* popups = Popup_Manager::INSTANCE();
+        popups->popup_index = std::atoi(c.words[1].c_str());
+        popups->Popup_Push();
+        return true;
+    }
+    if (verb == "save") {
+        GameRoot* game = GameRoot::Instance;
+        if (game == nullptr) return Fail(c, "there is no player save");
+        SecurityPlayerPrefs::SetInt(c.words[1], std::atoi(c.words[2].c_str()));
+        game->m_GameData.LoadData_PlayerPrefs(false);
+        return true;
+    }
     if (verb == "quit") {
         m_Next = m_Commands.size();
         return true;

@@ -23,6 +23,9 @@
 //   expect PATH visible         the widget reached the screen in the last frame
 //   expect PATH enabled|disabled  the button's state
 //   expect popup 17             popup 17 is on top of the popup stack
+//   push 0                      opens popup 0 on the popup stack
+//   save MyRewardStar 30        stores that whole number under the player save's key and
+//                               reads the save back (the run goes on with it)
 //   quit                        ends the scenario (the end of the file does too)
 //
 // Waits for a condition give up after `timeoutSeconds` of game time. A failed wait or

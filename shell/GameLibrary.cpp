@@ -5,6 +5,7 @@
 #include "meta/NoticePop.h"
 #include "meta/ShopPop.h"
 #include "meta/StageItemManager.h"
+#include "meta/shop/Economy.h"
 #include "meta/WorldMapUI.h"
 #include "meta/options/OptionScreens.h"
 #include "platform/core/SceneManager.h"
@@ -37,6 +38,7 @@ void GameLibrary::Register() {
     RegisterNoticePopups();
     EndOfStage::Register();
     RegisterOptionScreens();
+    Economy::Register();
     EmptyScreen::RegisterMethods();
     PopupRouteSetup::Install();
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });

@@ -15,6 +15,7 @@
 #include "meta/carport/UI_CarPort.h"
 #include "meta/UI_WorldMap.h"
 #include "meta/map/MapFlow.h"
+#include "meta/shop/Economy.h"
 #include "pieces/AbilityManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/ItemTemplates.h"
@@ -159,6 +160,8 @@ void GameScene::BuildParts() {
 
     // Advertisements, analytics, the native bridge, share and social.
     PlatformServices::Build();
+    // The shop, the store and the rewards, joined to the map, the popups and the ads.
+    Economy::Build();
 }
 
 void GameScene::BuildPopups() {

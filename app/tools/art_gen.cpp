@@ -25,6 +25,7 @@ void DrawMapAtlas(Writer& w);
 void DrawTitleAtlas(Writer& w);
 void DrawHudAtlas(Writer& w);
 void DrawOptionsAtlas(Writer& w);
+void DrawEconomyAtlas(Writer& w);
 }  // namespace art
 
 namespace {
@@ -45,6 +46,7 @@ const AtlasFamily kAtlases[] = {
     {"Title", art::DrawTitleAtlas},
     {"Hud", art::DrawHudAtlas},
     {"Options", art::DrawOptionsAtlas},
+    {"Economy", art::DrawEconomyAtlas},
 };
 
 bool WriteAtlas(const std::filesystem::path& root, const AtlasFamily& family) {

@@ -58,6 +58,7 @@ const std::vector<int> kTextIdsInUse = {
     402, 403, 503,                           // score, stage, "Stage {0}"
     601, 602, 603,                           // scene labels of the options popup
     1000,                                    // the progress could not be saved
+    2150, 2151, 2152, 2153, 2154, 2155,      // shop: price, package set, badges; star chest
 };
 
 bool Blank(const std::string& text) {
