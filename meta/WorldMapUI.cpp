@@ -28,16 +28,6 @@ void Click() { SoundManager::Instance()->PlayEffect("button_click", false, 1.0f)
 
 bool TouchAllowed() { return MapFlow::Get().m_isTouch; }
 
-// The step of a gold count-up for the amount still to count.
-int CountStep(int addmoney) {
-    if (addmoney < 100) return 20;
-    if (addmoney < 500) return 50;
-    if (addmoney <= 5000) return 200;
-    if (addmoney < 50000) return 1000;
-    if (addmoney < 500000) return 10000;
-    return 50000;
-}
-
 }  // namespace
 
 void WorldMapUI::Awake() {
@@ -248,7 +238,7 @@ void WorldMapUI::AddMyGold() {
     }
     nowMoney = (save != nullptr ? save->MyGold : 0) - addmoney;
     SoundManager::Instance()->PlayEffect("coin", false, 1.0f);
-    movegab = CountStep(addmoney);
+    movegab = ShopPop::CountStep(addmoney);
     m_CountingUp = true;
     StartCoroutine(Co_CountUp());
 }
