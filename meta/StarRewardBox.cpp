@@ -110,7 +110,8 @@ void StarRewardBox::SetStarCountLabel(const std::string& _CurCount) {
 
 bool StarRewardBox::isRewardReady() const {
     const GameData* save = economy::Save();
-    return save != nullptr && save->MyRewardStar >= Requirement();
+    // Without a star-reward table there is no chest to open.
+    return save != nullptr && !TableDataManager::Instance()->m_StarRewardlist.empty() && save->MyRewardStar >= Requirement();
 }
 
 void StarRewardBox::OnClickReward(bool _isAD) {

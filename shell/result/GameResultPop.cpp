@@ -7,6 +7,7 @@
 #include <string>
 
 #include "match/MatchManager.h"
+#include "meta/StarRewardBox.h"
 #include "meta/StageItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Methods.h"
@@ -122,8 +123,16 @@ void GameResultPop::Bind() {
     if (!AdCoverObj_100) AdCoverObj_100 = UILayout::FindObject(root, "Frame/Offers/Video/Cover");
     if (!AdCoverObj_Special) AdCoverObj_Special = UILayout::FindObject(root, "Frame/Offers/Special/Cover");
     if (!_RemainTime) _RemainTime = UILayout::Find<engine::UILabel>(root, "Frame/Offers/Special/Time");
-    if (!_StarRewardBox) _StarRewardBox = UILayout::FindObject(root, "Frame/Chest");
-    if (!_StarCountLabel) _StarCountLabel = UILayout::Find<engine::UILabel>(root, "Frame/Chest/Label");
+    if (!_StarRewardBox) {
+        engine::GameObject* chest = UILayout::FindObject(root, "Frame/Chest");
+        if (chest != nullptr) _StarRewardBox = chest->GetComponent<StarRewardBox>();
+        if (!_StarRewardBox) engine::Log::Error("GameResultPop: Frame/Chest carries no StarRewardBox; the star chest stays shut");
+    }
+    if (!AD_SpecialItemObj) {
+        AD_SpecialItemObj = UILayout::FindObject(root, "Frame/Offers/Special");
+        if (AD_SpecialItemObj) m_SpecialChest = AD_SpecialItemObj->GetComponent<StarRewardBox>();
+        if (!m_SpecialChest) engine::Log::Error("GameResultPop: the special button carries no StarRewardBox; its video opens no chest");
+    }
     if (!RewardStarEndPosObj) RewardStarEndPosObj = UILayout::FindObject(root, "Frame/Chest/Icon");
     if (!_MoneyBarLabel) _MoneyBarLabel = UILayout::Find<engine::UILabel>(root, "Frame/Money/Label");
 }
@@ -161,7 +170,7 @@ void GameResultPop::Init() {
     ResetOpening();
     SettleStars();
     // The chest on the popup shows the balance before the new stars fly in.
-    SetStarCountLabel(Save() != nullptr ? Save()->MyRewardStar : 0);
+    StarChestInit();
     rewardachive();
     NewStars();
     NextStageSetting();
@@ -179,6 +188,7 @@ void GameResultPop::Init() {
         popups->Popup_Push();
     }
     if (_MoneyBarLabel && save != nullptr) _MoneyBarLabel->SetText(std::to_string(save->MyGold));
+    SpecialItemInit();
     CheckPurchase();
     AdManager::ShowBanner(false);
     Popup_Manager::INSTANCE()->adddisplaysetting();
@@ -298,26 +308,34 @@ void GameResultPop::OnDisable() {
 
 // ---- the star chest on the popup ----
 
-int GameResultPop::StarChestRequirement() const {
-    const auto& rows = TableDataManager::Instance()->m_StarRewardlist;
-    if (rows.empty()) return 0;
-    const int index = std::clamp(SecurityPlayerPrefs::GetInt("RewardIndexKey", 0), 0, static_cast<int>(rows.size()) - 1);
-    return rows[static_cast<std::size_t>(index)].value;
+void GameResultPop::StarChestInit() {
+    if (!_StarRewardBox) return;
+    _StarRewardBox->Init(false);
+    _StarRewardBox->ReSetCallback(false);
+    ArmStarChestEnd();
 }
 
-bool GameResultPop::isRewardReady() const {
-    const GameData* save = Save();
-    const int need = StarChestRequirement();
-    return save != nullptr && need > 0 && save->MyRewardStar >= need;
+// What a collection of the star chest leaves on the popup: the pulse while another chest is
+// ready, and the gold it paid. Armed for every opening: the chest runs it once.
+void GameResultPop::ArmStarChestEnd() {
+    engine::Ref<GameResultPop> self(this);
+    _StarRewardBox->_EndRewardCallback = [self] {
+        if (!self) return;
+        self->ChestPulse(self->isRewardReady());
+        const GameData* save = Save();
+        if (self->_MoneyBarLabel && save != nullptr) self->_MoneyBarLabel->SetText(std::to_string(save->MyGold));
+    };
 }
+
+bool GameResultPop::isRewardReady() const { return _StarRewardBox && _StarRewardBox->isRewardReady(); }
 
 void GameResultPop::SetStarCountLabel(int count) {
-    if (_StarCountLabel) _StarCountLabel->SetText(std::to_string(count) + "/" + std::to_string(StarChestRequirement()));
+    if (_StarRewardBox) _StarRewardBox->SetStarCountLabel(std::to_string(count));
 }
 
 void GameResultPop::ChestPulse(bool on) {
     if (!_StarRewardBox) return;
-    engine::GameObject* pulse = engine::UILayout::FindObject(_StarRewardBox.get(), "Glow");
+    engine::GameObject* pulse = engine::UILayout::FindObject(_StarRewardBox->gameObject(), "Glow");
     if (pulse != nullptr) pulse->SetActive(on);
     if (!on) _StarRewardBox->transform()->localScale = engine::Vector3::one();
 }
@@ -330,13 +348,11 @@ void GameResultPop::EndStarRewardLabelSetting() {
 }
 
 void GameResultPop::OnClickStarReward() {
-    if (_isClickPopupButton) return;
-    if (OpenStarChest) {
-        OpenStarChest();
-    } else {
-        engine::Log::Info("GameResultPop: the star chest holds " + std::to_string(Save() != nullptr ? Save()->MyRewardStar : 0) +
-                          " of " + std::to_string(StarChestRequirement()) + " stars");
-    }
+    if (_isClickPopupButton || !_StarRewardBox) return;
+    // The chest popup answers the controller bound last (the special chest after Init).
+    _StarRewardBox->ReSetCallback(false);
+    ArmStarChestEnd();
+    _StarRewardBox->OnClickReward(false);
 }
 
 // ---- extra gold ----
@@ -402,11 +418,18 @@ bool GameResultPop::CheckSpecialRewardCoolTime() {
         SecurityPlayerPrefs::SetString(_RewardCoolTimeKey, "");
         return true;
     }
-    const long long left =
-        std::chrono::duration_cast<std::chrono::seconds>(*end - NetworkTime::GetNetworkTime()).count();
+    const NetworkTime::DateTime now = NetworkTime::GetNetworkTime();
+    long long left = std::chrono::duration_cast<std::chrono::seconds>(*end - now).count();
     if (left <= 0) {
         SecurityPlayerPrefs::SetString(_RewardCoolTimeKey, "");
         return true;
+    }
+    if (left > SpecialCoolSeconds) {
+        // Never written this far ahead (a damaged entry, or a clock set back): the chest
+        // waits one cool-down from now, not longer.
+        engine::Log::Warning("GameResultPop: the special chest's stored time \"" + stored + "\" is more than one cool-down away; it ends one cool-down from now");
+        left = SpecialCoolSeconds;
+        SecurityPlayerPrefs::SetString(_RewardCoolTimeKey, NetworkTime::ToText(now + std::chrono::seconds(SpecialCoolSeconds)));
     }
     if (_RemainTime) {
         _RemainTime->SetText(RemainText(left));
@@ -418,20 +441,32 @@ bool GameResultPop::CheckSpecialRewardCoolTime() {
     return false;
 }
 
+void GameResultPop::SpecialItemInit() {
+    if (!m_SpecialChest) return;
+    m_SpecialChest->Init(true);
+    m_SpecialChest->ReSetCallback(true);
+}
+
 void GameResultPop::OnAdditionalADSpecialItemButtonClick() {
     if (Shown(AdCoverObj_Special)) return;
     if (NetworkTime::GetNetworkTime().time_since_epoch().count() == 0) return;
     AdManager* ads = AdManager::Instance;
-    if (ads == nullptr) {
-        engine::Log::Error("GameResultPop: no advertisement front; the special chest is not offered");
+    if (ads == nullptr || !m_SpecialChest) {
+        engine::Log::Error("GameResultPop: no advertisement front or no special chest; the special chest is not offered");
         return;
     }
+    m_SpecialChest->ReSetCallback(true);
     if (_RemainTime) _RemainTime->gameObject()->SetActive(false);
     Show(AdCoverObj_Special, true);
     engine::Ref<GameResultPop> self(this);
     const bool started = ads->Ad_Show([self](bool ok) { if (self) self->EndAdSpecialCallback(ok); }, {},
                                       FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "");
-    if (!started) Show(AdCoverObj_Special, false);
+    if (started) {
+        m_SpecialChest->ReSetCallback(true);
+        if (_RemainTime) _RemainTime->gameObject()->SetActive(false);
+    } else {
+        Show(AdCoverObj_Special, false);
+    }
 }
 
 void GameResultPop::EndAdSpecialCallback(bool _isSuccess) {
@@ -439,14 +474,20 @@ void GameResultPop::EndAdSpecialCallback(bool _isSuccess) {
         Show(AdCoverObj_Special, false);
         return;
     }
-    Analytics::Instance()->logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "SpeacialBoxAD", PlayedStage());
     engine::Ref<GameResultPop> self(this);
-    if (OpenSpecialChest) {
-        OpenSpecialChest([self] { if (self) self->SpecialRewardEnd(); });
-    } else {
-        engine::Log::Info("GameResultPop: no star chest to open; the special chest's cool-down starts");
-        SpecialRewardEnd();
+    if (m_SpecialChest) {
+        m_SpecialChest->_EndADRewardCallback = [self] {
+            if (self) self->SpecialRewardEnd();
+        };
+        m_SpecialChest->OnClickReward(true);
     }
+    if (!Popup_Manager::INSTANCE()->IsShown(StarRewardBox::Popup)) {
+        // The video is not spent on a chest that cannot show: the button stays open.
+        engine::Log::Error("GameResultPop: the chest popup did not open; the special chest stays offered");
+        Show(AdCoverObj_Special, false);
+        return;
+    }
+    Analytics::Instance()->logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "SpeacialBoxAD", PlayedStage());
 }
 
 void GameResultPop::SpecialRewardEnd() {

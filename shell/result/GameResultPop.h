@@ -14,14 +14,15 @@
 // chest for a video at most every three hours of network time. The ways on: next stage,
 // replay, the world map (also the back key).
 //
-// The star chest itself (its popup and prizes) belongs to the meta screens: they fill
-// OpenStarChest and OpenSpecialChest; until then the chest shows its balance and the
-// special chest's video pays nothing but starts its cool-down.
+// Both chests on the popup are StarRewardBox controllers sharing the one chest popup (44):
+// the star chest (Frame/Chest, star mode) opens once its balance holds the current chest's
+// requirement; the special chest (on the special button, ad mode) opens after its video
+// and, once its prizes are collected, starts the three-hour cool-down, stored as its end
+// time so a restart keeps it.
 //
 // Layout data/UI/GameResultPop.json (paths in GameResultPop.cpp, Bind).
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
 #include "platform/core/Co.h"
@@ -34,6 +35,7 @@ class UILabel;
 class UISprite;
 class UIButton;
 }  // namespace engine
+class StarRewardBox;
 
 class GameResultPop : public BackClickPop {
 public:
@@ -45,12 +47,6 @@ public:
     static constexpr int FirstStarGoldRow = 7;  // BuyPrice rows 7, 8, 9: gold of star 1, 2, 3
     static constexpr const char* _RewardCoolTimeKey = "SPECIALREWARDTIME";
     static constexpr long long SpecialCoolSeconds = 3 * 3600;
-
-    // The star chest of the meta screens (installed once per program): opens the chest popup
-    // in star mode; in ad mode (the special chest) with what runs once its prizes are
-    // collected.
-    static inline std::function<void()> OpenStarChest;
-    static inline std::function<void(std::function<void()> collected)> OpenSpecialChest;
 
     // ---- scene references (bound by path) ----
     std::array<engine::Ref<engine::GameObject>, StarCount> m_resultstar{};
@@ -70,8 +66,9 @@ public:
     engine::Ref<engine::GameObject> AdCoverObj;
     engine::Ref<engine::GameObject> AdCoverObj_100;
     engine::Ref<engine::GameObject> AdCoverObj_Special;
-    engine::Ref<engine::GameObject> _StarRewardBox;  // the chest on the popup
-    engine::Ref<engine::UILabel> _StarCountLabel;
+    engine::Ref<engine::GameObject> AD_SpecialItemObj;  // the special button, carrying its chest
+    engine::Ref<StarRewardBox> _StarRewardBox;          // the star chest on the popup
+    engine::Ref<StarRewardBox> m_SpecialChest;          // the special chest (ad mode)
     engine::Ref<engine::UILabel> _RemainTime;
     engine::Ref<engine::UILabel> _MoneyBarLabel;
 
@@ -139,8 +136,8 @@ public:
     void particledisable();
     std::string GetRewardGoldFormat(int _nowGold, int _additionalGold) const;
 
-    // The star chest's balance, its requirement and whether it can open.
-    int StarChestRequirement() const;
+    void SpecialItemInit();
+    // The star chest holds its requirement.
     bool isRewardReady() const;
 
     static void RegisterMethods();
@@ -156,6 +153,8 @@ private:
     void NewStars();
     void NextStageSetting();
     void OfferButtons();
+    void StarChestInit();
+    void ArmStarChestEnd();
     void SetStarCountLabel(int count);
     void EndStarRewardLabelSetting();
     void ChestPulse(bool on);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/Bezier.h"
+#include "meta/StarRewardBox.h"
 #include "platform/core/Time.h"
 #include "platform/layout/UILayout.h"
 #include "platform/render/Camera.h"

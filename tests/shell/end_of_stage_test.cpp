@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
+#include <variant>
 
 #include "../services/ads_fixture.h"
 #include "match/MissionManager.h"
 #include "meta/StageItemManager.h"
+#include "meta/StarRewardBox.h"
+#include "meta/UI_StarRewardPopup.h"
 #include "meta/map/ScrollStageItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/layout/UILayout.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "shell/NetworkTime.h"
 #include "shell/StageRunner.h"
@@ -254,6 +260,110 @@ TEST(EndOfStage, TheSpecialChestCoolDownIsReadFromTheStoredTime) {
     EXPECT_EQ(result._RemainTime->text().substr(0, 5), "01:00");
     SecurityPlayerPrefs::SetString(GameResultPop::_RewardCoolTimeKey, "not a time");
     EXPECT_TRUE(result.CheckSpecialRewardCoolTime()) << "a damaged entry counts as ready";
+}
+
+// Presses button `i` of the one chest popup (0 open, 1 collect, 2 double).
+void PressChestButton(Popup_Manager& popups, int i) {
+    engine::GameObject* root = popups.popup_list[StarRewardBox::Popup].get();
+    ASSERT_NE(root, nullptr);
+    auto* chest = root->transform()->children()[0]->gameObject()->GetComponent<UI_StarRewardPopup>();
+    ASSERT_NE(chest, nullptr);
+    engine::GameObject* button = chest->Button(i);
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::UIButton>()->Click();
+}
+
+// Puts a save kept from an earlier run into the current store.
+void RestorePrefs(const std::map<std::string, engine::PrefStore::Value>& saved) {
+    engine::PrefStore& store = engine::PlayerPrefs::Store();
+    for (const auto& [key, value] : saved) {
+        if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) store.SetInt(key, *whole);
+        if (const auto* real = std::get_if<double>(&value)) store.SetFloat(key, *real);
+    }
+}
+
+// Opens the chest popup's box, waits for the prizes and collects them.
+void OpenAndCollect(Stage& t) {
+    PressChestButton(*t.popups, 0);
+    t.s.backend.StepSeconds(1.2f);
+    PressChestButton(*t.popups, 1);
+}
+
+TEST(EndOfStage, TheResultsStarChestOpensTheChestPopupInStarModeOnceItHoldsItsStars) {
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "ready" : "one star short");
+        Stage t(3);
+        TableDataManager::Instance()->m_StarRewardlist = {{0, 5}, {1, 8}};
+        GameData& save = t.game->m_GameData;
+        save.MyRewardStar = ready ? 2 : 1;  // three new stars make 5 or 4 of the 5 needed
+        GameResultPop& result = t.Clear(t.Star(3));
+        t.s.backend.StepSeconds(4.0f);
+        ASSERT_TRUE(result._StarRewardBox);
+        EXPECT_EQ(result._StarRewardBox->_StartCountLabel->text(), std::to_string(save.MyRewardStar) + "/5");
+        engine::GameObject* pulse = engine::UILayout::FindObject(result._StarRewardBox->gameObject(), "Glow");
+        ASSERT_NE(pulse, nullptr);
+        EXPECT_EQ(pulse->activeSelf(), ready) << "the chest pulses only when it can open";
+
+        result.OnClickStarReward();
+        ASSERT_EQ(t.popups->IsShown(StarRewardBox::Popup), ready);
+        if (!ready) continue;
+        // The popup's buttons work this chest in star mode, although the special chest (ad
+        // mode) was bound to them last: the stars are spent and the row moves on.
+        OpenAndCollect(t);
+        EXPECT_FALSE(t.popups->IsShown(StarRewardBox::Popup));
+        EXPECT_EQ(save.MyRewardStar, 0);
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("RewardIndexKey", -1), 1);
+        EXPECT_EQ(result._StarRewardBox->_StartCountLabel->text(), "0/8");
+        EXPECT_FALSE(pulse->activeSelf());
+        EXPECT_EQ(result._MoneyBarLabel->text(), std::to_string(save.MyGold));
+
+        // Once a way on was pressed the chest no longer opens.
+        save.MyRewardStar = 8;
+        result.restartclick();
+        result.OnClickStarReward();
+        EXPECT_FALSE(t.popups->IsShown(StarRewardBox::Popup));
+    }
+}
+
+TEST(EndOfStage, TheSpecialChestOpensAfterItsVideoAndStaysShutForThreeHoursAcrossARestart) {
+    std::map<std::string, engine::PrefStore::Value> saved;
+    {
+        Stage t(3);
+        TableDataManager::Instance()->m_StarRewardlist = {{0, 5}, {1, 8}};
+        GameData& save = t.game->m_GameData;
+        GameResultPop& result = t.Clear(10);
+        t.s.backend.StepSeconds(4.0f);
+        ASSERT_FALSE(result.AdCoverObj_Special->activeSelf());
+        const int stars = save.MyRewardStar;
+        result.OnAdditionalADSpecialItemButtonClick();
+        EXPECT_FALSE(t.popups->IsShown(StarRewardBox::Popup)) << "the chest waits for the video";
+        ASSERT_TRUE(t.s.backend.RunUntil([&] { return t.popups->IsShown(StarRewardBox::Popup); }, 5.0f));
+        EXPECT_EQ(SecurityPlayerPrefs::GetString(GameResultPop::_RewardCoolTimeKey, ""), "") << "no cool-down before the collection";
+        OpenAndCollect(t);
+        EXPECT_FALSE(t.popups->IsShown(StarRewardBox::Popup));
+        EXPECT_EQ(save.MyRewardStar, stars) << "the special chest spends no stars";
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("RewardIndexKey", 0), 0);
+        EXPECT_TRUE(result.AdCoverObj_Special->activeSelf());
+        EXPECT_TRUE(result._RemainTime->gameObject()->activeSelf());
+        EXPECT_EQ(result._RemainTime->text().substr(0, 4), "02:5");
+        result.OnAdditionalADSpecialItemButtonClick();
+        EXPECT_FALSE(t.s.ads->IsAdPlaying);
+        saved = engine::PlayerPrefs::Store().Values();  // what the device keeps
+    }
+    {
+        Stage t(3);  // the game started again on the kept save
+        RestorePrefs(saved);
+        GameResultPop& result = t.Clear(10);
+        EXPECT_TRUE(result.AdCoverObj_Special->activeSelf());
+        EXPECT_EQ(result._RemainTime->text().substr(0, 4), "02:5");
+        result.OnAdditionalADSpecialItemButtonClick();
+        EXPECT_FALSE(t.s.ads->IsAdPlaying) << "no video inside the cool-down";
+        // An entry damaged far into the future waits one cool-down, not longer.
+        SecurityPlayerPrefs::SetString(GameResultPop::_RewardCoolTimeKey, "2999-01-01 00:00:00");
+        EXPECT_FALSE(result.CheckSpecialRewardCoolTime());
+        EXPECT_EQ(result._RemainTime->text().substr(0, 5), "03:00");
+    }
 }
 
 // ---- ways on ----
