@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -394,6 +396,30 @@ std::string DataManager::UnContraction(std::string data) {
 
 // ---- Stage files ---------------------------------------------------------------------------
 
+std::optional<Stage> DataManager::ParsedStage(const std::string& number, const std::string& path, std::string text) {
+    constexpr std::size_t kMaxParsed = 1024;
+    struct Parsed {
+        std::string text;
+        Stage record;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Parsed> parsed;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) return it->second.record;
+    }
+    std::string error;
+    std::optional<Stage> record = FromText<Stage>(text, &error);
+    if (!record) {
+        Log::Error("LoadStage: stage " + number + " cannot be read (" + path + "): " + error);
+        return std::nullopt;
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    if (parsed.size() >= kMaxParsed) parsed.clear();
+    parsed[path] = Parsed{std::move(text), *record};
+    return record;
+}
+
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged stages have one set*/) {
     const std::string number = std::to_string(stage);
     const std::string path = (StageReadFolder() / (number + ".txt")).string();
@@ -402,12 +428,8 @@ std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged s
         Log::Error("LoadStage: stage " + number + " has no stage file (" + path + "); it cannot be played");
         return std::nullopt;
     }
-    std::string error;
-    auto record = FromText<Stage>(std::move(*text), &error);
-    if (!record) {
-        Log::Error("LoadStage: stage " + number + " cannot be read (" + path + "): " + error);
-        return std::nullopt;
-    }
+    std::optional<Stage> record = ParsedStage(number, path, std::move(*text));
+    if (!record) return std::nullopt;
     // Secured-stage seam: a secured file is put back into cell order here.
     if (SecuredStageLoad && !SecuredStageLoad(stage, *record)) {
         Log::Error("LoadStage: stage " + number + " is refused by the secured-stage check; it cannot be played");

@@ -1,6 +1,8 @@
 #include "shell/stage/TutorialInfo.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -117,5 +119,15 @@ TutorialData TutorialData::Load(const std::string& resource) {
         engine::Log::Info(resource + ": no tutorial pages");
         return {};
     }
-    return Parse(*text, resource);
+    // Every game of a sweep builds its scene from the same file: a text parsed before in
+    // this process gives the pages parsed then (its faults were logged then).
+    struct Parsed {
+        std::string text;
+        TutorialData data;
+    };
+    static std::map<std::string, Parsed> parsed;
+    if (auto it = parsed.find(resource); it != parsed.end() && it->second.text == *text) return it->second.data;
+    TutorialData data = Parse(*text, resource);
+    parsed[resource] = Parsed{std::move(*text), data};
+    return data;
 }
