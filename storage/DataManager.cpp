@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <map>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/core/ParsedTexts.h"
 #include "platform/core/Settings.h"
 
 using engine::Log;
@@ -397,26 +396,15 @@ std::string DataManager::UnContraction(std::string data) {
 // ---- Stage files ---------------------------------------------------------------------------
 
 std::optional<Stage> DataManager::ParsedStage(const std::string& number, const std::string& path, std::string text) {
-    constexpr std::size_t kMaxParsed = 1024;
-    struct Parsed {
-        std::string text;
-        Stage record;
-    };
-    static std::mutex lock;
-    static std::map<std::string, Parsed> parsed;
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text) return it->second.record;
-    }
+    static engine::ParsedTexts<Stage> parsed;
+    if (auto kept = parsed.Find(path, text)) return kept;
     std::string error;
     std::optional<Stage> record = FromText<Stage>(text, &error);
     if (!record) {
         Log::Error("LoadStage: stage " + number + " cannot be read (" + path + "): " + error);
         return std::nullopt;
     }
-    const std::lock_guard<std::mutex> hold(lock);
-    if (parsed.size() >= kMaxParsed) parsed.clear();
-    parsed[path] = Parsed{std::move(text), *record};
+    parsed.Keep(path, std::move(text), *record);
     return record;
 }
 
@@ -507,11 +495,19 @@ bool DataManager::WriteFile(const std::string& path, const std::string& text) {
 // ---- World, mystery and tree files ------------------------------------------------------------
 
 WorldData DataManager::LoadWorld(int /*set*/) {
-    auto world = LoadFromResource<WorldData>("Data/Stage/World/WorldData");
+    const std::string path = "Data/Stage/World/WorldData";
+    static engine::ParsedTexts<WorldData> parsed;
+    std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (text) {
+        if (auto kept = parsed.Find(path, *text)) return std::move(*kept);
+    }
+    const std::optional<std::string> read = text;
+    auto world = FromTextOf<WorldData>(std::move(text), path);
     if (!world) {
         Log::Error("LoadWorld: no world data; the world has no stages");
         return WorldData{};
     }
+    parsed.Keep(path, *read, *world);
     return std::move(*world);
 }
 

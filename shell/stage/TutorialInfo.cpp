@@ -1,10 +1,10 @@
 #include "shell/stage/TutorialInfo.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParsedTexts.h"
 #include "platform/core/Resources.h"
 
 namespace {
@@ -119,15 +119,9 @@ TutorialData TutorialData::Load(const std::string& resource) {
         engine::Log::Info(resource + ": no tutorial pages");
         return {};
     }
-    // Every game of a sweep builds its scene from the same file: a text parsed before in
-    // this process gives the pages parsed then (its faults were logged then).
-    struct Parsed {
-        std::string text;
-        TutorialData data;
-    };
-    static std::map<std::string, Parsed> parsed;
-    if (auto it = parsed.find(resource); it != parsed.end() && it->second.text == *text) return it->second.data;
+    static engine::ParsedTexts<TutorialData> parsed;
+    if (auto kept = parsed.Find(resource, *text)) return std::move(*kept);
     TutorialData data = Parse(*text, resource);
-    parsed[resource] = Parsed{std::move(*text), data};
+    parsed.Keep(resource, std::move(*text), data);
     return data;
 }
