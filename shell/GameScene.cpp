@@ -167,6 +167,8 @@ void GameScene::BuildParts() {
 void GameScene::BuildPopups() {
     GameObject* root = GameObject::Create("Popup_Manager");
     engine::UILayout::Apply(kPopupRootLayout, root);
+    // Popups made later take the stack's layer.
+    root->SetLayer(UILayer);
     popups = root->AddComponent<Popup_Manager>();
     popups->Build();
     missionPop = popups->Popup<MissionPop>(kPopupMission);

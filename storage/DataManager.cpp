@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ParsedTexts.h"
 #include "platform/core/Settings.h"
 
 using engine::Log;
@@ -394,6 +395,19 @@ std::string DataManager::UnContraction(std::string data) {
 
 // ---- Stage files ---------------------------------------------------------------------------
 
+std::optional<Stage> DataManager::ParsedStage(const std::string& number, const std::string& path, std::string text) {
+    static engine::ParsedTexts<Stage> parsed;
+    if (auto kept = parsed.Find(path, text)) return kept;
+    std::string error;
+    std::optional<Stage> record = FromText<Stage>(text, &error);
+    if (!record) {
+        Log::Error("LoadStage: stage " + number + " cannot be read (" + path + "): " + error);
+        return std::nullopt;
+    }
+    parsed.Keep(path, std::move(text), *record);
+    return record;
+}
+
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged stages have one set*/) {
     const std::string number = std::to_string(stage);
     const std::string path = (StageReadFolder() / (number + ".txt")).string();
@@ -402,12 +416,8 @@ std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged s
         Log::Error("LoadStage: stage " + number + " has no stage file (" + path + "); it cannot be played");
         return std::nullopt;
     }
-    std::string error;
-    auto record = FromText<Stage>(std::move(*text), &error);
-    if (!record) {
-        Log::Error("LoadStage: stage " + number + " cannot be read (" + path + "): " + error);
-        return std::nullopt;
-    }
+    std::optional<Stage> record = ParsedStage(number, path, std::move(*text));
+    if (!record) return std::nullopt;
     // Secured-stage seam: a secured file is put back into cell order here.
     if (SecuredStageLoad && !SecuredStageLoad(stage, *record)) {
         Log::Error("LoadStage: stage " + number + " is refused by the secured-stage check; it cannot be played");
@@ -485,11 +495,19 @@ bool DataManager::WriteFile(const std::string& path, const std::string& text) {
 // ---- World, mystery and tree files ------------------------------------------------------------
 
 WorldData DataManager::LoadWorld(int /*set*/) {
-    auto world = LoadFromResource<WorldData>("Data/Stage/World/WorldData");
+    const std::string path = "Data/Stage/World/WorldData";
+    static engine::ParsedTexts<WorldData> parsed;
+    std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (text) {
+        if (auto kept = parsed.Find(path, *text)) return std::move(*kept);
+    }
+    const std::optional<std::string> read = text;
+    auto world = FromTextOf<WorldData>(std::move(text), path);
     if (!world) {
         Log::Error("LoadWorld: no world data; the world has no stages");
         return WorldData{};
     }
+    parsed.Keep(path, *read, *world);
     return std::move(*world);
 }
 

@@ -215,6 +215,10 @@ public:
     }
 
 private:
+    // The record of stage file path's text, logged when it cannot be read. A text read
+    // before in this process gives the record read then: a sweep plays each stage many times.
+    static std::optional<Stage> ParsedStage(const std::string& number, const std::string& path, std::string text);
+
     // Text of a record to T: a Stage is un-contracted and checked.
     template <class T>
     static std::optional<T> FromText(std::string text, std::string* error) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -37,6 +38,19 @@ const Keys& Ready() {
         engine::Log::Error("SecurityPlayerPrefs: the crypto settings are missing; secure preferences are unavailable");
         return k;
     }
+    // The same settings derive the same keys: a reset of the statics (every game of a sweep)
+    // takes the last derivation again instead of running the key stretching once more.
+    struct Derived {
+        std::string passA;
+        std::string passB;
+        std::vector<std::uint8_t> salt;
+        Keys keys;
+    };
+    static Derived last;
+    if (last.keys.ready && last.passA == passA && last.passB == passB && last.salt == *salt) {
+        k = last.keys;
+        return k;
+    }
     auto forKey = crypto::Pbkdf2HmacSha1(crypto::AsBytes(passA), *salt, SecurityPlayerPrefs::kIterations, 16);
     auto forValue = crypto::Pbkdf2HmacSha1(crypto::AsBytes(passB), *salt, SecurityPlayerPrefs::kIterations, 48);
     if (!forKey || !forValue) {
@@ -47,6 +61,7 @@ const Keys& Ready() {
     k._keys.assign(forValue->begin(), forValue->begin() + 32);
     k._iv.assign(forValue->begin() + 32, forValue->end());
     k.ready = true;
+    last = Derived{passA, passB, *salt, k};
     return k;
 }
 

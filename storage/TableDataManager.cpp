@@ -4,9 +4,11 @@
 #include <cctype>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParsedTexts.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Singleton.h"
 #include "platform/ui/UILocalization.h"
@@ -28,11 +30,21 @@ ErrorText Fixed(std::string text) {
 // Reads one table into rows (emptied first). Returns false, after logging, when a line or
 // the resource itself failed.
 template <class Row, class Fill>
-bool LoadTable(const std::string& resource, std::vector<Row>& rows, const ErrorText& errorText, Fill fill) {
+bool LoadTable(const std::string& resource, std::vector<Row>& rows, const ErrorText& errorText, Fill fill,
+               bool keep = false) {
     rows.clear();
     TableReadResult result;
     if (auto text = engine::Resources::LoadText(resource)) {
-        result = ReadTable(*text, rows, fill);
+        // A table whose rows come from its text alone is read once per text in a process
+        // (every game of a sweep loads the tables again).
+        static engine::ParsedTexts<std::pair<std::vector<Row>, TableReadResult>> parsed;
+        if (auto kept = keep ? parsed.Find(resource, *text) : std::nullopt) {
+            rows = std::move(kept->first);
+            result = std::move(kept->second);
+        } else {
+            result = ReadTable(*text, rows, fill);
+            if (keep) parsed.Keep(resource, std::move(*text), {rows, result});
+        }
     } else {
         result.ok = false;
         result.reason = "the resource is missing";
@@ -46,7 +58,8 @@ bool LoadTable(const std::string& resource, std::vector<Row>& rows, const ErrorT
 
 template <class Row>
 bool LoadTable(const std::string& resource, std::vector<Row>& rows, const ErrorText& errorText) {
-    return LoadTable(resource, rows, errorText, [](TableRowReader& r, Row& row) { return ReadRow(r, row); });
+    return LoadTable(
+        resource, rows, errorText, [](TableRowReader& r, Row& row) { return ReadRow(r, row); }, true);
 }
 
 constexpr std::array<const char*, 12> kGameCodes = {"ko", "en", "ja", "zh_TW", "zh_CN", "de",

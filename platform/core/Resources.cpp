@@ -1,8 +1,8 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -14,12 +14,14 @@ std::filesystem::path& OverrideRoot() {
     return root;
 }
 
+// Read as text rather than as a std::filesystem::path: the map asks for every stage file
+// of the world when it is built, for every game of a sweep.
 bool IsSafeRelative(const std::string& path) {
-    if (path.empty()) return false;
-    std::filesystem::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p) {
-        if (part == "..") return false;
+    if (path.empty() || path.front() == '/') return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
     }
     return true;
 }
@@ -66,7 +68,22 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string&
         Log::Error("resource unreadable: " + path);
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read whole: a scene build reads dozens of files for every game of a sweep.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {

@@ -86,6 +86,25 @@ std::map<std::string, Parsed>& ParsedFiles() {
     return *files;
 }
 
+// The file's name under the data root, for messages (resourcePath when it has none). The
+// names are kept: working one out resolves links, a dozen system calls for every file read.
+std::string SourceName(const std::filesystem::path& file, const std::string& resourcePath) {
+    static auto* names = new std::map<std::string, std::string>();
+    const std::filesystem::path root = Resources::Root();
+    const std::string key = root.string() + '\n' + file.string();
+    {
+        std::lock_guard<std::mutex> lock(g_ParsedLock);
+        if (auto it = names->find(key); it != names->end()) return it->second;
+    }
+    std::error_code ec;
+    const std::filesystem::path rel = std::filesystem::relative(file, root, ec);
+    const std::string name = !ec && !rel.empty() ? rel.generic_string() : resourcePath;
+    std::lock_guard<std::mutex> lock(g_ParsedLock);
+    if (names->size() >= kMaxParsed) names->clear();
+    (*names)[key] = name;
+    return name;
+}
+
 }  // namespace
 
 std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath, std::string& source,
@@ -96,9 +115,7 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
         error = resourcePath + ": no such file";
         return nullptr;
     }
-    std::error_code ec;
-    const std::filesystem::path rel = std::filesystem::relative(*file, Resources::Root(), ec);
-    if (!ec && !rel.empty()) source = rel.generic_string();
+    source = SourceName(*file, resourcePath);
     std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         error = source + ": cannot be read";

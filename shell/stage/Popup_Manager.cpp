@@ -61,6 +61,10 @@ constexpr int kRatePopup = 8;
 constexpr int kNoticePopup = 33;
 constexpr int kStagesBeforeAds = 10;
 
+// The popups made with the stack: the shop (the game keeps its timers and gold up to date
+// from the start), the continue offer, the goal popup and the pause popup (the stage's).
+constexpr int kBuiltAtStart[] = {kShopPopup, GameContinuePop::Index, PopupType::Mission, PopupType::Pause};
+
 constexpr const char* kTable = "Config/Popups";
 constexpr const char* kPlaceholder = "UI/Popup_Placeholder";
 constexpr const char* kDimmer = "UI/Popup_Dimmer";
@@ -111,7 +115,11 @@ void Popup_Manager::Awake() {
     if (engine::SingletonSlot<Popup_Manager>::Get() == nullptr) engine::SingletonSlot<Popup_Manager>::Set(this);
 }
 
-void Popup_Manager::OnDestroy() { engine::SingletonSlot<Popup_Manager>::Clear(this); }
+void Popup_Manager::OnDestroy() {
+    // A stack on its way out makes no more popups.
+    popup_list.m_Builder = nullptr;
+    engine::SingletonSlot<Popup_Manager>::Clear(this);
+}
 
 void Popup_Manager::Start() { Init(); }
 
@@ -119,45 +127,57 @@ void Popup_Manager::Build() {
     if (m_Built) return;
     m_Built = true;
     popup_bg = engine::UILayout::Instantiate(kDimmer, gameObject());
-    std::string source;
     std::string error;
-    std::optional<nlohmann::json> table = engine::json::LoadDocument(kTable, source, error);
+    std::optional<nlohmann::json> table = engine::json::LoadDocument(kTable, m_TableSource, error);
     if (!table || !table->is_object() || !table->contains("popups") || !(*table)["popups"].is_array()) {
-        engine::Log::Error(table ? source + ": \"popups\" must be a list; every popup is a placeholder" : error);
+        engine::Log::Error(table ? m_TableSource + ": \"popups\" must be a list; every popup is a placeholder" : error);
         table = nlohmann::json::object({{"popups", nlohmann::json::array()}});
     }
-    std::array<nlohmann::json, PopupCount> rows{};
     for (const nlohmann::json& row : (*table)["popups"]) {
         const bool ok = row.is_object() && row.contains("index") && row["index"].is_number_integer() &&
                         row["index"].get<int>() >= 0 && row["index"].get<int>() < PopupCount;
         if (!ok) {
-            engine::Log::Error(source + ": a popup row without an index 0 to 44 is left out");
+            engine::Log::Error(m_TableSource + ": a popup row without an index 0 to 44 is left out");
             continue;
         }
-        rows[row["index"].get<int>()] = row;
-    }
-    for (int i = 0; i < PopupCount; ++i) {
-        if (popup_list[i]) continue;
-        const nlohmann::json& row = rows[i];
         auto text = [&row](const char* key) {
-            return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
+            return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
         };
-        const std::string name = text("name").empty() ? "Popup" + std::to_string(i) : text("name");
-        const std::string layout = text("layout");
-        engine::GameObject* root = engine::UILayout::Instantiate(layout.empty() ? kPlaceholder : layout, gameObject());
-        root->SetName(name);
-        if (layout.empty()) {
-            // A placeholder still carries the popup's component when the game already has
-            // it (the continue offer's stand-in).
-            const std::string component = text("component");
-            if (!component.empty() && engine::UIComponents::Create(component, root) == nullptr) {
-                engine::Log::Error(source + ": popup " + std::to_string(i) + " names the unknown component \"" + component + "\"");
-            }
-            if (auto* title = engine::UILayout::Find<engine::UILabel>(root, "Frame/Title")) title->SetText(name);
-        }
-        root->SetActive(false);
-        popup_list[i] = root;
+        m_Table[row["index"].get<int>()] = {text("name"), text("layout"), text("component")};
     }
+    popup_list.m_Builder = [this](int index) { MakeRoot(index, false); };
+    for (int index : kBuiltAtStart) {
+        popup_list.m_Made[index] = true;
+        if (!popup_list.m_Roots[index]) MakeRoot(index, true);
+    }
+}
+
+void Popup_Manager::MakeRoot(int index, bool atStart) {
+    const TableRow& row = m_Table[index];
+    const std::string name = row.name.empty() ? "Popup" + std::to_string(index) : row.name;
+    const std::string& layout = row.layout.empty() ? std::string(kPlaceholder) : row.layout;
+    engine::GameObject* root = nullptr;
+    if (atStart) {
+        root = engine::UILayout::Instantiate(layout, gameObject());
+    } else {
+        // Laid out hidden: nothing of it wakes or lays out before it first shows.
+        root = engine::GameObject::Create(name, gameObject());
+        root->SetActive(false);
+        root->SetLayer(gameObject()->layer());
+        engine::UILayout::Apply(layout, root);
+    }
+    root->SetName(name);
+    if (row.layout.empty()) {
+        // A placeholder still carries the popup's component when the game already has it
+        // (the continue offer's stand-in).
+        if (!row.component.empty() && engine::UIComponents::Create(row.component, root) == nullptr) {
+            engine::Log::Error(m_TableSource + ": popup " + std::to_string(index) + " names the unknown component \"" +
+                               row.component + "\"");
+        }
+        if (auto* title = engine::UILayout::Find<engine::UILabel>(root, "Frame/Title")) title->SetText(name);
+    }
+    root->SetActive(false);
+    popup_list.m_Roots[index] = root;
 }
 
 void Popup_Manager::Init() {
@@ -167,8 +187,8 @@ void Popup_Manager::Init() {
         m_Openings = 0;
         if (GameRoot* game = Game()) game->m_isTouch = true;
     }
-    for (const engine::Ref<engine::GameObject>& root : popup_list) {
-        if (root) root->SetActive(false);
+    for (std::size_t i = 0; i < popup_list.size(); ++i) {
+        if (const engine::Ref<engine::GameObject>& root = popup_list.built(i)) root->SetActive(false);
     }
     beforeindex = -1;
     popup_stack.clear();
@@ -333,7 +353,7 @@ bool Popup_Manager::IsOpen(int index) const {
 }
 
 bool Popup_Manager::IsShown(int index) const {
-    return index >= 0 && index < PopupCount && popup_list[index] && popup_list[index]->activeSelf();
+    return index >= 0 && index < PopupCount && popup_list.built(index) && popup_list.built(index)->activeSelf();
 }
 
 void Popup_Manager::MyInfoSetting() {

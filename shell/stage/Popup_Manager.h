@@ -35,12 +35,18 @@
 // 120 s timer for that case has run out. The advertisement front is reached through
 // `Ads` (the game layer fills it in).
 //
-// Popup roots: Build makes one for every index from data/Config/Popups.json ("layout" and
-// "component" per index); an index whose popup is not built yet gets the placeholder
-// layout UI/Popup_Placeholder with its name as the title, closed by its button or the
-// back key. Every push is recorded (engine::Recorder<Popup_Manager::Pushed>).
+// Popup roots: every index has one, from data/Config/Popups.json ("layout" and "component"
+// per index); an index whose popup is not built yet gets the placeholder layout
+// UI/Popup_Placeholder with its name as the title, closed by its button or the back key.
+// Build makes the roots of the stage's popups (goal, continue offer, pause) and of the shop
+// (whose timers and gold the game keeps up to date from the start); every other root is
+// made the first time its entry of `popup_list` is read (a push, Popup<T>, a caller that
+// looks at it), built hidden, so it wakes (Awake, OnEnable) when it first shows. A game
+// that opens few popups lays out few. Every push is recorded
+// (engine::Recorder<Popup_Manager::Pushed>).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +80,40 @@ public:
     void ExitClick();
 };
 
+// The popup roots by index. Reading an entry makes its root the first time (through the
+// stack's builder); `built` looks without making it. Iterating makes every root.
+class PopupRoots {
+public:
+    using Root = engine::Ref<engine::GameObject>;
+
+    explicit PopupRoots(std::size_t count) : m_Roots(count), m_Made(count, false) {}
+
+    Root& operator[](std::size_t index) const {
+        Make(index);
+        return m_Roots[index];
+    }
+    const Root& built(std::size_t index) const { return m_Roots[index]; }
+    std::size_t size() const { return m_Roots.size(); }
+    std::vector<Root>::const_iterator begin() const {
+        for (std::size_t i = 0; i < m_Roots.size(); ++i) Make(i);
+        return m_Roots.cbegin();
+    }
+    std::vector<Root>::const_iterator end() const { return m_Roots.cend(); }
+
+private:
+    friend class Popup_Manager;
+    // Each root is made at most once: one set from outside or destroyed stays as it is.
+    void Make(std::size_t index) const {
+        if (m_Made[index] || !m_Builder) return;
+        m_Made[index] = true;
+        if (!m_Roots[index]) m_Builder(static_cast<int>(index));
+    }
+
+    mutable std::vector<Root> m_Roots;
+    mutable std::vector<bool> m_Made;
+    std::function<void(int)> m_Builder;
+};
+
 class Popup_Manager : public engine::Component {
 public:
     static constexpr int PopupCount = 45;
@@ -102,7 +142,7 @@ public:
 
     // ---- fields ----
     engine::Ref<engine::GameObject> popup_bg;  // the dimmer (a panel)
-    std::vector<engine::Ref<engine::GameObject>> popup_list = std::vector<engine::Ref<engine::GameObject>>(PopupCount);
+    PopupRoots popup_list{PopupCount};
     std::vector<int> popup_stack;
     int popup_index = 0;   // the popup the next Popup_Push opens
     int beforeindex = -1;  // the index pushed last since the last pop
@@ -116,8 +156,8 @@ public:
     // events (the stage layer's registration runs it).
     static void RegisterTypes();
 
-    // Builds the dimmer and every popup root under this object from data/Config/Popups.json
-    // (once; the roots start hidden).
+    // Builds the dimmer and reads data/Config/Popups.json (once); the popups built at the
+    // start are made now, the others on first use (see the header comment), all hidden.
     void Build();
 
     // Every popup hidden, the stack emptied, the dimmer hidden at its resting depth.
@@ -185,6 +225,17 @@ private:
     // The resume interstitial may show (ten stages, nothing in the way, its timer run out).
     bool ResumeAdDue(const GameRoot& game) const;
 
+    // Makes popup index's root under this object from its table row; woken (Awake, OnEnable,
+    // OnDisable) as a layout instance when it is made at the start, else built asleep.
+    void MakeRoot(int index, bool atStart);
+
+    struct TableRow {
+        std::string name;
+        std::string layout;
+        std::string component;
+    };
+    std::array<TableRow, PopupCount> m_Table;
+    std::string m_TableSource;
     std::array<std::function<void()>, PopupCount> m_FollowUps;
     std::array<std::function<void()>, PopupCount> m_Refresh;
     int m_Openings = 0;

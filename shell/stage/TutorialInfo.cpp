@@ -1,8 +1,10 @@
 #include "shell/stage/TutorialInfo.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParsedTexts.h"
 #include "platform/core/Resources.h"
 
 namespace {
@@ -117,5 +119,9 @@ TutorialData TutorialData::Load(const std::string& resource) {
         engine::Log::Info(resource + ": no tutorial pages");
         return {};
     }
-    return Parse(*text, resource);
+    static engine::ParsedTexts<TutorialData> parsed;
+    if (auto kept = parsed.Find(resource, *text)) return std::move(*kept);
+    TutorialData data = Parse(*text, resource);
+    parsed.Keep(resource, std::move(*text), data);
+    return data;
 }

@@ -8,6 +8,8 @@
 
 #include "game_fixture.h"
 #include "meta/StageItemManager.h"
+#include "meta/map/MapFlow.h"
+#include "meta/reward/DailyRewardPop.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/InputEvents.h"
 #include "platform/core/Log.h"
@@ -66,6 +68,28 @@ TEST_F(PopupStackTest, EveryIndexHasARootAndUnbuiltOnesShowTheirNameOnAPlacehold
     auto* title = engine::UILayout::Find<engine::UILabel>(popups->popup_list[23].get(), "Frame/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Popup23");
+}
+
+// Popups beyond the stage's and the shop are made on first use, asleep until they show: the
+// daily reward popup's OnDisable (it clears the map's ad-reward flag) must not run when the
+// popup is made by the push that opens it in ad-reward mode.
+TEST_F(PopupStackTest, APopupMadeOnFirstUseWakesWhenItShowsAndKeepsTheStateItOpensWith) {
+    ASSERT_FALSE(popups->popup_list.built(13));
+    Push(13);
+    ASSERT_TRUE(popups->popup_list.built(13));
+    BackClickPop* quit = popups->PopupComponent(13);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->awakeCalled());
+    backend.Step(13);
+    EXPECT_TRUE(popups->IsShown(13));
+    EXPECT_TRUE(quit->awakeCalled());
+
+    ASSERT_FALSE(popups->popup_list.built(DailyRewardPop::Index));
+    MapFlow::Get().m_adsRewardchk = true;
+    Push(DailyRewardPop::Index);
+    backend.Step(13);
+    EXPECT_TRUE(popups->IsShown(DailyRewardPop::Index));
+    EXPECT_TRUE(MapFlow::Get().m_adsRewardchk);
 }
 
 TEST_F(PopupStackTest, ParentsOpenAfterAFifthOfASecondChildrenOnTheNextFrameWithInputLocked) {
