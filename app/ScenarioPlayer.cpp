@@ -6,6 +6,8 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
+#include "meta/StageItemManager.h"
+#include "meta/map/ScrollStageItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InputEvents.h"
@@ -71,7 +73,10 @@ std::string Check(const std::vector<std::string>& w) {
         if (what == "scene") return "";
         return "unknown wait \"" + what + "\"";
     }
-    if (verb == "tap") return n == 2 ? "" : "tap needs a widget path";
+    if (verb == "tap") {
+        if (n == 3 && w[1] == "stage") return Number(w[2], 1, 100000, v) ? "" : "a stage is a number from 1";
+        return n == 2 ? "" : "tap needs a widget path or stage N";
+    }
     if (verb == "drag") {
         if (n != 5) return "drag needs two cells: x1 y1 x2 y2";
         for (std::size_t i = 1; i < 5; ++i) {
@@ -87,6 +92,14 @@ std::string Check(const std::vector<std::string>& w) {
     if (verb == "save") return n == 3 && Number(w[2], 0, 2147483647.0, v) ? "" : "save needs a key and a whole number";
     if (verb == "expect") {
         if (n == 3 && w[1] == "popup") return Number(w[2], 0, 44, v) ? "" : "a popup index is 0 to 44";
+        if (w[1] == "stage") {
+            if (n < 4 || !Number(w[2], 1, 100000, v)) return "expect stage needs a stage number from 1";
+            if (n == 5 && w[3] == "stars") return Number(w[4], 0, 3, v) ? "" : "stars are 0 to 3";
+            for (const char* state : {"open", "locked", "highlighted", "visible"}) {
+                if (n == 4 && w[3] == state) return "";
+            }
+            return "expect stage N needs stars K, open, locked, highlighted or visible";
+        }
         if (n == 4 && (w[2] == "text" || w[2] == "sprite")) return "";
         if (n == 3) {
             for (const char* state : {"shown", "hidden", "visible", "enabled", "disabled"}) {
@@ -103,6 +116,17 @@ const Popup_Manager* Popups() { return engine::FindObjectOfType<Popup_Manager>(t
 int TopPopup() {
     const Popup_Manager* p = Popups();
     return p != nullptr && !p->popup_stack.empty() ? p->popup_stack.back() : -1;
+}
+
+// The world map's button that shows stage n (1-based) now, null when no shown row holds it.
+ScrollStageItem* StageButton(int n) {
+    for (const auto& button : StageItemManager::Instance()->TotalStageList) {
+        if (button && button->Data != nullptr && button->Data->StageIndex() == n - 1 &&
+            button->gameObject()->activeInHierarchy()) {
+            return button.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -218,7 +242,15 @@ bool ScenarioPlayer::Step(const Command& c) {
     }
     if (verb == "tap") {
         if (m_Phase == 0) {
-            engine::GameObject* go = engine::GameObject::Find(c.words[1]);
+            const bool stage = c.words.size() == 3;
+            engine::GameObject* go = nullptr;
+            if (stage) {
+                ScrollStageItem* button = StageButton(std::atoi(c.words[2].c_str()));
+                go = button != nullptr ? button->gameObject() : nullptr;
+                if (go == nullptr) return Fail(c, "no map button shows stage " + c.words[2]);
+            } else {
+                go = engine::GameObject::Find(c.words[1]);
+            }
             if (go == nullptr) return Fail(c, "no shown object \"" + c.words[1] + "\"");
             if (!engine::UITree::ScreenPoint(go, m_From)) return Fail(c, "no camera draws \"" + c.words[1] + "\"");
             engine::InputEvents::PostPointer(engine::InputEventType::PointerDown, m_From);
@@ -301,6 +333,27 @@ bool ScenarioPlayer::Step(const Command& c) {
 }
 
 bool ScenarioPlayer::Expect(const Command& c) {
+    if (c.words[1] == "stage") {
+        const int n = std::atoi(c.words[2].c_str());
+        const std::string& what = c.words[3];
+        const ScrollStageItem* button = StageButton(n);
+        if (button == nullptr) return Fail(c, "no map button shows stage " + c.words[2]);
+        const StageClearState state = button->Data->ClearState();
+        if (what == "stars") {
+            int shown = 0;
+            for (const auto& star : button->star) shown += star && star->gameObject()->activeSelf() ? 1 : 0;
+            if (shown == std::atoi(c.words[4].c_str())) return true;
+            return Fail(c, "stage " + c.words[2] + " shows " + std::to_string(shown) + " stars");
+        }
+        if (what == "open") return state != StageClearState::Inaccessible ? true : Fail(c, "stage " + c.words[2] + " is locked");
+        if (what == "locked") return state == StageClearState::Inaccessible ? true : Fail(c, "stage " + c.words[2] + " is open");
+        if (what == "highlighted") {
+            return button->IsHighlighting() ? true : Fail(c, "stage " + c.words[2] + " is not highlighted");
+        }
+        // The button's own widget is a bare touch area; its background is what is drawn.
+        const engine::UISprite* bg = button->StageBG.get();
+        return bg != nullptr && bg->isVisible() ? true : Fail(c, "stage " + c.words[2] + " did not reach the screen");
+    }
     if (c.words[1] == "popup") {
         const int want = std::atoi(c.words[2].c_str());
         if (TopPopup() == want) return true;

@@ -12,6 +12,7 @@
 //   wait idle                   until the board waits for a move: the stage in play, no swap
 //                               moving, step Wait, every goal picture landed
 //   tap UI_ThreeMatch/Top/Pause a press and a release on the middle of that widget
+//   tap stage 2                 the same on the world map's button showing stage 2
 //   drag 4 4 5 4                a drag from board cell (4, 4) to cell (5, 4) (column, row)
 //   end clear|fail              ends the stage in play as the board does: cleared with the
 //                               third star's score, or failed out of moves
@@ -23,6 +24,10 @@
 //   expect PATH visible         the widget reached the screen in the last frame
 //   expect PATH enabled|disabled  the button's state
 //   expect popup 17             popup 17 is on top of the popup stack
+//   expect stage 1 stars 3      the world map's button of stage 1 shows three stars
+//   expect stage 2 open|locked|highlighted|visible
+//                               that button's stage may be played / is shut / carries the
+//                               newest stage's highlight / reached the screen in the last frame
 //   push 0                      opens popup 0 on the popup stack
 //   save MyRewardStar 30        stores that whole number under the player save's key and
 //                               reads the save back (the run goes on with it)

@@ -43,7 +43,6 @@
 #include "editor/EditorScene.h"
 
 #include "match/MatchManager.h"
-#include "meta/UI_WorldMap.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/Component.h"
@@ -166,9 +165,8 @@ GameScene* StartStage(const Options& options) {
     GameScene* scene = GameScene::LoadNow();
     if (scene == nullptr) return nullptr;
     if (!scene->templatesComplete) engine::Log::Warning("game: some piece or layer templates are missing");
-    if (options.map && UI_WorldMap::Instance != nullptr) {
-        if (scene->hud) scene->hud->gameObject()->SetActive(false);
-        UI_WorldMap::Instance->Show();
+    if (options.map) {
+        scene->game->SetGameState(GAMESTATE::WorldMap);
     } else {
         scene->runner->GameStart(options.stage);
     }

@@ -10,7 +10,7 @@
 namespace {
 
 void Push(int index) {
-    if (MapFlow::Get().m_isTouch) MapFlow::Get().Popup_Push(index);
+    if (MapFlow::Get().m_isTouch()) MapFlow::Get().Popup_Push(index);
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ void MenuManager::moveToOption() { Push(1); }
 void MenuManager::moveToGameQuit() { Push(13); }
 
 void MenuManager::moveToCurLevelStart() {
-    if (!MapFlow::Get().m_isTouch) return;
+    if (!MapFlow::Get().m_isTouch()) return;
     engine::Log::Info("Click Start");
     StartCoroutine(Co_Start());
 }

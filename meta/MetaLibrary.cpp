@@ -29,6 +29,7 @@ void MetaLibrary::Register() {
     UIComponents::Register<ScrollStageItemContainer>("ScrollStageItemContainer");
     UIComponents::Register<BreakableStage>("BreakableStage");
     UIComponents::Register<MenuManager>("MenuManager");
+    UIComponents::Register<GateWayPop>("GateWayPop");
     UIComponents::Register<dailyrewardgoldani>("dailyrewardgoldani");
     UIComponents::Register<Cloud>("Cloud");
     UIComponents::Register<AddUITextList>("AddUITextList");
@@ -50,7 +51,7 @@ void MetaLibrary::Register() {
     UIComponents::Register<ButtonAniManager>("ButtonAniManager");
     ButtonAniManager::SpecialPopchk = []() -> std::optional<bool> {
         if (GameRoot::Instance == nullptr) return std::nullopt;
-        return MapFlow::Get().m_specialPopchk;
+        return MapFlow::Get().m_specialPopchk();
     };
     Methods::Register("StageSelect", &ScrollStageItem::StageSelect);
     Methods::Register("UnlockClick", &GateWayPop::UnlockClick);

@@ -40,7 +40,7 @@ void ShopPop::OnDestroy() {
 }
 
 void ShopPop::OnDisable() {
-    MapFlow::Get().shoppopchk = false;
+    MapFlow::Get().shoppopchk() = false;
     const GameData* save = economy::Save();
     if (InMatch() && save != nullptr && !save->AdsFreeChk) AdManager::ShowBanner(true);
 }
@@ -84,7 +84,7 @@ void ShopPop::Init() {
         m_nowgold->SetText(std::to_string(save->MyGold));
     }
     Popup_Manager::INSTANCE()->shoppopchk = true;
-    MapFlow::Get().shoppopchk = true;
+    MapFlow::Get().shoppopchk() = true;
     SetActive(btn_Restore.get(), false);
     if (m_StarReward) {
         m_StarReward->Init(false);

@@ -208,8 +208,8 @@ ScrollStageItem* StageItemManager::FindStageItemByData(const ScrollStageItemData
 
 void StageItemManager::OnClickStageItem(ScrollStageItemData* item) {
     MapFlow& flow = MapFlow::Get();
-    if (isLastStage()) flow.newstageclear = false;
-    if (flow.newstageclear || item == nullptr) return;
+    if (isLastStage()) flow.newstageclear() = false;
+    if (flow.newstageclear() || item == nullptr) return;
     if (item->StageIndex() > TotalnowStage) {
         // The locked stage behind a closed gate: the gate popup tells what it takes.
         if (item->StageIndex() == TotalnowStage + 1 && HeldAtGate()) GateWayChk();
@@ -221,11 +221,11 @@ void StageItemManager::OnClickStageItem(ScrollStageItemData* item) {
     }
     PlayEffect("play_click");
     StopCurrentSelectStageItem();
-    flow.newstageclear = false;
+    flow.newstageclear() = false;
     nowplaystage = item->StageIndex();
     if (nowplaystage == TotalnowStage) nextplaychk = true;
-    flow.m_specialmissionchk = false;
-    flow.m_specialmissionstart = false;
+    flow.m_specialmissionchk() = false;
+    flow.m_specialmissionstart() = false;
     flow.GameStart(item->StageIndex() + 1);
 }
 
@@ -244,7 +244,7 @@ void StageItemManager::NextStagePlay() {
     }
     nextplaychk = true;
     MapFlow& flow = MapFlow::Get();
-    flow.playquitchk = false;
+    flow.playquitchk() = false;
     nowplaystage = TotalnowStage;
     flow.GameStart(TotalnowStage + 1);
 }
@@ -261,7 +261,7 @@ void StageItemManager::StageStarSetting(int cnt) {
     if (r->HasGoldBox()) r->SetHasGoldBox(false);
     if (ScrollStageItem* button = FindStageItemByData(r)) button->StopSelectVisible();
     const MapFlow& flow = MapFlow::Get();
-    if (nextplaychk && !flow.m_ratepopchk && !flow.addfree_popupchk) {
+    if (nextplaychk && !flow.m_ratepopchk() && !flow.addfree_popupchk()) {
         r->InvokeEvent(!playExitchk);
         NextStageDataUpdate();
     } else {
@@ -272,7 +272,7 @@ void StageItemManager::StageStarSetting(int cnt) {
 void StageItemManager::NextStageDataUpdate() {
     if (TotalnowStage >= MaxStage) {
         // Every stage is open already: nothing further to open or store.
-        MapFlow::Get().newstageclear = false;
+        MapFlow::Get().newstageclear() = false;
         nextplaychk = false;
         playExitchk = false;
         isQuietlyExit = false;
@@ -280,7 +280,7 @@ void StageItemManager::NextStageDataUpdate() {
     }
     if (!GateWayChk()) {
         // A closed gate: the stage behind it stays shut, the player stays on the map.
-        MapFlow::Get().newstageclear = false;
+        MapFlow::Get().newstageclear() = false;
         nextplaychk = false;
         playExitchk = false;
         isQuietlyExit = false;
@@ -298,13 +298,13 @@ void StageItemManager::NextStageDataUpdate() {
     }
     PlayEffect("5m");
     MapFlow& flow = MapFlow::Get();
-    flow.newstageclear = false;
+    flow.newstageclear() = false;
     nextplaychk = false;
     SecurityPlayerPrefs::SetInt("CurrenPart", CurrentPart);
     SecurityPlayerPrefs::SetInt("CurrentStage", CurrentStage);
     if (GameData* save = Save()) save->CurrentStage = CurrentStage;
     if (!playExitchk) NextStagePlay();
-    flow.playquitchk = false;
+    flow.playquitchk() = false;
     playExitchk = false;
     isQuietlyExit = false;
     PlayCurrentSelectStageItem();

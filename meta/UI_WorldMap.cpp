@@ -8,11 +8,12 @@
 #include "effects/objanim/AnimationManager.h"
 #include "effects/objanim/WorldObjectAnimation.h"
 #include "meta/StageItemManager.h"
+#include "meta/StarRewardBox.h"
 #include "meta/WorldMapUI.h"
-#include "meta/map/GateWayPop.h"
 #include "meta/map/MapFlow.h"
 #include "meta/map/dailyrewardgoldani.h"
 #include "platform/core/Resources.h"
+#include "services/AdManager.h"
 #include "platform/layout/UILayout.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
@@ -51,6 +52,7 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
     // Built hidden: its scenery wakes (and draws its random looks) when the map first shows.
     root->SetActive(false);
     auto* map = root->AddComponent<UI_WorldMap>();
+    map->m_GameState = GAMESTATE::WorldMap;
     WorldMapUI* hud = root->AddComponent<WorldMapUI>();
     // Hidden objects wake later; the screen and its HUD are known from the start.
     Instance = map;
@@ -64,15 +66,15 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
     if (GameObject* label = engine::UILayout::FindObject(root, "Bottom/Menu/Start/Label")) {
         map->_CurStage_Label = label->GetComponent<engine::UILabel>();
     }
+    if (GameObject* chest = engine::UILayout::FindObject(root, "Right/StarReward_Sprite")) {
+        map->m_StarChest = chest->GetComponent<StarRewardBox>();
+    }
 
-    // The gate popup (popup 11), hidden until the popup stack opens it.
-    GameObject* gate = GameObject::Create("GateWayPop", parent);
-    gate->SetLayer(5);
-    gate->SetActive(false);
-    auto* gatePop = gate->AddComponent<GateWayPop>();
-    engine::UILayout::Apply("UI/GateWayPop", gate);
-    gatePop->Bind(gate);
-    Popup_Manager::INSTANCE()->popup_list[GateWayPopIndex] = gate;
+    Popup_Manager* popups = Popup_Manager::INSTANCE();
+    // The back key over the chest popup on the map closes it: the chest is reset, nothing paid.
+    popups->starChestBack = [map = engine::Ref<UI_WorldMap>(map)] {
+        if (map) map->ResetStarChest();
+    };
 
     // The start area's decorations and their driver (set up when the map first shows).
     if (GameObject* scenery = engine::UILayout::FindObject(root, "StageList/Scenery")) {
@@ -100,29 +102,41 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
 }
 
 void UI_WorldMap::Show() {
-    gameObject()->SetActive(true);
-    if (m_Scenery && !m_SceneryStarted) {
-        m_SceneryStarted = true;
-        m_Scenery->Setup();
-        m_Scenery->OnPlay();
+    GameRoot* game = GameRoot::Instance;
+    if (game != nullptr && game->GetGameState() != GAMESTATE::WorldMap) {
+        game->SetGameState(GAMESTATE::WorldMap);
+        if (game->GetGameState() == GAMESTATE::WorldMap) return;
     }
+    gameObject()->SetActive(true);
     StartUI();
 }
 
 void UI_WorldMap::StartUI() {
+    // The start area's scenery wakes (and draws its random looks) on the first entry.
+    if (m_Scenery && !m_SceneryStarted && gameObject()->activeInHierarchy()) {
+        m_SceneryStarted = true;
+        m_Scenery->Setup();
+        m_Scenery->OnPlay();
+    }
+    AdManager::ShowBanner(false);
     MapFlow& flow = MapFlow::Get();
-    flow.m_specialmissionchk = false;
-    flow.m_specialmissionstart = false;
-    flow.m_adsRewardchk = false;
+    flow.m_specialmissionchk() = false;
+    flow.m_specialmissionstart() = false;
+    flow.m_adsRewardchk() = false;
+    Popup_Manager::INSTANCE()->Init();
     GameData* save = Save();
     if (save != nullptr && save->sharechk && m_Hud && m_Hud->Share_icon) m_Hud->Share_icon->SetActive(false);
     TimeManager* timers = TimeManager::Instance();
     if (!timers->timemanagerInitchk) timers->Init();
-    if (flow.dailyrewardchk) {
+    if (flow.dailyrewardchk()) {
         flow.Popup_Push(0);
     } else {
-        if (flow.add_displaychk) flow.add_displaychk = false;
-        if (flow.addfree_popupchk && save != nullptr) {
+        if (flow.add_displaychk()) {
+            // An interstitial has closed: the ad-free offer may be due now.
+            flow.add_displaychk() = false;
+            Popup_Manager::INSTANCE()->AddFreePopSetting();
+        }
+        if (flow.addfree_popupchk() && save != nullptr) {
             SecurityPlayerPrefs::SetInt("Addfreepopupcnt", save->AdsFreeDisplayCnt);
             save->AdsFreeDisplayCnt += 1;
             flow.Popup_Push(7);
@@ -130,7 +144,14 @@ void UI_WorldMap::StartUI() {
     }
     MyDataSetting();
     if (m_Hud) m_Hud->FreeCoinSetting();
+    ResetStarChest();
     InitCurStageLabel();
+}
+
+void UI_WorldMap::ResetStarChest() {
+    if (!m_StarChest) return;
+    m_StarChest->Init(false);
+    m_StarChest->ReSetCallback(false);
 }
 
 void UI_WorldMap::MyDataSetting() {

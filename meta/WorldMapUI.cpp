@@ -26,7 +26,7 @@ GameData* Save() { return GameRoot::Instance != nullptr ? &GameRoot::Instance->m
 
 void Click() { SoundManager::Instance()->PlayEffect("button_click", false, 1.0f); }
 
-bool TouchAllowed() { return MapFlow::Get().m_isTouch; }
+bool TouchAllowed() { return MapFlow::Get().m_isTouch(); }
 
 }  // namespace
 
@@ -83,15 +83,15 @@ void WorldMapUI::Update() {
 void WorldMapUI::WorldmapStart() {
     MapFlow& flow = MapFlow::Get();
     StageItemManager* list = StageItemManager::Instance();
-    if (!flow.dailyrewardchk && !flow.addfree_popupchk) {
-        if (flow.newstageclear) {
+    if (!flow.dailyrewardchk() && !flow.addfree_popupchk()) {
+        if (flow.newstageclear()) {
             list->StageStarSetting(list->rewardstar);
         } else {
             list->OpenGateIfEarned();
             list->PlayCurrentSelectStageItem();
         }
     }
-    if (list->stagestarchange && !flow.newstageclear) list->StageStarSetting(list->rewardstar);
+    if (list->stagestarchange && !flow.newstageclear()) list->StageStarSetting(list->rewardstar);
     list->stagestarchange = false;
     changeJPButton();
 }
@@ -161,7 +161,7 @@ void WorldMapUI::VideoRewardResultSetting() {
 
 void WorldMapUI::AdsRewardResult() {
     MapFlow& flow = MapFlow::Get();
-    flow.m_adsRewardchk = false;
+    flow.m_adsRewardchk() = false;
     GameData* save = Save();
     const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
     if (save == nullptr || rows.empty()) {
@@ -180,7 +180,7 @@ void WorldMapUI::AdsRewardResult() {
     freecointimedisplay(t);
     if (ShopPop* shop = ShopPop::instance) shop->freecointimedisplay(t);
     if (row.type == 1) {
-        flow.m_adsRewardchk = true;
+        flow.m_adsRewardchk() = true;
         flow.Popup_Push(0);
     } else if (row.type == 0) {
         GoldSetting(row.reward);
@@ -202,7 +202,7 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
 }
 
 void WorldMapUI::StartGoldFly() {
-    MapFlow::Get().m_isTouch = false;
+    MapFlow::Get().m_isTouch() = false;
     if (dailyrewardgold) {
         dailyrewardgold->SetActive(false);
         dailyrewardgold->SetActive(true);
@@ -257,7 +257,7 @@ engine::Co WorldMapUI::Co_CountUp() {
         MyGold->SetColor(orgColor);
     }
     m_CountingUp = false;
-    MapFlow::Get().m_isTouch = true;
+    MapFlow::Get().m_isTouch() = true;
     NextMovechk();
 }
 
@@ -268,9 +268,9 @@ void WorldMapUI::NextMovechk() {
         list->goldboxchk = false;
         list->NextStageDataUpdate();
     }
-    if (flow.dailyrewardchk) {
-        flow.dailyrewardchk = false;
-        if (flow.newstageclear) list->StageStarSetting(list->rewardstar);
+    if (flow.dailyrewardchk()) {
+        flow.dailyrewardchk() = false;
+        if (flow.newstageclear()) list->StageStarSetting(list->rewardstar);
     }
 }
 
@@ -303,7 +303,7 @@ void WorldMapUI::openCarPort() {
     engine::Log::Info("openCarPort:::::::::::::::::");
     Click();
     MapFlow& flow = MapFlow::Get();
-    flow.newstageclear = false;
+    flow.newstageclear() = false;
     if (flow.OpenCarPort) flow.OpenCarPort();
 }
 

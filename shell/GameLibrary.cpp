@@ -11,7 +11,6 @@
 #include "platform/core/SceneManager.h"
 #include "services/AdManager.h"
 #include "services/FirebaseManager.h"
-#include "shell/EmptyScreen.h"
 #include "shell/GameScene.h"
 #include "shell/OpeningMovie.h"
 #include "shell/PopupRouteSetup.h"
@@ -39,7 +38,6 @@ void GameLibrary::Register() {
     EndOfStage::Register();
     RegisterOptionScreens();
     Economy::Register();
-    EmptyScreen::RegisterMethods();
     PopupRouteSetup::Install();
     engine::SceneManager::RegisterScene(OpeningMovie::SceneName, [] { OpeningMovie::Build(); });
     engine::SceneManager::RegisterScene(Splash::SceneName, [] { Splash::Build(); });

@@ -11,6 +11,7 @@
 #include "shell/StageRunner.h"
 #include "shell/StartupMarker.h"
 #include "shell/stage/ObjectPool.h"
+#include "shell/stage/TutorialManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 #include "storage/TimeManager.h"
@@ -38,9 +39,10 @@ void GameManager::Init() {
 }
 
 void GameManager::Start() {
-    // A scene loaded directly plays stages: the HUD is the screen from the start.
+    // A scene loaded directly plays stages: the HUD is the screen from the start, unless
+    // its loader has chosen a screen already (the world map of `game --map`).
     if (StartupMarker::instance == nullptr) {
-        SetGameState(GAMESTATE::ThreeMatch);
+        if (!m_CrruntUI) SetGameState(GAMESTATE::ThreeMatch);
         return;
     }
     SetGameState(GAMESTATE::Main);
@@ -65,6 +67,11 @@ void GameManager::SetGameState(GAMESTATE state) {
     if (m_CrruntUI) {
         if (m_CrruntUI->m_GameState == state) return;
         m_CrruntUI->EndUI();
+        // A tutorial page of the stage left behind goes with it (its overlay would cover the
+        // next screen and take its touches).
+        if (m_CrruntUI->m_GameState == GAMESTATE::ThreeMatch) {
+            if (TutorialManager* tutorial = TutorialManager::Instance) tutorial->StopForRestart();
+        }
     }
     bool found = false;
     for (const engine::Ref<UI_Base>& root : m_UIRootInfo) {

@@ -94,7 +94,8 @@ engine::Co GameManager::Process(std::function<void()> callback) {
             case 6:
                 if (m_UIRootInfo.size() > 1 && m_UIRootInfo[1]) m_UIRootInfo[1]->gameObject()->SetActive(true);
                 StopWatch::Start();
-                (void)StageItemManager::Instance();
+                // The stage list from the save just loaded (step 3).
+                StageItemManager::Instance()->Init();
                 StopWatch::Stop("StageItemManager Init");
                 break;
             case 9:

@@ -31,7 +31,6 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "shell/GameLibrary.h"
-#include "shell/EmptyScreen.h"
 #include "shell/GameManager.h"
 #include "shell/TempUtility.h"
 #include "shell/UI_Main.h"
@@ -64,18 +63,6 @@ constexpr const char* kPopupRootLayout = "UI/Popup_Root";
 constexpr int kHammerStage = 6;
 constexpr int kBombStage = 9;
 constexpr int kLightningStage = 12;
-
-// The world map screen (hidden) and its way into a stage: the map hides, the HUD shows and
-// the stage starts one frame later.
-void BuildWorldMap(GameScene& scene) {
-    UI_WorldMap* map = UI_WorldMap::Build(nullptr, scene.templates);
-    MapFlow::Get().StartStage = [map = engine::Ref<UI_WorldMap>(map), hud = engine::Ref<UI_ThreeMatch>(scene.hud),
-                                 runner = engine::Ref<StageRunner>(scene.runner)](int stage) {
-        if (map) map->gameObject()->SetActive(false);
-        if (hud) hud->gameObject()->SetActive(true);
-        if (runner) runner->GameStart(stage);
-    };
-}
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -147,7 +134,6 @@ void GameScene::BuildParts() {
         dim->AddComponent<StageNoticeButton>()->m_Runner = runner.get();
     }
 
-    BuildWorldMap(*this);
     // The save-failure notice is the notice popup's.
     SaveNotice::Install([](const std::string& text) {
         Popup_Manager* stack = Popup_Manager::INSTANCE();
@@ -208,18 +194,12 @@ void GameScene::BuildScreens() {
     title->Porcess_txt = Widget<engine::UILabel>(titleObject, "Bottom_Anchor/Porcess_txt");
     SetLayerRecursively(titleObject, UILayer);
 
-    auto emptyScreen = [](const char* layout, GAMESTATE state) {
-        GameObject* go = GameObject::Create(layout);
-        go->SetActive(false);
-        auto* screen = go->AddComponent<EmptyScreen>();
-        screen->m_GameState = state;
-        engine::UILayout::Apply(std::string("UI/Screen_") + layout, go);
-        SetLayerRecursively(go, UILayer);
-        return screen;
+    // The world map, the home screen (hidden until the switch shows it); a stage tapped on
+    // it is played through the screen switch.
+    worldMap = UI_WorldMap::Build(nullptr, templates);
+    MapFlow::Get().StartStage = [runner = engine::Ref<StageRunner>(runner)](int stage) {
+        if (runner) runner->GameStart(stage);
     };
-    EmptyScreen* map = emptyScreen("WorldMap", GAMESTATE::WorldMap);
-    map->playLabel = Widget<engine::UILabel>(map->gameObject(), "Play/Label");
-    worldMap = map;
     carPort = UI_CarPort::Build(UILayer);
     game->m_UIRootInfo = {engine::Ref<UI_Base>(title.get()), engine::Ref<UI_Base>(worldMap.get()),
                           engine::Ref<UI_Base>(hud.get()), engine::Ref<UI_Base>(carPort.get())};

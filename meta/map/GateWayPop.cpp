@@ -9,6 +9,8 @@
 #include "platform/layout/UILayout.h"
 #include "platform/ui/UILabel.h"
 #include "shell/stage/GameRoot.h"
+#include "shell/stage/PopupClose.h"
+#include "shell/stage/Popup_Manager.h"
 #include "shell/stage/SoundManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
@@ -18,6 +20,7 @@ GameData* Save() { return GameRoot::Instance != nullptr ? &GameRoot::Instance->m
 }  // namespace
 
 void GateWayPop::Bind(engine::GameObject* root) {
+    m_Bound = true;
     auto label = [root](const char* path) { return engine::UILayout::Find<engine::UILabel>(root, path); };
     title = label("Frame/Title");
     info1 = label("Frame/Info1");
@@ -29,6 +32,7 @@ void GateWayPop::Bind(engine::GameObject* root) {
 }
 
 void GateWayPop::Init() {
+    if (!m_Bound) Bind(gameObject());
     const TableDataManager* tables = TableDataManager::Instance();
     engine::UILabel* texts[] = {title.get(), info1.get(), info2.get(), btn.get()};
     for (int i = 0; i < 4; ++i) {
@@ -45,6 +49,7 @@ void GateWayPop::Init() {
 }
 
 void GateWayPop::MyGoldSetting() {
+    if (!m_Bound) Bind(gameObject());
     if (const GameData* save = Save(); save != nullptr && mygold) mygold->SetText(std::to_string(save->MyGold));
 }
 
@@ -65,16 +70,27 @@ void GateWayPop::UnlockClick() {
     save->MyGold -= unlockgold;
     SecurityPlayerPrefs::SetInt("MyGold", save->MyGold);
     if (WorldMapUI* map = WorldMapUI::instance) map->GoldRefresh();
-    unclokgoldchk = true;
+    if (GameRoot* game = GameRoot::Instance) game->unclokgoldchk = true;
     Close();
 }
 
 void GateWayPop::BackButtonClick() { Close(); }
 
 void GateWayPop::Close() {
-    gameObject()->SetActive(false);
-    if (!unclokgoldchk) return;
-    unclokgoldchk = false;
+    if (auto* closer = GetComponent<Child_Pop>()) {
+        // The end of the slide pops the stack and, after an unlock, opens the stage.
+        closer->MoveToTop();
+        return;
+    }
+    Popup_Manager::INSTANCE()->Popup_Pop();
+    GameRoot* game = GameRoot::Instance;
+    if (game != nullptr && game->unclokgoldchk) {
+        game->unclokgoldchk = false;
+        OpenUnlockedStage();
+    }
+}
+
+void GateWayPop::OpenUnlockedStage() {
     StageItemManager* list = StageItemManager::Instance();
     list->GateUnlocked();
     list->NextStageDataUpdate();

@@ -1,33 +1,37 @@
 // The gate popup (popup 11): the stars still missing before the next area, and an unlock for
-// gold (the price of buy-price row 13). An unlock pays, refreshes the map's gold and closes;
-// once closed, the next stage opens. Without enough gold the shop opens instead.
+// gold (the price of buy-price row 13). An unlock pays, refreshes the map's gold, raises the
+// game root's unclokgoldchk and closes (Child_Pop's slide up); at the end of the close the
+// popup stack's route opens the next stage (OpenUnlockedStage). Without enough gold the
+// shop opens instead.
 //
-// Its widgets are the children of its layout (data/UI/GateWayPop.json), found by Bind.
-// Decision of this build: until the popup stack's close animations hold it, Close hides the
-// popup and runs the close's follow-up (the unlock's next stage) at once.
+// It is the popup stack's entry 11, built from its layout (data/UI/GateWayPop.json, which
+// names this component); its widgets are found by Bind on first use.
 #pragma once
-#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "shell/stage/BackClickPop.h"
 
 namespace engine {
 class UILabel;
 }
 
-class GateWayPop : public engine::Component {
+class GateWayPop : public BackClickPop {
 public:
     static constexpr int UnlockPriceRow = 13;
 
     engine::Ref<engine::UILabel> title, info1, info2, btn, NeedStar_label, mygold, needgold;
     int unlockgold = 0;
-    // The unlock was paid; the close opens the next stage.
-    bool unclokgoldchk = false;
 
     void Bind(engine::GameObject* root);
-    void Init();
+    void Init() override;
     void MyGoldSetting();
     void NeedStar();
     void UnlockClick();
-    void BackButtonClick();
+    void BackButtonClick() override;
     void Close();
+    // The gate paid for is open: the stage behind it opens (the route at the end of the close).
+    static void OpenUnlockedStage();
+
+private:
+    bool m_Bound = false;
 };

@@ -7,7 +7,7 @@
 
 void GoldBox::openAniSetting() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("BOX_OPEN", true);
-    MapFlow::Get().m_isTouch = false;
+    MapFlow::Get().m_isTouch() = false;
     m_Opening = true;
     StartCoroutine(Co_Fallback());
 }
@@ -26,7 +26,7 @@ void GoldBox::ChangeGoldBox() {
     gameObject()->SetActive(false);
     if (OpenGoldBox) OpenGoldBox->SetActive(true);
     engine::Log::Info("ChangeGoldBox::::::::::::::::::");
-    MapFlow::Get().m_isTouch = true;
+    MapFlow::Get().m_isTouch() = true;
 }
 
 void OpenGoldBox::OnEnable() {
@@ -38,9 +38,9 @@ void OpenGoldBox::OnEnable() {
 
 engine::Co OpenGoldBox::Co_Open() {
     MapFlow& flow = MapFlow::Get();
-    flow.m_isTouch = false;
+    flow.m_isTouch() = false;
     co_await engine::WaitForSeconds(PopupDelay);
     gameObject()->SetActive(false);
     MapFlow::Get().Popup_Push(9);
-    MapFlow::Get().m_isTouch = true;
+    MapFlow::Get().m_isTouch() = true;
 }

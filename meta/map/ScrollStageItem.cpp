@@ -151,7 +151,7 @@ engine::Co ScrollStageItem::AquiredStarSetting(int cnt) {
 }
 
 engine::Co ScrollStageItem::StarDisplay() {
-    MapFlow::Get().m_isTouch = false;
+    MapFlow::Get().m_isTouch() = false;
     const int old = acquiredStar;
     if (acquiredStar < m_nowStar) acquiredStar = m_nowStar;
     for (int k = old; k < acquiredStar && k < 3; ++k) {
@@ -160,7 +160,7 @@ engine::Co ScrollStageItem::StarDisplay() {
         co_await engine::WaitForSeconds(0.3f);
     }
     co_await engine::NextFrame();
-    MapFlow::Get().m_isTouch = true;
+    MapFlow::Get().m_isTouch() = true;
 }
 
 void ScrollStageItem::OnStageDataUpdated(ChangeFlag type, bool isQuietly) {

@@ -6,7 +6,7 @@
 
 void dailyrewardgoldani::OnFlyEnd() {
     const MapFlow& flow = MapFlow::Get();
-    if (flow.shoppopchk && flow.ShopAddMyGold) {
+    if (flow.shoppopchk() && flow.ShopAddMyGold) {
         gameObject()->SetActive(false);
         flow.ShopAddMyGold();
         return;

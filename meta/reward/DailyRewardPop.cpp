@@ -12,7 +12,6 @@
 #include "platform/ui/UISprite.h"
 #include "services/AdManager.h"
 #include "shell/stage/Analytics.h"
-#include "shell/stage/GameRoot.h"
 #include "storage/TableDataManager.h"
 
 using economy::SetActive;
@@ -22,10 +21,8 @@ bool AdReady() {
     AdManager* ads = AdManager::Instance;
     return ads != nullptr && ads->IsAdReady();
 }
-// The world map's free-gold grant raises its own copy of the flag.
-bool AdMode() {
-    return (GameRoot::Instance != nullptr && GameRoot::Instance->m_adsRewardchk) || MapFlow::Get().m_adsRewardchk;
-}
+// Raised by the world map's free-gold grant (the game root's flag).
+bool AdMode() { return MapFlow::Get().m_adsRewardchk(); }
 void Exposure() { Analytics::Instance()->logEvent(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "hottime_exposure", -1); }
 }  // namespace
 
@@ -145,7 +142,7 @@ void DailyRewardPop::OnClickClose() {
     economy::MoveToBottom(*this);
 }
 
-void DailyRewardPop::OnDisable() { MapFlow::Get().m_adsRewardchk = false; }
+void DailyRewardPop::OnDisable() { MapFlow::Get().m_adsRewardchk() = false; }
 
 void DailyRewardPop::Grant() {
     // The ad-reward showing paid its booster when it opened.

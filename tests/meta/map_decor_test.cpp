@@ -156,12 +156,12 @@ TEST_F(MapDecorTest, AGoldBoxThatNeverHearsItsOpeningEndStillOpens) {
     open->AddComponent<OpenGoldBox>();
     box->OpenGoldBox = open;
     box->openAniSetting();
-    EXPECT_FALSE(MapFlow::Get().m_isTouch);
+    EXPECT_FALSE(MapFlow::Get().m_isTouch());
     Run(GoldBox::OpenFallbackSeconds + 0.2f);
     EXPECT_FALSE(go->activeSelf());
     EXPECT_TRUE(open->activeSelf());
     Run(OpenGoldBox::PopupDelay + 0.2f);
-    EXPECT_TRUE(MapFlow::Get().m_isTouch);
+    EXPECT_TRUE(MapFlow::Get().m_isTouch());
     EXPECT_FALSE(open->activeSelf());
 }
 

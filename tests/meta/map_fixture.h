@@ -33,8 +33,8 @@ protected:
         map = UI_WorldMap::Instance;
         ASSERT_NE(map, nullptr);
         list = StageItemManager::Instance();
-        // The map is the screen shown; the stage's HUD is not.
-        scene->hud->gameObject()->SetActive(false);
+        // The map is the screen shown (its entry has run once); the stage's HUD is not.
+        scene->game->SetGameState(GAMESTATE::WorldMap);
         realStart = MapFlow::Get().StartStage;
         MapFlow::Get().StartStage = [this](int stage) { started.push_back(stage); };
     }
@@ -62,7 +62,7 @@ protected:
     void ResultOfClear(int stars) {
         Save().SetBestStarCount(list->nowplaystage + 1, stars, false);
         list->rewardstar = stars;
-        if (list->nextplaychk) MapFlow::Get().newstageclear = true;
+        if (list->nextplaychk) MapFlow::Get().newstageclear() = true;
     }
 
     gametest::FreshRun run;

@@ -47,14 +47,14 @@ TEST_F(MapHudTest, GoldCountsUpInStepsByTheAmountAndUnlocksAtTheEnd) {
     for (Case c : {Case{99, 20}, Case{100, 50}, Case{5000, 200}, Case{5001, 1000}, Case{500000, 50000}}) {
         Save().MyGold = 1000;
         hud->GoldSetting(c.amount);
-        EXPECT_FALSE(MapFlow::Get().m_isTouch) << c.amount;
+        EXPECT_FALSE(MapFlow::Get().m_isTouch()) << c.amount;
         EXPECT_EQ(hud->MyGold->text(), std::to_string(1000 + c.amount));  // the total at once
         const std::vector<std::string> shown = CountUp();
         EXPECT_EQ(hud->movegab, c.step) << c.amount;
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), std::to_string(1000 + c.step)) << c.amount;
         EXPECT_EQ(hud->MyGold->text(), std::to_string(1000 + c.amount)) << c.amount;
-        EXPECT_TRUE(MapFlow::Get().m_isTouch) << c.amount;
+        EXPECT_TRUE(MapFlow::Get().m_isTouch()) << c.amount;
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), 1000 + c.amount);
     }
     // 99 in steps of 20: five frames, the last one past the total by one.
@@ -70,9 +70,9 @@ TEST_F(MapHudTest, AGoldFlyWhoseEndNeverComesDoesNotLeaveTheMapLocked) {
     hud->GoldSetting(300);
     // The fly is gone before its tween could end (hidden by another screen's set-up).
     hud->dailyrewardgold->SetActive(false);
-    EXPECT_FALSE(MapFlow::Get().m_isTouch);
+    EXPECT_FALSE(MapFlow::Get().m_isTouch());
     engine::Log::Capture log;
-    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch; }, WorldMapUI::FlyFallbackSeconds + 2.0f));
+    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch(); }, WorldMapUI::FlyFallbackSeconds + 2.0f));
     EXPECT_TRUE(log.Contains("the gold fly did not end"));
     EXPECT_EQ(hud->MyGold->text(), "300");
 }
@@ -105,7 +105,7 @@ TEST_F(MapHudTest, TheMenuStartScrollsThenPlaysAndLockedTouchStopsEveryButton) {
     auto* menu = engine::UILayout::Find<MenuManager>(map->gameObject(), "Bottom/Menu");
     ASSERT_NE(menu, nullptr);
     engine::Recorders::ClearAll();
-    MapFlow::Get().m_isTouch = false;
+    MapFlow::Get().m_isTouch() = false;
     menu->moveToShop();
     menu->moveToOption();
     menu->moveToGameCenter();
@@ -116,10 +116,15 @@ TEST_F(MapHudTest, TheMenuStartScrollsThenPlaysAndLockedTouchStopsEveryButton) {
     EXPECT_TRUE(recorded::PushedPopups().empty());
     EXPECT_TRUE(started.empty());
 
-    MapFlow::Get().m_isTouch = true;
+    MapFlow::Get().m_isTouch() = true;
     menu->moveToShop();
+    menu->moveToOption();  // the shop's opening holds the input: nothing
+    EXPECT_EQ(recorded::PushedPopups(), std::vector<int>{2});
+    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch(); }, 2.0f));
     menu->moveToOption();
     EXPECT_EQ(recorded::PushedPopups(), (std::vector<int>{2, 1}));
+    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch(); }, 2.0f));
+    Popup_Manager::INSTANCE()->Init();
     list->m_Scroll->MoveCustom({0.0f, 9000.0f, 0.0f});
     menu->moveToCurLevelStart();
     backend->Step(10);
@@ -154,10 +159,17 @@ TEST_F(MapHudTest, AGateHoldsTheNextStageUntilItsStarsOrItsGoldAreThere) {
     pop->UnlockClick();  // not enough: the shop
     EXPECT_EQ(recorded::PushedPopups().back(), 2);
     EXPECT_EQ(Record(6).ClearState(), StageClearState::Inaccessible);
+    // The shop closed again, back on the gate popup.
+    ASSERT_TRUE(backend->RunUntil([] { return Popup_Manager::INSTANCE()->IsShown(2); }, 2.0f));
+    Popup_Manager::INSTANCE()->Popup_Pop();
+    ASSERT_TRUE(Popup_Manager::INSTANCE()->IsShown(UI_WorldMap::GateWayPopIndex));
     Save().MyGold = 500;
     pop->UnlockClick();
     EXPECT_EQ(Save().MyGold, 0);
-    EXPECT_EQ(Record(6).ClearState(), StageClearState::Playable);
+    // The stage opens when the popup has slid up and left the stack.
+    EXPECT_EQ(Record(6).ClearState(), StageClearState::Inaccessible);
+    ASSERT_TRUE(backend->RunUntil([this] { return Record(6).ClearState() == StageClearState::Playable; }, 3.0f));
+    EXPECT_FALSE(Popup_Manager::INSTANCE()->IsOpen(UI_WorldMap::GateWayPopIndex));
     EXPECT_EQ(list->TotalnowStage, 6);
     EXPECT_EQ(started, (std::vector<int>{6, 7}));  // and it plays at once
 }

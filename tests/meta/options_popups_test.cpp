@@ -46,9 +46,14 @@ protected:
         scene = GameScene::LoadNow();
         ASSERT_NE(scene, nullptr);
         game = scene->game.get();
-        game->m_GameData.GamePlayFirst = false;  // on the map after the first play
+        // On the map after the first play.
+        game->m_GameData.GamePlayFirst = false;
+        SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+        game->SetGameState(GAMESTATE::WorldMap);
         popups = scene->popups.get();
         backend.Step(2);
+        // The map's music has faded in.
+        ASSERT_TRUE(backend.RunUntil([] { return !SoundManager::Instance()->isFading; }, 3.0f));
     }
     void TearDown() override { engine::Settings::Reset(); }
 

@@ -127,7 +127,7 @@ TEST_F(MapTest, ATapStartsAnOpenStageOnly) {
     list->OnClickStageItem(&Record(1));  // an older one keeps the flag
     EXPECT_TRUE(list->nextplaychk);
     EXPECT_EQ(list->nowplaystage, 1);
-    MapFlow::Get().newstageclear = true;  // a clear is being applied
+    MapFlow::Get().newstageclear() = true;  // a clear is being applied
     list->OnClickStageItem(&Record(2));
     EXPECT_EQ(started, (std::vector<int>{5, 2}));
 }
@@ -146,7 +146,7 @@ TEST_F(MapTest, AClearOnTheMapOpensTheNextStageStoresItAndSurvivesARestart) {
     EXPECT_EQ(Record(5).ClearState(), StageClearState::Playable);
     EXPECT_EQ(list->TotalnowStage, 5);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage", -1), 5);
-    EXPECT_FALSE(MapFlow::Get().newstageclear);
+    EXPECT_FALSE(MapFlow::Get().newstageclear());
     EXPECT_EQ(started, std::vector<int>{5});  // it waits on the map
     ScrollStageItem* newest = list->FindStageItemByData(&Record(5));
     ASSERT_NE(newest, nullptr);
@@ -314,10 +314,10 @@ TEST_F(MapTest, AButtonFollowsItsRecord) {
     // The star routine shows the stars one by one under a touch lock.
     button->StageStarSetting(StageClearState::Completed, 0);
     button->StartCoroutine(button->AquiredStarSetting(3));
-    EXPECT_FALSE(MapFlow::Get().m_isTouch);
+    EXPECT_FALSE(MapFlow::Get().m_isTouch());
     EXPECT_TRUE(button->star[0]->gameObject()->activeSelf());
     EXPECT_FALSE(button->star[1]->gameObject()->activeSelf());
-    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch; }, 2.0f));
+    ASSERT_TRUE(backend->RunUntil([] { return MapFlow::Get().m_isTouch(); }, 2.0f));
     EXPECT_TRUE(button->star[2]->gameObject()->activeSelf());
 
     engine::Log::Capture log;

@@ -521,7 +521,9 @@ TEST(EndOfStage, GameOverExitLandsOnTheMapEvenWithAClearPending) {
         t.s.backend.StepSeconds(1.0f);
         EXPECT_EQ(t.game->GetGameState(), GAMESTATE::WorldMap);
         EXPECT_EQ(t.s.scene->runner->Stage(), 6) << "the next stage never starts";
-        EXPECT_EQ(t.stages->playExitchk, pending);
+        // The map applies a pending clear (and consumes the exit) without starting a stage.
+        EXPECT_EQ(t.stages->TotalnowStage, pending ? 6 : 5);
+        EXPECT_FALSE(t.stages->playExitchk);
         EXPECT_EQ(t.game->playquitchk, !pending);
     }
 }
