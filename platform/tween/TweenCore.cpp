@@ -177,6 +177,17 @@ void SequenceCore::RewindChildren() {
         if (t && !t->dead && t->startedUp) t->Rewind();
     }
     m_Last = -kInfinity;
+    m_Passed = 0;
+}
+
+void SequenceCore::SkipPassed() {
+    while (m_Passed < m_Entries.size()) {
+        const Entry& e = m_Entries[m_Passed];
+        const bool passed = e.callback ? !(m_Last < e.at - kTimeEpsilon)
+                                       : e.tween->dead || !(m_Last < e.at + e.tween->FullDuration() - kTimeEpsilon);
+        if (!passed) return;
+        ++m_Passed;
+    }
 }
 
 void SequenceCore::Render(long long loop, bool forward, double linear, bool fire) {
@@ -198,7 +209,10 @@ void SequenceCore::MoveTo(double p, bool fire) {
     const double last = m_Last;
     if (p == last) return;
     if (p > last) {
-        for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+        // Long sequences are walked every frame: the entries a forward move leaves alone
+        // are stepped over (unless the sequence is ending, when only the first is looked at).
+        const std::size_t first = dead || stopping() ? 0 : m_Passed;
+        for (std::size_t i = first; i < m_Entries.size(); ++i) {
             const Entry& e = m_Entries[i];
             if (p < e.at - kTimeEpsilon) break;
             if (e.callback) {
@@ -222,6 +236,8 @@ void SequenceCore::MoveTo(double p, bool fire) {
         }
     }
     m_Last = p;
+    if (p < last) m_Passed = 0;
+    SkipPassed();
 }
 
 // ---- TweenManager ----

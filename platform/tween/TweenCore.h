@@ -171,9 +171,15 @@ private:
     void RewindChildren();
     double PassEnd(long long loop) const { return Forward(loop) ? duration : 0.0; }
 
+    // Moves m_Passed over the leading entries that a forward move from m_Last leaves alone.
+    void SkipPassed();
+
     std::vector<Entry> m_Entries;
     // Timeline position shown last; minus infinity before the pass has begun.
     double m_Last = -std::numeric_limits<double>::infinity();
+    // The leading entries already played through (a callback crossed, a tween ended or
+    // dead) as seen from m_Last: a forward move starts after them.
+    std::size_t m_Passed = 0;
 };
 
 // Owns every playing top-level tween and advances them in the order they were created.
