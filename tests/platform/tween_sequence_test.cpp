@@ -148,6 +148,25 @@ TEST_F(TweenSequenceTest, KillByTargetReachesIntoSequences) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenSequenceTest, KillByTargetFollowsTargetsChangedAndTweensGone) {
+    float a = 0.0f, b = 0.0f;
+    int first = 0, second = 0;
+    Tween moved = Linear(a, 1.0f, 1.0f).SetTarget(&first);
+    moved.SetTarget(&second);
+    EXPECT_EQ(Tween::Kill(&first), 0);
+    {
+        // Two tweens on one target; the one that ends and is let go leaves the other findable.
+        Tween brief = Linear(b, 1.0f, 0.1f).SetTarget(&second);
+        Tween::Update(0.2f);
+        EXPECT_FALSE(brief.IsActive());
+    }
+    Tween::Update(0.1f);
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_EQ(Tween::Kill(&second), 1);
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FLOAT_EQ(a, 0.3f);
+}
+
 TEST_F(TweenSequenceTest, KillWithCompleteFastForwardsTheTimeline) {
     float a = 0.0f;
     float b = 0.0f;
