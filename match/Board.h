@@ -246,6 +246,10 @@ public:
     // Refills this cell and, upstream, its line; pb is the downstream cell that asked (null
     // from the matching step). True when a piece is in or on its way into the line.
     bool GravityDropItemRow(Board* pb);
+    // False when GravityDropItemRow(nullptr) from this cell would only look: no cell of its
+    // line waits for a piece (nothing to spawn, move or draw). True when it would act, or
+    // when the line runs in a circle (the walk reports that).
+    bool RefillWalkActs() const;
     // Makes a new piece here as the head of a line (spawn lines, tutorial colours, food,
     // stage pieces, plain); false when the spawn lines forbid it or no piece was made.
     bool TopSpawnItem();

@@ -193,6 +193,27 @@ bool Board::GravityDropItemRow(Board* pb) {
     return IsCondItemDrop() && (IsCrtItemExist || IsTopDropPossible);
 }
 
+bool Board::RefillWalkActs() const {
+    // The cells GravityDropItemRow visits while each is filled: down the single-source
+    // line, asking the same questions in the same order.
+    std::array<bool, kCellCount> seen{};
+    const Board* pb = nullptr;
+    for (const Board* cell = this; cell != nullptr;) {
+        if (cell->IsPanelFixed()) return false;
+        if (cell->m_IsWarpInBoard && pb != cell->m_WarpOutBoard) return false;
+        const int index = cell->Index();
+        if (index < 0 || index >= kCellCount || seen[static_cast<std::size_t>(index)]) return true;
+        seen[static_cast<std::size_t>(index)] = true;
+        if (cell->IsNowItemEmpty()) return true;
+        if (cell->PossibleDrop_Dirs.size() > 1) return false;
+        const Board* source = cell->GetDropBoard();
+        if (source == nullptr || source->PossibleDrop_Dirs.size() != 1) return false;
+        pb = cell;
+        cell = source;
+    }
+    return false;
+}
+
 bool Board::TakesInACircle(const Board* source) const {
     if (!SourcesLeadBackTo(source, this)) return false;
     LogDropCycle(this, "a piece taken from (" + std::to_string(source->X) + ", " + std::to_string(source->Y) +

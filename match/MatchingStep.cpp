@@ -148,11 +148,15 @@ void MatchingStep::Drop() {
     const int count = static_cast<int>(starts.size());
     // While no cell waits for a piece (most frames of a cascade: the falling pieces already
     // belong to their cells) a refill walk only looks: no spawn, no fall, no drawn
-    // direction. It is skipped then; the order of the walks moves on as if it had run.
+    // direction. It is skipped then, and so is each walk whose own line has no such cell;
+    // the order of the walks moves on as if they had run.
     const bool refill = std::any_of(MatchMgr->m_ListBoard.begin(), MatchMgr->m_ListBoard.end(),
                                     [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); });
+    auto walk = [](Board* start) {
+        if (start->RefillWalkActs()) start->GravityDropItemRow(nullptr);
+    };
     if (!ticTok) {
-        for (int i = 0; i < count && refill; ++i) starts[static_cast<std::size_t>(i)]->GravityDropItemRow(nullptr);
+        for (int i = 0; i < count && refill; ++i) walk(starts[static_cast<std::size_t>(i)]);
         ticTok = true;
         return;
     }
@@ -162,7 +166,7 @@ void MatchingStep::Drop() {
         ticTok2 = !ticTok2;
         int j = up ? i + 1 : i - 1;
         if (j < 0 || j >= count) j = i;
-        if (refill) starts[static_cast<std::size_t>(j)]->GravityDropItemRow(nullptr);
+        if (refill) walk(starts[static_cast<std::size_t>(j)]);
     }
     ticTok = false;
 }

@@ -79,7 +79,10 @@ float ItemDrop::SpeedStep() {
 }
 
 bool ItemDrop::Arrive(DROP_DIR drop_Dir, const Item& item, const Vector3& des) {
-    const Vector3 p = item.transform()->position();
+    return Arrive(drop_Dir, item.transform()->position(), des);
+}
+
+bool ItemDrop::Arrive(DROP_DIR drop_Dir, const Vector3& p, const Vector3& des) {
     switch (drop_Dir) {
         case DROP_DIR::U: return p.y <= des.y;
         case DROP_DIR::D: return p.y >= des.y;
@@ -106,8 +109,9 @@ engine::Co ItemDrop::Co_ItemDrop(Ref<Item> item, Vector3 des, bool Create, bool 
     while (true) {
         const float v = SpeedStep();
         t->SetPosition(t->position() + u * (engine::Time::deltaTime() * v));
-        d = Vector3::Distance(t->position(), des);
-        if (onTarget || Arrive(drop_Dir, *piece, des) || d > kLostDistance || (!toCell && d <= kSinkDistance)) break;
+        const Vector3 at = t->position();
+        d = Vector3::Distance(at, des);
+        if (onTarget || Arrive(drop_Dir, at, des) || d > kLostDistance || (!toCell && d <= kSinkDistance)) break;
         co_await engine::NextFrame();
     }
 

@@ -75,6 +75,8 @@ public:
     // The piece has reached or passed des in the direction of a fall toward a cell whose
     // drop direction is drop_Dir (never for List).
     static bool Arrive(DROP_DIR drop_Dir, const Item& item, const engine::Vector3& des);
+    // The same for a piece standing at `at`.
+    static bool Arrive(DROP_DIR drop_Dir, const engine::Vector3& at, const engine::Vector3& des);
     // One frame's speed step of the law in force; returns the speed of this frame.
     float SpeedStep();
 };

@@ -71,6 +71,9 @@ std::size_t DelayedCalls::Count() { return Q().pending.size(); }
 void DelayedCalls::RunDue() {
     Queue& q = Q();
     const std::int64_t now = Time::timeMicros();
+    // Most frames nothing is due: the partition (and its buffer) is left for the frames
+    // that call something.
+    if (std::none_of(q.pending.begin(), q.pending.end(), [now](const Call& c) { return c.due <= now; })) return;
     auto firstLater = std::stable_partition(q.pending.begin(), q.pending.end(),
                                             [now](const Call& c) { return c.due <= now; });
     if (firstLater == q.pending.begin()) return;

@@ -13,6 +13,7 @@
 // order) and stops every sequence owned by the objects that became inactive; SetActive(true)
 // calls Awake (first time) and OnEnable down the tree of objects that became active.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,6 +83,9 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+    // Changes whenever a component is added to this object, destroyed or removed, so a
+    // look-up kept across frames can tell that it is stale.
+    std::uint32_t componentsVersion() const { return m_ComponentsVersion; }
 
     // Calls the named method (Methods.h) on every component of this object that has one,
     // if the object is active. Returns how many were called.
@@ -108,6 +112,7 @@ private:
     std::string m_Tag = "Untagged";
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
+    std::uint32_t m_ComponentsVersion = 0;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;

@@ -224,6 +224,7 @@ void World::Teardown(Component* c) {
     DelayedCalls::Cancel(c, nullptr);
     if (c->m_Awake) c->OnDestroy();
     c->m_Destroyed = true;
+    if (c->m_GameObject != nullptr) ++c->m_GameObject->m_ComponentsVersion;
     // Whatever OnDestroy started ends with it.
     CoScheduler::StopAll(c);
     DelayedCalls::Cancel(c, nullptr);
@@ -265,6 +266,7 @@ void World::DestroyComponentNow(Component* c) {
     Unregister(c);
     detail::AnchorAccess::Detach(c);
     list.erase(it);
+    ++go->m_ComponentsVersion;
 }
 
 void World::Link(GameObject* go, GameObject* parent) {
@@ -444,6 +446,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
+            ++dst->m_ComponentsVersion;
             Register(copy);
         }
     }
@@ -537,6 +540,7 @@ void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Compon
     c->m_Cloner = cloner;
     c->m_Phases = phases;
     m_Components.emplace_back(c);
+    ++m_ComponentsVersion;
     World::Register(c);
     if (m_ActiveInHierarchy && !m_Destroying) World::AwakeAndEnable(c);
 }

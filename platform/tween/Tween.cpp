@@ -193,7 +193,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (auto* c = Editable()) c->target = target;
+    if (auto* c = Editable()) c->SetTarget(target);
     return *this;
 }
 
@@ -220,7 +220,7 @@ bool Tween::IsActive() const { return m_Core && !m_Core->dead; }
 
 bool Tween::IsComplete() const { return m_Core && m_Core->completed; }
 
-const void* Tween::target() const { return m_Core ? m_Core->target : nullptr; }
+const void* Tween::target() const { return m_Core ? m_Core->target() : nullptr; }
 
 // ---- all tweens ----
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,30 @@ bool Contains(const TweenCore& root, const TweenCore* wanted) {
     return false;
 }
 
+// How many tweens in existence name each target (dead ones too, until they are freed):
+// kills by target, asked far more often than tweens are made, skip the walk over every
+// playing tween when the count is zero. Never destroyed: tweens may outlive statics.
+std::unordered_map<const void*, int>& TargetCounts() {
+    static auto* counts = new std::unordered_map<const void*, int>();
+    return *counts;
+}
+
 }  // namespace
+
+TweenCore::~TweenCore() { SetTarget(nullptr); }
+
+void TweenCore::SetTarget(const void* target) {
+    if (target == m_Target) return;
+    auto& counts = TargetCounts();
+    if (m_Target != nullptr) {
+        const auto it = counts.find(m_Target);
+        if (it != counts.end() && --it->second <= 0) counts.erase(it);
+    }
+    m_Target = target;
+    if (m_Target != nullptr) ++counts[m_Target];
+}
+
+bool TweenCore::AnyNames(const void* target) { return TargetCounts().contains(target); }
 
 int TweenCore::EffectiveLoops() const {
     if (loops < 0) return nested ? 1 : -1;
@@ -177,6 +201,17 @@ void SequenceCore::RewindChildren() {
         if (t && !t->dead && t->startedUp) t->Rewind();
     }
     m_Last = -kInfinity;
+    m_Passed = 0;
+}
+
+void SequenceCore::SkipPassed() {
+    while (m_Passed < m_Entries.size()) {
+        const Entry& e = m_Entries[m_Passed];
+        const bool passed = e.callback ? !(m_Last < e.at - kTimeEpsilon)
+                                       : e.tween->dead || !(m_Last < e.at + e.tween->FullDuration() - kTimeEpsilon);
+        if (!passed) return;
+        ++m_Passed;
+    }
 }
 
 void SequenceCore::Render(long long loop, bool forward, double linear, bool fire) {
@@ -198,7 +233,10 @@ void SequenceCore::MoveTo(double p, bool fire) {
     const double last = m_Last;
     if (p == last) return;
     if (p > last) {
-        for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+        // Long sequences are walked every frame: the entries a forward move leaves alone
+        // are stepped over (unless the sequence is ending, when only the first is looked at).
+        const std::size_t first = dead || stopping() ? 0 : m_Passed;
+        for (std::size_t i = first; i < m_Entries.size(); ++i) {
             const Entry& e = m_Entries[i];
             if (p < e.at - kTimeEpsilon) break;
             if (e.callback) {
@@ -222,6 +260,8 @@ void SequenceCore::MoveTo(double p, bool fire) {
         }
     }
     m_Last = p;
+    if (p < last) m_Passed = 0;
+    SkipPassed();
 }
 
 // ---- TweenManager ----
@@ -243,7 +283,7 @@ ManagerState& State() {
 
 int KillIn(TweenCore& t, const void* target, bool complete) {
     if (t.dead) return 0;
-    if (t.target == target) {
+    if (t.target() == target) {
         t.Kill(complete);
         return 1;
     }
@@ -296,7 +336,7 @@ void TweenManager::Update(double deltaTime) {
 }
 
 int TweenManager::KillTarget(const void* target, bool complete) {
-    if (!target) return 0;
+    if (!target || !TweenCore::AnyNames(target)) return 0;
     ManagerState& s = State();
     int count = 0;
     // Tweens started by the completions called here are not the ones asked about.

@@ -32,7 +32,10 @@ inline constexpr double kTimeEpsilon = 1e-6;
 
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
-    virtual ~TweenCore() = default;
+    TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    virtual ~TweenCore();
 
     // Options (set through the handles before the tween starts).
     double duration = 0.0;  // seconds per pass; units per second while speedBased and not started
@@ -42,7 +45,6 @@ public:
     Ease ease = kDefaultEase;
     std::shared_ptr<const AnimationCurve> curve;  // replaces `ease` when set
     bool speedBased = false;
-    const void* target = nullptr;      // identity for Tween::Kill(target)
     Ref<Object> link;                  // when linked: the tween ends once it reads null
     bool linked = false;
     std::function<bool()> alive;       // false once the target is gone
@@ -54,6 +56,12 @@ public:
     bool startedUp = false;  // start values read
     bool completed = false;  // onComplete has been called (or was due)
     double elapsed = 0.0;    // top-level: seconds advanced so far
+
+    // The identity Tween::Kill(target) looks for (null: none).
+    const void* target() const { return m_Target; }
+    void SetTarget(const void* target);
+    // False when no tween in existence names target, so a kill by target has nothing to find.
+    static bool AnyNames(const void* target);
 
     bool IsAlive() const { return (!linked || link.alive()) && (!alive || alive()); }
     // Passes actually played: at least one; a nested tween never plays without end.
@@ -91,6 +99,7 @@ protected:
 private:
     void Goto(double t, bool fire, bool force);
 
+    const void* m_Target = nullptr;
     int m_Busy = 0;
     bool m_PendingKill = false;
     bool m_PendingComplete = false;
@@ -171,9 +180,15 @@ private:
     void RewindChildren();
     double PassEnd(long long loop) const { return Forward(loop) ? duration : 0.0; }
 
+    // Moves m_Passed over the leading entries that a forward move from m_Last leaves alone.
+    void SkipPassed();
+
     std::vector<Entry> m_Entries;
     // Timeline position shown last; minus infinity before the pass has begun.
     double m_Last = -std::numeric_limits<double>::infinity();
+    // The leading entries already played through (a callback crossed, a tween ended or
+    // dead) as seen from m_Last: a forward move starts after them.
+    std::size_t m_Passed = 0;
 };
 
 // Owns every playing top-level tween and advances them in the order they were created.

@@ -1,5 +1,6 @@
 #include "platform/ui/UIAnchor.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -14,6 +15,11 @@ namespace {
 EnabledList<UIAnchor>& Enabled() {
     static auto* list = new EnabledList<UIAnchor>();
     return *list;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Vector2 SideFraction(UIAnchorSide side) {
@@ -40,10 +46,27 @@ void UIAnchor::Reposition() {
     const Vector2 f = SideFraction(side);
     const UIRoot* root = UIRoot::Of(gameObject());
     const float unit = root ? root->transform()->lossyScale().x : 1.0f;
-    const Vector3 at = transform()->position();
-    transform()->SetPosition(Vector3(r.xMin() + r.width * (f.x + relativeOffset.x) + pixelOffset.x * unit,
-                                     r.yMin() + r.height * (f.y + relativeOffset.y) + pixelOffset.y * unit, at.z));
+    const float x = r.xMin() + r.width * (f.x + relativeOffset.x) + pixelOffset.x * unit;
+    const float y = r.yMin() + r.height * (f.y + relativeOffset.y) + pixelOffset.y * unit;
     m_Done = true;
+    Transform* t = transform();
+    const Transform* parent = t->parent();
+    if (parent == nullptr) {
+        t->localPosition = Vector3(x, y, t->localPosition.z);
+        return;
+    }
+    // What position() and SetPosition() work out, with the parent's matrix built once.
+    const Matrix4x4 above = parent->localToWorldMatrix();
+    const Vector3 world(x, y, above.MultiplyPoint(t->localPosition).z);
+    if (m_Placed && SameBits(above, m_PlacedParent) && SameBits(world, m_PlacedWorld) &&
+        SameBits(t->localPosition, m_PlacedLocal)) {
+        return;
+    }
+    t->localPosition = above.inverse().MultiplyPoint(world);
+    m_Placed = true;
+    m_PlacedParent = above;
+    m_PlacedWorld = world;
+    m_PlacedLocal = t->localPosition;
 }
 
 void UIAnchor::OnEnable() {

@@ -34,6 +34,13 @@ protected:
 
 private:
     bool m_Done = false;
+    // The last placement under a parent: the parent's world matrix, the world point asked
+    // and the local position that gave. Asked again with the same three (bit for bit), the
+    // answer is the same, so the inverse is not worked out again.
+    bool m_Placed = false;
+    Matrix4x4 m_PlacedParent;
+    Vector3 m_PlacedWorld;
+    Vector3 m_PlacedLocal;
 };
 
 }  // namespace engine

@@ -18,45 +18,50 @@ EnabledList<UIRoot>& Enabled() {
 
 Camera* UIRoot::camera() const { return UISystem::CameraFor(gameObject()); }
 
-float UIRoot::Aspect() const {
-    const Camera* cam = camera();
+float UIRoot::AspectFor(const Camera* cam) const {
     const float w = cam ? cam->pixelWidth() : static_cast<float>(manualWidth);
     const float h = cam ? cam->pixelHeight() : static_cast<float>(manualHeight);
     return h > 0.0f ? w / h : 1.0f;
 }
 
-bool UIRoot::fitsHeight() const {
-    const float aspect = Aspect();
+bool UIRoot::FitsHeightFor(const Camera* cam) const {
+    const float aspect = AspectFor(cam);
     for (float a : fitHeightAspects) {
         if (std::fabs(aspect - a) <= aspectTolerance) return true;
     }
     return false;
 }
 
-float UIRoot::activeHeight() const {
+float UIRoot::ActiveHeightFor(const Camera* cam) const {
     if (adaptiveSize > 0.0f) return 2.0f / adaptiveSize;
-    if (fitsHeight()) return static_cast<float>(manualHeight);
-    const float aspect = Aspect();
+    if (FitsHeightFor(cam)) return static_cast<float>(manualHeight);
+    const float aspect = AspectFor(cam);
     return aspect > 0.0f ? static_cast<float>(manualWidth) / aspect : static_cast<float>(manualHeight);
 }
 
-float UIRoot::activeWidth() const { return activeHeight() * Aspect(); }
-
-float UIRoot::unitScale() const {
-    const Camera* cam = camera();
+float UIRoot::UnitScaleFor(const Camera* cam) const {
     const float worldHeight = cam ? 2.0f * cam->orthographicSize : 12.8f;
-    const float h = activeHeight();
+    const float h = ActiveHeightFor(cam);
     return h > 0.0f ? worldHeight / h : 0.01f;
 }
 
+bool UIRoot::fitsHeight() const { return FitsHeightFor(camera()); }
+float UIRoot::activeHeight() const { return ActiveHeightFor(camera()); }
+float UIRoot::activeWidth() const {
+    const Camera* cam = camera();
+    return ActiveHeightFor(cam) * AspectFor(cam);
+}
+float UIRoot::unitScale() const { return UnitScaleFor(camera()); }
+
 void UIRoot::UpdateScale() {
+    const Camera* cam = camera();
     // The scale in the world, whatever the parent's (a root inside another root).
-    const float s = unitScale();
+    const float s = UnitScaleFor(cam);
     const Transform* parent = transform()->parent();
     const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
     transform()->localScale = Vector3(above.x != 0.0f ? s / above.x : s, above.y != 0.0f ? s / above.y : s,
                                       above.z != 0.0f ? s / above.z : s);
-    if (const Camera* cam = camera()) {
+    if (cam != nullptr) {
         const Vector3 eye = cam->transform()->position();
         const Vector3 at = transform()->position();
         transform()->SetPosition(Vector3(eye.x, eye.y, at.z));

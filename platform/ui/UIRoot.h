@@ -49,7 +49,11 @@ protected:
     void OnDisable() override;
 
 private:
-    float Aspect() const;
+    // The same figures for a camera already looked up (the layout pass looks it up once).
+    float AspectFor(const Camera* cam) const;
+    bool FitsHeightFor(const Camera* cam) const;
+    float ActiveHeightFor(const Camera* cam) const;
+    float UnitScaleFor(const Camera* cam) const;
 };
 
 }  // namespace engine

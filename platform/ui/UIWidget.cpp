@@ -82,13 +82,19 @@ void UIWidget::GetWorldCorners(Vector3 corners[4]) const {
 
 void UIWidget::ResizeCollider() {
     if (!autoResizeBoxCollider) return;
+    const GameObject* go = gameObject();
     // Most widgets are alone on their object: no collider to look for.
-    if (gameObject()->components().size() < 2) return;
-    auto* box = GetComponent<BoxCollider2D>();
-    if (box == nullptr) return;
+    if (go->components().size() < 2) return;
+    // The layout pass asks every frame: the look-up is kept until the components change.
+    if (m_BoxOwner != go || m_BoxVersion != go->componentsVersion()) {
+        m_Box = GetComponent<BoxCollider2D>();
+        m_BoxOwner = go;
+        m_BoxVersion = go->componentsVersion();
+    }
+    if (m_Box == nullptr) return;
     const Rect r = localRect();
-    box->size = r.size();
-    box->offset = r.center();
+    m_Box->size = r.size();
+    m_Box->offset = r.center();
 }
 
 void UIWidget::OnEnable() {

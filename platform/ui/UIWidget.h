@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class BoxCollider2D;
+class GameObject;
 class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -94,6 +96,11 @@ private:
     Color m_Color = Color::white();
     mutable std::int64_t m_DrawnFrame = -1;
     mutable bool m_ReachedScreen = false;
+    // The object's BoxCollider2D as last looked up, good while the widget sits on that
+    // object and its component list has not changed since (a copied widget looks again).
+    const GameObject* m_BoxOwner = nullptr;
+    std::uint32_t m_BoxVersion = 0;
+    BoxCollider2D* m_Box = nullptr;
 };
 
 }  // namespace engine

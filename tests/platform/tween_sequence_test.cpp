@@ -148,6 +148,25 @@ TEST_F(TweenSequenceTest, KillByTargetReachesIntoSequences) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenSequenceTest, KillByTargetFollowsTargetsChangedAndTweensGone) {
+    float a = 0.0f, b = 0.0f;
+    int first = 0, second = 0;
+    Tween moved = Linear(a, 1.0f, 1.0f).SetTarget(&first);
+    moved.SetTarget(&second);
+    EXPECT_EQ(Tween::Kill(&first), 0);
+    {
+        // Two tweens on one target; the one that ends and is let go leaves the other findable.
+        Tween brief = Linear(b, 1.0f, 0.1f).SetTarget(&second);
+        Tween::Update(0.2f);
+        EXPECT_FALSE(brief.IsActive());
+    }
+    Tween::Update(0.1f);
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_EQ(Tween::Kill(&second), 1);
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FLOAT_EQ(a, 0.3f);
+}
+
 TEST_F(TweenSequenceTest, KillWithCompleteFastForwardsTheTimeline) {
     float a = 0.0f;
     float b = 0.0f;
@@ -204,6 +223,43 @@ TEST_F(TweenSequenceTest, NestedSequencesAndRefusedEntries) {
     late.Append(holder);    // would hold itself
     EXPECT_EQ(capture.Count(LogLevel::Warning), 3);
     EXPECT_FLOAT_EQ(late.Duration(), 0.0f);
+}
+
+// A long timeline steps over the parts it has played through; going back (yoyo) or
+// starting a pass again (restart) still reaches them.
+TEST_F(TweenSequenceTest, PartsPlayedThroughComeBackOnLaterPasses) {
+    float a = 0.0f, b = 0.0f;
+    int early = 0;
+    Sequence yoyo = Sequence::Create();
+    yoyo.Append(Linear(a, 1.0f, 0.5f))
+        .InsertCallback(0.25f, [&] { ++early; })
+        .Append(Linear(b, 1.0f, 1.5f))
+        .SetLoops(2, LoopType::Yoyo);
+    for (int i = 0; i < 15; ++i) Tween::Update(0.1f);  // 1.5 s: the first part and the callback are behind
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 2.0f / 3.0f);
+    EXPECT_EQ(early, 1);
+    Tween::Update(2.1f);  // 3.6 s: backwards, 0.4 s from the start, in the first part again
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_NEAR(a, 0.8f, 1e-4f);
+    EXPECT_EQ(early, 1);
+    Tween::Update(0.3f);  // 0.1 s from the start: the callback is crossed on the way back
+    EXPECT_NEAR(a, 0.2f, 1e-4f);
+    EXPECT_EQ(early, 2);
+
+    float c = 0.0f;
+    int passes = 0;
+    Sequence restart = Sequence::Create();
+    restart.Append(Linear(c, 1.0f, 0.2f)).AppendCallback([&] { ++passes; }).AppendInterval(1.0f).SetLoops(2);
+    for (int i = 0; i < 10; ++i) Tween::Update(0.1f);
+    EXPECT_EQ(c, 1.0f);
+    EXPECT_EQ(passes, 1);
+    Tween::Update(0.3f);  // 1.3 s: the second pass, 0.1 s in
+    EXPECT_NEAR(c, 0.5f, 1e-4f);
+    EXPECT_EQ(passes, 1);
+    Tween::Update(0.2f);
+    EXPECT_EQ(c, 1.0f);
+    EXPECT_EQ(passes, 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The UI root's fit rules and the anchors at phone, large phone and wide window sizes.
+// The UI root's fit rules and the anchors at phone, large phone and wide window sizes, and
+// what the layout pass of every frame keeps up to date: anchored places, click areas.
 #include <gtest/gtest.h>
 
+#include "platform/input/Collider2D.h"
 #include "platform/ui/UIAnchor.h"
 #include "ui_fixture.h"
 
@@ -79,6 +81,54 @@ TEST_F(UiRootTest, AnchorsPinGroupsToEdgesWithRelativeOffsets) {
     backend->SetScreenSize(720, 1280);
     backend->Step();
     EXPECT_NEAR(ScreenOf(top).y, 1280 * 0.98f, 0.05f);
+}
+
+TEST_F(UiRootTest, AnchorsFollowTheirParentAndUndoMovesOfTheirOwn) {
+    GameObject* group = Node("Group", root);
+    GameObject* pinned = Node("Pinned", group);
+    auto* a = pinned->AddComponent<UIAnchor>();
+    a->side = UIAnchorSide::BottomLeft;
+    a->pixelOffset = {30, 20};
+    Screen(720, 1280);
+    const Vector2 at = ScreenOf(pinned);
+    EXPECT_NEAR(at.x, 30.0f, 0.05f);
+    EXPECT_NEAR(at.y, 20.0f, 0.05f);
+    // The parent moves and scales: the next pass puts the anchor back on its corner.
+    group->transform()->localPosition = {100, 50, 0};
+    group->transform()->localScale = {2, 2, 1};
+    backend->Step();
+    EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
+    EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
+    // Someone moves the anchored object itself: the same.
+    pinned->transform()->localPosition = {-300, 400, 0};
+    backend->Step();
+    EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
+    EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
+}
+
+TEST_F(UiRootTest, ClickAreasFollowTheirWidgetWhenTheColliderComesLaterOrAgain) {
+    UISprite* button = Sprite("Button", root, "btn", 200, 80);
+    button->SetPivot(UIPivot::BottomLeft);
+    backend->Step();  // a pass with no collider on the object
+    auto* box = button->gameObject()->AddComponent<BoxCollider2D>();
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(200, 80));
+    EXPECT_EQ(box->offset, Vector2(100, 40));
+    button->SetDimensions(120, 60);
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(120, 60));
+    // The collider goes and a new one comes: the new one is sized, the old one is not touched.
+    GameObject::Destroy(box);
+    backend->Step();
+    auto* again = button->gameObject()->AddComponent<BoxCollider2D>();
+    backend->Step();
+    EXPECT_EQ(again->size, Vector2(120, 60));
+    // A copy of the button sizes its own collider.
+    GameObject* copy = GameObject::Instantiate(button->gameObject(), root, true);
+    copy->GetComponent<UISprite>()->SetDimensions(50, 40);
+    backend->Step();
+    EXPECT_EQ(copy->GetComponent<BoxCollider2D>()->size, Vector2(50, 40));
+    EXPECT_EQ(again->size, Vector2(120, 60));
 }
 
 }  // namespace
