@@ -85,11 +85,11 @@ TEST_F(PopupStackTest, APopupMadeOnFirstUseWakesWhenItShowsAndKeepsTheStateItOpe
     EXPECT_TRUE(quit->awakeCalled());
 
     ASSERT_FALSE(popups->popup_list.built(DailyRewardPop::Index));
-    MapFlow::Get().m_adsRewardchk = true;
+    MapFlow::Get().m_adsRewardchk() = true;
     Push(DailyRewardPop::Index);
     backend.Step(13);
     EXPECT_TRUE(popups->IsShown(DailyRewardPop::Index));
-    EXPECT_TRUE(MapFlow::Get().m_adsRewardchk);
+    EXPECT_TRUE(MapFlow::Get().m_adsRewardchk());
 }
 
 TEST_F(PopupStackTest, ParentsOpenAfterAFifthOfASecondChildrenOnTheNextFrameWithInputLocked) {
