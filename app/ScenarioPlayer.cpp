@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -90,6 +91,7 @@ std::string Check(const std::vector<std::string>& w) {
     if (verb == "end") return n == 2 && (w[1] == "clear" || w[1] == "fail") ? "" : "end needs clear or fail";
     if (verb == "push") return n == 2 && Number(w[1], 0, 44, v) ? "" : "push needs a popup index 0 to 44";
     if (verb == "save") return n == 3 && Number(w[2], 0, 2147483647.0, v) ? "" : "save needs a key and a whole number";
+    if (verb == "network") return n == 2 && (w[1] == "on" || w[1] == "off") ? "" : "network needs on or off";
     if (verb == "expect") {
         if (n == 3 && w[1] == "popup") return Number(w[2], 0, 44, v) ? "" : "a popup index is 0 to 44";
         if (w[1] == "stage") {
@@ -323,6 +325,10 @@ bool ScenarioPlayer::Step(const Command& c) {
         if (game == nullptr) return Fail(c, "there is no player save");
         SecurityPlayerPrefs::SetInt(c.words[1], std::atoi(c.words[2].c_str()));
         game->m_GameData.LoadData_PlayerPrefs(false);
+        return true;
+    }
+    if (verb == "network") {
+        engine::DeviceInfo::SetOnlineOverride(c.words[1] == "on");
         return true;
     }
     if (verb == "quit") {

@@ -31,6 +31,9 @@
 //   push 0                      opens popup 0 on the popup stack
 //   save MyRewardStar 30        stores that whole number under the player save's key and
 //                               reads the save back (the run goes on with it)
+//   network off                 the device counts as offline from here on (no network time,
+//                               so no hot-time reward depends on the hour the run happens at);
+//                               `network on` as online
 //   quit                        ends the scenario (the end of the file does too)
 //
 // Waits for a condition give up after `timeoutSeconds` of game time. A failed wait or

@@ -126,6 +126,7 @@ TEST_F(PopupStackTest, ASecondPushDuringAnOpeningKeepsInputLockedUntilBothHaveOp
 TEST_F(PopupStackTest, ThreePopupsClosedByTheBackKeyInOrderWithTheDimmerFollowing) {
     // Past the first play: the map's popups close back onto the map.
     game->m_GameData.GamePlayFirst = false;
+    game->SetGameState(GAMESTATE::WorldMap);
     for (int index : {13, 1, 10}) {
         Push(index);
         backend.Step(14);

@@ -215,13 +215,14 @@ TEST_F(GameManagerTest, AchievementsUnlockOneAtATimeAndOnlyWhenSignedIn) {
     GameManager::AchievementIds.clear();
 }
 
-// Closing a full popup to the map on the first play reads the save's first-play flag, not
-// a preference of its own: a save past its first play goes back to the map.
-TEST_F(GameManagerTest, TheCloseToTheMapReadsTheFirstPlayFlagFromTheSave) {
+// Closing a full popup to the map on the first play reads the stored first-play flag: the
+// result's exit stores it cleared while the save in memory still says first play, and that
+// exit goes back to the map rather than on to the next stage.
+TEST_F(GameManagerTest, TheCloseToTheMapReadsTheStoredFirstPlayFlag) {
     gametest::StartAndPlay(*scene, [&](int n) { backend.Step(n); }, 1);
     ASSERT_TRUE(backend.RunUntil([&] { return scene->runner->IsPlaying(); }, 5.0f));
-    game->m_GameData.GamePlayFirst = false;  // the preference still says first play
-    ASSERT_TRUE(SecurityPlayerPrefs::GetBool("GamePalyFirst", true));
+    game->m_GameData.GamePlayFirst = true;
+    SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
     Popup_Manager* popups = scene->popups.get();
     popups->popup_index = 17;
     popups->Popup_Push();
