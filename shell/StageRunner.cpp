@@ -6,6 +6,7 @@
 #include "platform/ui/UILabel.h"
 #include "shell/GameManager.h"
 #include "shell/stage/Popup_Manager.h"
+#include "shell/stage/TutorialManager.h"
 #include "shell/stage/UI_ThreeMatch.h"
 
 namespace {
@@ -70,6 +71,11 @@ void StageRunner::Update() {
     if (!m_Playing) return;
     const bool cleared = match->m_MatchState == MatchState::GameClear;
     if (!cleared && match->m_MatchState != MatchState::GameFail) return;
+    // A tutorial page still up when the stage ends goes: its overlay would lie over the
+    // end-of-stage popups and take their touches.
+    if (TutorialManager* tutorial = TutorialManager::Instance; tutorial != nullptr && tutorial->isTutorial) {
+        tutorial->StopForRestart();
+    }
     // Without the notice the end-of-stage popups take the stage from here (a continue
     // plays on).
     if (!endNotice) return;

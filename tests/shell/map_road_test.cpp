@@ -9,6 +9,7 @@
 #include "match/MissionManager.h"
 #include "meta/StageItemManager.h"
 #include "meta/UI_WorldMap.h"
+#include "meta/WorldMapUI.h"
 #include "meta/map/MapFlow.h"
 #include "meta/map/ScrollStageItemData.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -19,8 +20,10 @@
 #include "shell/stage/GameContinuePop.h"
 #include "shell/stage/PausePop.h"
 #include "shell/stage/Popup_Manager.h"
+#include "shell/stage/TutorialManager.h"
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
+#include "storage/TimeManager.h"
 
 namespace {
 
@@ -194,6 +197,35 @@ TEST(MapRoad, TheMapReadsAndWritesTheFlagsTheShellOwns) {
     t.PlayNewest();
     t.Clear();
     EXPECT_TRUE(flow.newstageclear());
+}
+
+TEST(MapRoad, ATutorialPageStillUpWhenTheStageEndsGoesBeforeTheResult) {
+    Road t(1);
+    TutorialManager* tutorial = t.s.scene->tutorial.get();
+    t.PlayNewest();
+    ASSERT_TRUE(t.s.backend.RunUntil([&] { return tutorial->isTutorial && tutorial->Root->activeSelf(); }, 5.0f));
+    t.Clear();
+    EXPECT_FALSE(tutorial->Root->activeSelf()) << "the overlay would cover the result";
+    EXPECT_FALSE(tutorial->isTutorial);
+}
+
+TEST(MapRoad, TheFreeGoldButtonPaysAWatchedVideoAndThenCoolsDown) {
+    Road t(2);
+    TableDataManager::Instance()->Load_FreeCoinReward();
+    WorldMapUI* hud = WorldMapUI::instance;
+    ASSERT_NE(hud, nullptr);
+    GameData& save = t.game->m_GameData;
+    const int gold = save.MyGold;
+    const FreeReward row = TableDataManager::Instance()->m_FreeRewardlist.at(static_cast<std::size_t>(save.FreeRewardnowindex));
+    ASSERT_EQ(row.type, 0) << "the first row pays gold";
+    hud->freecoinclick();
+    ASSERT_TRUE(t.s.backend.RunUntil([&] { return save.MyGold == gold + row.reward; }, 10.0f));
+    EXPECT_TRUE(TimeManager::Instance()->freecoinchk);
+    EXPECT_TRUE(hud->freecointime->gameObject()->activeSelf()) << "the cool-down shows";
+    // Cooling: another tap shows no video and pays nothing.
+    hud->freecoinclick();
+    t.s.backend.StepSeconds(5.0f);
+    EXPECT_EQ(save.MyGold, gold + row.reward);
 }
 
 TEST(MapRoad, TheFirstPlayGoesFromTheTitleStraightIntoStageOneAndOnToStageTwo) {
