@@ -12,6 +12,7 @@
 #include "meta/WorldMapUI.h"
 #include "meta/map/MapFlow.h"
 #include "meta/map/dailyrewardgoldani.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/core/Resources.h"
 #include "services/AdManager.h"
 #include "platform/layout/UILayout.h"
@@ -37,9 +38,12 @@ std::vector<bool> ShippedStages(int maxStage) {
     std::vector<bool> shipped(static_cast<std::size_t>(std::max(maxStage, 0)) + 1, false);
     if (GameRoot::Instance == nullptr) return shipped;
     const auto& world = GameRoot::Instance->m_WorldData.m_DicMissionType;
-    for (int n = 1; n <= maxStage; ++n) {
-        shipped[static_cast<std::size_t>(n)] =
-            world.contains(std::to_string(n)) && engine::Resources::Exists("Data/Stage/" + std::to_string(n));
+    // One read of the stage folder: the map is built for every game of a sweep.
+    const std::string folder = "Data/Stage";
+    for (const std::string& path : engine::Resources::List(folder)) {
+        const std::string name = path.substr(folder.size() + 1);
+        const auto n = engine::ParseNumber<int>(name, 1, maxStage);
+        if (n && std::to_string(*n) == name && world.contains(name)) shipped[static_cast<std::size_t>(*n)] = true;
     }
     return shipped;
 }

@@ -49,6 +49,25 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& path)
     return std::nullopt;
 }
 
+std::vector<std::string> Resources::List(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (!IsSafeRelative(folder)) return paths;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(Root() / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        for (const std::string ext : {".json", ".txt"}) {
+            if (name.size() > ext.size() && name.ends_with(ext)) {
+                name.resize(name.size() - ext.size());
+                break;
+            }
+        }
+        paths.push_back(folder + "/" + name);
+    }
+    return paths;
+}
+
 std::string Resources::StripBom(std::string text) {
     if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
         static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {

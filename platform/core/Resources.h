@@ -23,6 +23,11 @@ public:
     // The file a resource path resolves to, if any. Paths that leave the root are refused.
     static std::optional<std::filesystem::path> Resolve(const std::string& path);
     static bool Exists(const std::string& path) { return Resolve(path).has_value(); }
+    // The resource paths of a folder's files ("Data/Stage" gives "Data/Stage/1", ...): each
+    // file name with ".json" or ".txt" dropped, so every one of them Exists. One read of the
+    // folder where a test of each name would stat up to three files; empty when the folder is
+    // missing or leaves the root.
+    static std::vector<std::string> List(const std::string& folder);
 
     // Drops a leading UTF-8 byte-order mark.
     static std::string StripBom(std::string text);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/ParseNumber.h"
@@ -47,6 +50,24 @@ TEST(Resources, ReadsByPathDropsBomAndLogsMissing) {
     EXPECT_FALSE(Resources::LoadText("Table/Missing").has_value());
     EXPECT_TRUE(cap.Contains("Table/Missing", LogLevel::Error));
     EXPECT_FALSE(Resources::LoadText("../etc/passwd").has_value());
+    Resources::SetRoot({});
+    std::filesystem::remove_all(dir);
+}
+
+// A folder's listing names exactly the paths that Exists finds there.
+TEST(Resources, ListNamesTheFolderFilesAsResourcePaths) {
+    auto dir = std::filesystem::temp_directory_path() / "res_list_root";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Stage" / "sub");
+    for (const char* name : {"1.txt", "2.json", "3", "notes.md"}) std::ofstream(dir / "Stage" / name) << "x";
+    Resources::SetRoot(dir);
+    std::vector<std::string> listed = Resources::List("Stage");
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Stage/1", "Stage/2", "Stage/3", "Stage/notes.md"}));
+    for (const std::string& path : listed) EXPECT_TRUE(Resources::Exists(path)) << path;
+    EXPECT_FALSE(Resources::Exists("Stage/sub"));
+    EXPECT_TRUE(Resources::List("Missing").empty());
+    EXPECT_TRUE(Resources::List("../").empty());
     Resources::SetRoot({});
     std::filesystem::remove_all(dir);
 }
