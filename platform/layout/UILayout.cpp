@@ -6,6 +6,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/AnimLibrary.h"
@@ -143,6 +146,35 @@ struct PendingRef {
     std::string path;
 };
 
+// The value of `key` in an object, or none: one search of the object's map (a test and then a
+// read would search it twice, and layouts are instantiated for every game of a sweep).
+const Json* Field(const Json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    const auto& object = j.get_ref<const Json::object_t&>();
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &it->second;
+}
+
+// A widget object's keys, read once: a node asks for some thirty keys, most of them absent, and
+// a widget has a handful, so a scan of these beats a search of the map for each.
+class NodeKeys {
+public:
+    explicit NodeKeys(const Json& j) {
+        if (!j.is_object()) return;
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) m_Keys.emplace_back(key, &value);
+    }
+    const Json* get(std::string_view key) const {
+        for (const auto& [k, v] : m_Keys) {
+            if (k == key) return v;
+        }
+        return nullptr;
+    }
+    bool has(std::string_view key) const { return get(key) != nullptr; }
+
+private:
+    std::vector<std::pair<std::string_view, const Json*>> m_Keys;
+};
+
 class Builder {
 public:
     GameObject* root = nullptr;
@@ -160,10 +192,11 @@ public:
             Error(source, path, "a widget is written as an object");
             return;
         }
+        const NodeKeys keys(j);
         m_Source = source;
         m_Path = path;
-        if (j.contains("include")) {
-            const Json& inc = j["include"];
+        if (keys.has("include")) {
+            const Json& inc = *keys.get("include");
             if (!inc.is_string()) {
                 Error(source, path, "\"include\" names a layout");
             } else if (includes >= kMaxIncludes) {
@@ -182,37 +215,37 @@ public:
         }
 
         Place(j, go);
-        if (j.contains("layer")) {
+        if (keys.has("layer")) {
             int layer = 0;
             if (Int(j, "layer", layer) && layer >= 0 && layer < 32) go->SetLayer(layer);
         }
-        if (j.contains("root")) Root(j["root"], go);
-        if (j.contains("panel")) Panel(j["panel"], go);
-        if (j.contains("anchor")) Anchor(j["anchor"], go);
+        if (const Json* v = keys.get("root")) Root(*v, go);
+        if (const Json* v = keys.get("panel")) Panel(*v, go);
+        if (const Json* v = keys.get("anchor")) Anchor(*v, go);
 
         int kinds = 0;
-        for (const char* k : {"widget", "sprite", "label", "mask"}) kinds += j.contains(k) ? 1 : 0;
+        for (const char* k : {"widget", "sprite", "label", "mask"}) kinds += keys.has(k) ? 1 : 0;
         if (kinds > 1) Error(source, path, "a widget is one of widget, sprite, label or mask; the first is used");
         UIWidget* widget = nullptr;
-        if (j.contains("sprite")) {
-            widget = Sprite(j["sprite"], go);
-        } else if (j.contains("label")) {
-            widget = Label(j["label"], go);
-        } else if (j.contains("mask")) {
+        if (keys.has("sprite")) {
+            widget = Sprite(*keys.get("sprite"), go);
+        } else if (keys.has("label")) {
+            widget = Label(*keys.get("label"), go);
+        } else if (keys.has("mask")) {
             auto* mask = Existing<UIMaskOverlay>(go);
-            WidgetCommon(j["mask"], mask);
+            WidgetCommon(*keys.get("mask"), mask);
             widget = mask;
-        } else if (j.contains("widget")) {
+        } else if (keys.has("widget")) {
             auto* plain = Existing<UIWidget>(go);
-            WidgetCommon(j["widget"], plain);
+            WidgetCommon(*keys.get("widget"), plain);
             widget = plain;
         }
-        if (j.contains("maskWindow")) MaskWindow(j["maskWindow"], go);
+        if (const Json* v = keys.get("maskWindow")) MaskWindow(*v, go);
 
         bool wantsCollider = false;
-        if (j.contains("collider")) Bool(j, "collider", wantsCollider);
-        for (const char* k : {"button", "toggle", "events", "input", "textList"}) wantsCollider = wantsCollider || j.contains(k);
-        if (j.contains("blocker")) {
+        if (keys.has("collider")) Bool(j, "collider", wantsCollider);
+        for (const char* k : {"button", "toggle", "events", "input", "textList"}) wantsCollider = wantsCollider || keys.has(k);
+        if (keys.has("blocker")) {
             bool blocker = false;
             if (Bool(j, "blocker", blocker) && blocker) {
                 Existing<UIBlocker>(go);
@@ -223,22 +256,22 @@ public:
             Existing<BoxCollider2D>(go);
             if (widget != nullptr) widget->ResizeCollider();
         }
-        if (j.contains("button")) Button(j["button"], go);
-        if (j.contains("toggle")) Toggle(j["toggle"], go);
-        if (j.contains("events")) Events(j["events"], go);
-        if (j.contains("grid")) Grid(j["grid"], go);
-        if (j.contains("scrollView")) ScrollView(j["scrollView"], go);
-        if (j.contains("springPanel")) SpringPanel(j["springPanel"], go);
-        if (j.contains("wrapContent")) WrapContent(j["wrapContent"], go);
-        if (j.contains("textList")) TextList(j["textList"], go);
-        if (j.contains("input")) Input(j["input"], go);
-        if (j.contains("tweens")) Tweens(j["tweens"], go);
-        if (j.contains("animator")) AnimatorOf(j["animator"], go);
-        if (j.contains("animation")) AnimationOf(j["animation"], go);
-        if (j.contains("components")) Components(j["components"], go);
+        if (const Json* v = keys.get("button")) Button(*v, go);
+        if (const Json* v = keys.get("toggle")) Toggle(*v, go);
+        if (const Json* v = keys.get("events")) Events(*v, go);
+        if (const Json* v = keys.get("grid")) Grid(*v, go);
+        if (const Json* v = keys.get("scrollView")) ScrollView(*v, go);
+        if (const Json* v = keys.get("springPanel")) SpringPanel(*v, go);
+        if (const Json* v = keys.get("wrapContent")) WrapContent(*v, go);
+        if (const Json* v = keys.get("textList")) TextList(*v, go);
+        if (const Json* v = keys.get("input")) Input(*v, go);
+        if (const Json* v = keys.get("tweens")) Tweens(*v, go);
+        if (const Json* v = keys.get("animator")) AnimatorOf(*v, go);
+        if (const Json* v = keys.get("animation")) AnimationOf(*v, go);
+        if (const Json* v = keys.get("components")) Components(*v, go);
 
-        if (j.contains("children")) {
-            const Json& children = j["children"];
+        if (keys.has("children")) {
+            const Json& children = *keys.get("children");
             if (!children.is_array()) {
                 Error(source, path, "\"children\" is a list");
             } else {
@@ -338,37 +371,42 @@ private:
     // ---- field readers: false (logged) when present and of the wrong kind ----
 
     bool Number(const Json& j, const char* key, float& out) {
-        if (!j.contains(key)) return false;
-        if (!j[key].is_number() || !std::isfinite(j[key].get<float>())) {
+        const Json* v = Field(j, key);
+        if (v == nullptr) return false;
+        if (!v->is_number() || !std::isfinite(v->get<float>())) {
             return Bad(std::string("\"") + key + "\" is a number"), false;
         }
-        out = j[key].get<float>();
+        out = v->get<float>();
         return true;
     }
     bool Int(const Json& j, const char* key, int& out) {
-        if (!j.contains(key)) return false;
-        if (!j[key].is_number_integer()) return Bad(std::string("\"") + key + "\" is a whole number"), false;
-        const auto v = j[key].get<std::int64_t>();
+        const Json* field = Field(j, key);
+        if (field == nullptr) return false;
+        if (!field->is_number_integer()) return Bad(std::string("\"") + key + "\" is a whole number"), false;
+        const auto v = field->get<std::int64_t>();
         if (v < -1000000000 || v > 1000000000) return Bad(std::string("\"") + key + "\" is out of range"), false;
         out = static_cast<int>(v);
         return true;
     }
     bool Bool(const Json& j, const char* key, bool& out) {
-        if (!j.contains(key)) return false;
-        if (!j[key].is_boolean()) return Bad(std::string("\"") + key + "\" is true or false"), false;
-        out = j[key].get<bool>();
+        const Json* v = Field(j, key);
+        if (v == nullptr) return false;
+        if (!v->is_boolean()) return Bad(std::string("\"") + key + "\" is true or false"), false;
+        out = v->get<bool>();
         return true;
     }
     bool Text(const Json& j, const char* key, std::string& out) {
-        if (!j.contains(key)) return false;
-        if (!j[key].is_string()) return Bad(std::string("\"") + key + "\" is a text"), false;
-        out = j[key].get<std::string>();
+        const Json* v = Field(j, key);
+        if (v == nullptr) return false;
+        if (!v->is_string()) return Bad(std::string("\"") + key + "\" is a text"), false;
+        out = v->get<std::string>();
         return true;
     }
     // [x, y] or [x, y, z]; a single number for every axis when `uniform`.
     bool Vec(const Json& j, const char* key, Vector3& out, bool uniform = false) {
-        if (!j.contains(key)) return false;
-        const Json& v = j[key];
+        const Json* field = Field(j, key);
+        if (field == nullptr) return false;
+        const Json& v = *field;
         auto finite = [](const Json& x) { return x.is_number() && std::isfinite(x.get<float>()); };
         if (uniform && finite(v)) {
             const float s = v.get<float>();
@@ -392,8 +430,9 @@ private:
         return true;
     }
     bool ColorOf(const Json& j, const char* key, Color& out) {
-        if (!j.contains(key)) return false;
-        if (!json::ReadColor(j[key], out)) {
+        const Json* v = Field(j, key);
+        if (v == nullptr) return false;
+        if (!json::ReadColor(*v, out)) {
             return Bad(std::string("\"") + key + "\" is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"), false;
         }
         return true;
