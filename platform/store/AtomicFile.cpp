@@ -94,7 +94,8 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(copy, ec); ++n) {
         copy = base;
-        copy += "-" + std::to_string(n);
+        copy += '-';
+        copy += std::to_string(n);
     }
     std::filesystem::rename(file, copy, ec);
     if (ec) {
