@@ -28,6 +28,9 @@ struct ExtraHook {
 struct EngineState {
     std::array<Engine::Hook, static_cast<std::size_t>(FramePhase::Count)> slots;
     std::vector<ExtraHook> extra;
+    // Per phase: the ids of the added hooks to call this frame, kept to be reused (a frame
+    // runs every phase, so a list made for each would be made thirteen times a frame).
+    std::array<std::vector<int>, static_cast<std::size_t>(FramePhase::Count)> due;
     int nextHookId = 1;
     FramePhase phase = FramePhase::Step;
     bool inFrame = false;
@@ -48,7 +51,10 @@ void RunHooks(FramePhase phase) {
         fn();
     }
     if (e.extra.empty()) return;
-    std::vector<int> ids;
+    // Hooks added while the phase runs wait for the next frame; those removed meanwhile
+    // are not called.
+    std::vector<int>& ids = e.due[static_cast<std::size_t>(phase)];
+    ids.clear();
     for (const ExtraHook& h : e.extra) {
         if (h.phase == phase) ids.push_back(h.id);
     }

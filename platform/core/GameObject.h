@@ -162,6 +162,8 @@ private:
     friend class Transform;
     static void Register(Component* c);
     static void Unregister(Component* c);
+    // Brings the phase lists' started-and-enabled mark of c up to date with its flags.
+    static void SyncLive(Component* c);
     static void Compact();
     static void AwakeAndEnable(Component* c);
     static void QueueStart(Component* c);

@@ -60,31 +60,42 @@ void CloneScopeForget(RefBase* ref) { g_CloneScope->Forget(ref); }
 namespace {
 
 // Components in registration order, null where one was removed (compacted now and then).
+// `live` says, slot by slot, whether the component is started and enabled: a phase walks
+// those bytes and touches only the components it calls (most are pooled and inactive).
 struct ComponentList {
     std::vector<Component*> list;
+    std::vector<std::uint8_t> live;
     std::size_t holes = 0;
 
     std::size_t Add(Component* c) {
         list.push_back(c);
+        live.push_back(0);
         return list.size() - 1;
     }
     void Remove(Component* c, std::size_t index) {
         if (index < list.size() && list[index] == c) {
             list[index] = nullptr;
+            live[index] = 0;
             ++holes;
         }
+    }
+    void SetLive(const Component* c, std::size_t index, bool on) {
+        if (index < list.size() && list[index] == c) live[index] = on ? 1 : 0;
     }
     // Closes the holes when there are many; slot(c) is each component's index member.
     template <class Slot>
     void Compact(Slot slot) {
         if (holes == 0 || (holes < 64 && holes * 4 < list.size())) return;
         std::size_t out = 0;
-        for (Component* c : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
             if (c == nullptr) continue;
             slot(c) = out;
+            live[out] = live[i];
             list[out++] = c;
         }
         list.resize(out);
+        live.resize(out);
         holes = 0;
     }
 };
@@ -141,6 +152,13 @@ void World::Register(Component* c) {
     if ((c->m_Phases & kPhaseLateUpdate) != 0) c->m_LateIndex = w.lateUpdates.Add(c);
 }
 
+void World::SyncLive(Component* c) {
+    WorldState& w = W();
+    const bool on = c->m_Started && c->m_EnabledCalled;
+    if ((c->m_Phases & kPhaseUpdate) != 0) w.updates.SetLive(c, c->m_UpdateIndex, on);
+    if ((c->m_Phases & kPhaseLateUpdate) != 0) w.lateUpdates.SetLive(c, c->m_LateIndex, on);
+}
+
 void World::Unregister(Component* c) {
     WorldState& w = W();
     w.components.Remove(c, c->m_ListIndex);
@@ -172,6 +190,7 @@ void World::AwakeAndEnable(Component* c) {
     }
     if (c->m_Enabled && !c->m_EnabledCalled) {
         c->m_EnabledCalled = true;
+        SyncLive(c);
         c->OnEnable();
     }
     if (c->m_EnabledCalled) QueueStart(c);
@@ -207,6 +226,7 @@ void World::Deactivate(GameObject* go) {
             Component* c = obj->m_Components[i].get();
             if (c->m_EnabledCalled) {
                 c->m_EnabledCalled = false;
+                SyncLive(c);
                 c->OnDisable();
             }
             CoScheduler::StopAll(c);
@@ -218,6 +238,7 @@ void World::Teardown(Component* c) {
     if (c->m_Destroyed) return;
     if (c->m_EnabledCalled) {
         c->m_EnabledCalled = false;
+        SyncLive(c);
         c->OnDisable();
     }
     CoScheduler::StopAll(c);
@@ -319,6 +340,7 @@ void World::RunStarts() {
             c->m_StartQueued = false;
             if (c->m_Started || c->m_Destroyed || !c->m_EnabledCalled) continue;
             c->m_Started = true;
+            SyncLive(c);
             c->Start();
         }
     }
@@ -326,18 +348,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    auto& list = W().updates.list;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->Update();
+    // By index: the list grows when an Update adds a component.
+    const ComponentList& l = W().updates;
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+        if (l.live[i] != 0) l.list[i]->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    auto& list = W().lateUpdates.list;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->LateUpdate();
+    const ComponentList& l = W().lateUpdates;
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+        if (l.live[i] != 0) l.list[i]->LateUpdate();
     }
 }
 
@@ -648,6 +669,7 @@ void Component::SetEnabled(bool value) {
         World::AwakeAndEnable(this);
     } else if (m_EnabledCalled) {
         m_EnabledCalled = false;
+        World::SyncLive(this);
         OnDisable();
     }
 }
