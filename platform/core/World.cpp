@@ -109,6 +109,7 @@ struct WorldState {
     std::vector<Ref<Component>> startBatch;
     std::vector<Ref<Object>> pendingDestroy;
     std::size_t objects = 0;
+    std::uint64_t componentsEpoch = 0;
     int busy = 0;
 };
 
@@ -140,6 +141,12 @@ const std::vector<Component*>& World::UpdateList() { return W().updates.list; }
 const std::vector<Component*>& World::LateUpdateList() { return W().lateUpdates.list; }
 const std::vector<GameObject*>& World::Roots() { return W().roots; }
 std::size_t World::ObjectCount() { return W().objects; }
+std::uint64_t World::ComponentsEpoch() { return W().componentsEpoch; }
+
+void World::ComponentsChanged(GameObject* go) {
+    ++go->m_ComponentsVersion;
+    ++W().componentsEpoch;
+}
 void World::SetKeptAcrossLoads(GameObject* root, bool keep) {
     if (root != nullptr) root->m_KeepOnLoad = keep;
 }
@@ -245,7 +252,7 @@ void World::Teardown(Component* c) {
     DelayedCalls::Cancel(c, nullptr);
     if (c->m_Awake) c->OnDestroy();
     c->m_Destroyed = true;
-    if (c->m_GameObject != nullptr) ++c->m_GameObject->m_ComponentsVersion;
+    if (c->m_GameObject != nullptr) ComponentsChanged(c->m_GameObject);
     // Whatever OnDestroy started ends with it.
     CoScheduler::StopAll(c);
     DelayedCalls::Cancel(c, nullptr);
@@ -287,7 +294,7 @@ void World::DestroyComponentNow(Component* c) {
     Unregister(c);
     detail::AnchorAccess::Detach(c);
     list.erase(it);
-    ++go->m_ComponentsVersion;
+    ComponentsChanged(go);
 }
 
 void World::Link(GameObject* go, GameObject* parent) {
@@ -467,7 +474,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
-            ++dst->m_ComponentsVersion;
+            ComponentsChanged(dst);
             Register(copy);
         }
     }
@@ -561,7 +568,7 @@ void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Compon
     c->m_Cloner = cloner;
     c->m_Phases = phases;
     m_Components.emplace_back(c);
-    ++m_ComponentsVersion;
+    World::ComponentsChanged(this);
     World::Register(c);
     if (m_ActiveInHierarchy && !m_Destroying) World::AwakeAndEnable(c);
 }
