@@ -100,6 +100,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::LateUpdate() {
     if (m_State == State::Paused) return;
+    // Stopped with nothing left (most pooled effects, most frames): nothing to step, so not
+    // even the clock is read.
+    if (m_State == State::Stopped && m_Particles.empty()) return;
     const float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main.simulationSpeed;
     Step(dt);
 }
