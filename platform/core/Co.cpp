@@ -287,12 +287,15 @@ void CoScheduler::RunDue() {
                 case detail::WaitKind::Seconds: due = p->wakeMicros <= Time::timeMicros(); break;
                 case detail::WaitKind::SecondsRealtime: due = p->wakeMicros <= Time::realtimeMicros(); break;
                 case detail::WaitKind::Until: {
-                    const std::function<bool()> pred = p->until;
-                    const bool value = pred() == p->untilValue;
-                    // The predicate may have ended this sequence.
+                    // Held here while it runs (the predicate may end this sequence, which
+                    // frees what it waits on), and put back if the wait goes on.
+                    const bool want = p->untilValue;
+                    std::function<bool()> pred = std::move(p->until);
+                    const bool value = pred() == want;
                     p = Valid(e);
                     if (p == nullptr) continue;
                     due = value;
+                    if (!due) p->until = std::move(pred);
                     break;
                 }
                 case detail::WaitKind::NextFrame: break;

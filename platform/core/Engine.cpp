@@ -21,13 +21,18 @@ namespace {
 
 struct ExtraHook {
     int id;
-    FramePhase phase;
     Engine::Hook fn;
 };
 
+constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::Count);
+
 struct EngineState {
-    std::array<Engine::Hook, static_cast<std::size_t>(FramePhase::Count)> slots;
-    std::vector<ExtraHook> extra;
+    std::array<Engine::Hook, kPhases> slots;
+    // The added hooks of each phase, in the order they were added.
+    std::array<std::vector<ExtraHook>, kPhases> extra;
+    // Per phase: the ids of the added hooks to call this frame, kept to be reused (a frame
+    // runs every phase, so a list made for each would be made thirteen times a frame).
+    std::array<std::vector<int>, kPhases> due;
     int nextHookId = 1;
     FramePhase phase = FramePhase::Step;
     bool inFrame = false;
@@ -47,13 +52,15 @@ void RunHooks(FramePhase phase) {
         const Engine::Hook fn = slot;  // the hook may replace itself
         fn();
     }
-    if (e.extra.empty()) return;
-    std::vector<int> ids;
-    for (const ExtraHook& h : e.extra) {
-        if (h.phase == phase) ids.push_back(h.id);
-    }
+    const std::size_t p = static_cast<std::size_t>(phase);
+    if (e.extra[p].empty()) return;
+    // Hooks added while the phase runs wait for the next frame; those removed meanwhile
+    // are not called.
+    std::vector<int>& ids = e.due[p];
+    ids.clear();
+    for (const ExtraHook& h : e.extra[p]) ids.push_back(h.id);
     for (int id : ids) {
-        for (const ExtraHook& h : E().extra) {
+        for (const ExtraHook& h : E().extra[p]) {
             if (h.id == id) {
                 const Engine::Hook fn = h.fn;
                 fn();
@@ -161,16 +168,17 @@ void Engine::SetPhaseHook(FramePhase phase, Hook fn) {
 int Engine::AddPhaseHook(FramePhase phase, Hook fn) {
     EngineState& e = E();
     const int id = e.nextHookId++;
-    if (phase != FramePhase::Count && fn) e.extra.push_back({id, phase, std::move(fn)});
+    if (phase != FramePhase::Count && fn) e.extra[static_cast<std::size_t>(phase)].push_back({id, std::move(fn)});
     return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
-    auto& x = E().extra;
-    for (auto it = x.begin(); it != x.end(); ++it) {
-        if (it->id == id) {
-            x.erase(it);
-            return;
+    for (auto& x : E().extra) {
+        for (auto it = x.begin(); it != x.end(); ++it) {
+            if (it->id == id) {
+                x.erase(it);
+                return;
+            }
         }
     }
 }

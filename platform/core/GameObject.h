@@ -139,6 +139,9 @@ public:
     // The root objects in creation order.
     static const std::vector<GameObject*>& Roots();
     static std::size_t ObjectCount();
+    // Changes whenever any object's components change (componentsVersion), so a look-up
+    // over many objects kept across frames can tell that it is stale without visiting them.
+    static std::uint64_t ComponentsEpoch();
 
     // Engine phases.
     static void RunStarts();
@@ -162,6 +165,9 @@ private:
     friend class Transform;
     static void Register(Component* c);
     static void Unregister(Component* c);
+    // Brings the phase lists' started-and-enabled mark of c up to date with its flags.
+    static void SyncLive(Component* c);
+    static void ComponentsChanged(GameObject* go);
     static void Compact();
     static void AwakeAndEnable(Component* c);
     static void QueueStart(Component* c);

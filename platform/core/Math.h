@@ -269,8 +269,16 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(const Vector3& t, const Vector3& eulerDegrees, const Vector3& s);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(const Vector3& p) const;
-    Vector3 MultiplyVector(const Vector3& v) const;
+    // Inline: the hierarchy and the UI call these for every object they place.
+    Vector3 MultiplyPoint(const Vector3& p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    }
+    Vector3 MultiplyVector(const Vector3& v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
     // Inverse of an affine matrix; a singular matrix gives the identity.
     Matrix4x4 inverse() const;
     Vector3 GetColumn3(int c) const { return {m[0][c], m[1][c], m[2][c]}; }

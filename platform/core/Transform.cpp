@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -23,29 +25,65 @@ Matrix4x4 WorldRotation(const Transform* t) {
     return r;
 }
 
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
 float WrapDegrees(float d) {
     d = Mathf::Repeat(d, 360.0f);
     return d >= 360.0f ? 0.0f : d;
 }
 }  // namespace
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+const Transform::WorldCache& Transform::CachedWorld() const {
+    if (!m_WorldCache) m_WorldCache = std::make_unique<WorldCache>();
+    WorldCache& c = *m_WorldCache;
+    if (c.valid) {
+        // Still the same values all the way up?
+        std::size_t i = 0;
+        const std::size_t n = c.chain.size();
+        const Transform* t = this;
+        for (; t != nullptr && i < n; t = t->m_Parent, ++i) {
+            const Local& l = c.chain[i];
+            if (!SameBits(t->localPosition, l.position) || !SameBits(t->localEulerAngles, l.euler) ||
+                !SameBits(t->localScale, l.scale)) {
+                break;
+            }
+        }
+        if (t == nullptr && i == n) return c;
+    }
+    // Leaf first, each parent's matrix applied on the left of what is built so far.
+    c.chain.clear();
     Matrix4x4 m = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
+    c.chain.push_back({localPosition, localEulerAngles, localScale});
     for (const Transform* p = m_Parent; p != nullptr; p = p->m_Parent) {
         m = Matrix4x4::TRS(p->localPosition, p->localEulerAngles, p->localScale) * m;
+        c.chain.push_back({p->localPosition, p->localEulerAngles, p->localScale});
     }
-    return m;
+    c.world = m;
+    c.valid = true;
+    c.hasInverse = false;
+    return c;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::localToWorldMatrix() const { return CachedWorld().world; }
+
+const Matrix4x4& Transform::CachedInverse() const {
+    const WorldCache& c = CachedWorld();
+    if (!c.hasInverse) {
+        m_WorldCache->inverse = c.world.inverse();
+        m_WorldCache->hasInverse = true;
+    }
+    return c.inverse;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return CachedInverse(); }
 
 Vector3 Transform::position() const {
     if (m_Parent == nullptr) return localPosition;
-    return m_Parent->localToWorldMatrix().MultiplyPoint(localPosition);
+    return m_Parent->CachedWorld().world.MultiplyPoint(localPosition);
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = m_Parent == nullptr ? world : m_Parent->worldToLocalMatrix().MultiplyPoint(world);
+    localPosition = m_Parent == nullptr ? world : m_Parent->CachedInverse().MultiplyPoint(world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -83,11 +121,9 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
+Vector3 Transform::TransformPoint(const Vector3& local) const { return CachedWorld().world.MultiplyPoint(local); }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return worldToLocalMatrix().MultiplyPoint(world);
-}
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const { return CachedInverse().MultiplyPoint(world); }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return WorldRotation(this).MultiplyVector(local); }
 

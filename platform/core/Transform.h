@@ -2,6 +2,7 @@
 // and scale relative to the parent; world values are derived from the parent chain. It
 // also holds the hierarchy: the parent and the ordered children.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,29 @@ private:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    // The world matrix as last worked out and the local values it came from, this
+    // transform's first and then each parent's up to the root. The matrix is a function of
+    // those values alone, so it holds while the chain still has them bit for bit; the local
+    // fields are written directly, so every read compares them instead of trusting a flag.
+    struct Local {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    struct WorldCache {
+        std::vector<Local> chain;
+        Matrix4x4 world;
+        Matrix4x4 inverse;
+        bool valid = false;
+        bool hasInverse = false;
+    };
+    const WorldCache& CachedWorld() const;
+    const Matrix4x4& CachedInverse() const;
+
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    mutable std::unique_ptr<WorldCache> m_WorldCache;
 };
 
 }  // namespace engine

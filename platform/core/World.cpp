@@ -60,31 +60,42 @@ void CloneScopeForget(RefBase* ref) { g_CloneScope->Forget(ref); }
 namespace {
 
 // Components in registration order, null where one was removed (compacted now and then).
+// `live` says, slot by slot, whether the component is started and enabled: a phase walks
+// those bytes and touches only the components it calls (most are pooled and inactive).
 struct ComponentList {
     std::vector<Component*> list;
+    std::vector<std::uint8_t> live;
     std::size_t holes = 0;
 
     std::size_t Add(Component* c) {
         list.push_back(c);
+        live.push_back(0);
         return list.size() - 1;
     }
     void Remove(Component* c, std::size_t index) {
         if (index < list.size() && list[index] == c) {
             list[index] = nullptr;
+            live[index] = 0;
             ++holes;
         }
+    }
+    void SetLive(const Component* c, std::size_t index, bool on) {
+        if (index < list.size() && list[index] == c) live[index] = on ? 1 : 0;
     }
     // Closes the holes when there are many; slot(c) is each component's index member.
     template <class Slot>
     void Compact(Slot slot) {
         if (holes == 0 || (holes < 64 && holes * 4 < list.size())) return;
         std::size_t out = 0;
-        for (Component* c : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
             if (c == nullptr) continue;
             slot(c) = out;
+            live[out] = live[i];
             list[out++] = c;
         }
         list.resize(out);
+        live.resize(out);
         holes = 0;
     }
 };
@@ -98,6 +109,7 @@ struct WorldState {
     std::vector<Ref<Component>> startBatch;
     std::vector<Ref<Object>> pendingDestroy;
     std::size_t objects = 0;
+    std::uint64_t componentsEpoch = 0;
     int busy = 0;
 };
 
@@ -129,6 +141,12 @@ const std::vector<Component*>& World::UpdateList() { return W().updates.list; }
 const std::vector<Component*>& World::LateUpdateList() { return W().lateUpdates.list; }
 const std::vector<GameObject*>& World::Roots() { return W().roots; }
 std::size_t World::ObjectCount() { return W().objects; }
+std::uint64_t World::ComponentsEpoch() { return W().componentsEpoch; }
+
+void World::ComponentsChanged(GameObject* go) {
+    ++go->m_ComponentsVersion;
+    ++W().componentsEpoch;
+}
 void World::SetKeptAcrossLoads(GameObject* root, bool keep) {
     if (root != nullptr) root->m_KeepOnLoad = keep;
 }
@@ -139,6 +157,13 @@ void World::Register(Component* c) {
     c->m_ListIndex = w.components.Add(c);
     if ((c->m_Phases & kPhaseUpdate) != 0) c->m_UpdateIndex = w.updates.Add(c);
     if ((c->m_Phases & kPhaseLateUpdate) != 0) c->m_LateIndex = w.lateUpdates.Add(c);
+}
+
+void World::SyncLive(Component* c) {
+    WorldState& w = W();
+    const bool on = c->m_Started && c->m_EnabledCalled;
+    if ((c->m_Phases & kPhaseUpdate) != 0) w.updates.SetLive(c, c->m_UpdateIndex, on);
+    if ((c->m_Phases & kPhaseLateUpdate) != 0) w.lateUpdates.SetLive(c, c->m_LateIndex, on);
 }
 
 void World::Unregister(Component* c) {
@@ -172,6 +197,7 @@ void World::AwakeAndEnable(Component* c) {
     }
     if (c->m_Enabled && !c->m_EnabledCalled) {
         c->m_EnabledCalled = true;
+        SyncLive(c);
         c->OnEnable();
     }
     if (c->m_EnabledCalled) QueueStart(c);
@@ -207,6 +233,7 @@ void World::Deactivate(GameObject* go) {
             Component* c = obj->m_Components[i].get();
             if (c->m_EnabledCalled) {
                 c->m_EnabledCalled = false;
+                SyncLive(c);
                 c->OnDisable();
             }
             CoScheduler::StopAll(c);
@@ -218,13 +245,14 @@ void World::Teardown(Component* c) {
     if (c->m_Destroyed) return;
     if (c->m_EnabledCalled) {
         c->m_EnabledCalled = false;
+        SyncLive(c);
         c->OnDisable();
     }
     CoScheduler::StopAll(c);
     DelayedCalls::Cancel(c, nullptr);
     if (c->m_Awake) c->OnDestroy();
     c->m_Destroyed = true;
-    if (c->m_GameObject != nullptr) ++c->m_GameObject->m_ComponentsVersion;
+    if (c->m_GameObject != nullptr) ComponentsChanged(c->m_GameObject);
     // Whatever OnDestroy started ends with it.
     CoScheduler::StopAll(c);
     DelayedCalls::Cancel(c, nullptr);
@@ -266,7 +294,7 @@ void World::DestroyComponentNow(Component* c) {
     Unregister(c);
     detail::AnchorAccess::Detach(c);
     list.erase(it);
-    ++go->m_ComponentsVersion;
+    ComponentsChanged(go);
 }
 
 void World::Link(GameObject* go, GameObject* parent) {
@@ -319,6 +347,7 @@ void World::RunStarts() {
             c->m_StartQueued = false;
             if (c->m_Started || c->m_Destroyed || !c->m_EnabledCalled) continue;
             c->m_Started = true;
+            SyncLive(c);
             c->Start();
         }
     }
@@ -326,18 +355,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    auto& list = W().updates.list;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->Update();
+    // By index: the list grows when an Update adds a component.
+    const ComponentList& l = W().updates;
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+        if (l.live[i] != 0) l.list[i]->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    auto& list = W().lateUpdates.list;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c != nullptr && c->m_Started && c->m_EnabledCalled) c->LateUpdate();
+    const ComponentList& l = W().lateUpdates;
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+        if (l.live[i] != 0) l.list[i]->LateUpdate();
     }
 }
 
@@ -446,7 +474,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
-            ++dst->m_ComponentsVersion;
+            ComponentsChanged(dst);
             Register(copy);
         }
     }
@@ -540,7 +568,7 @@ void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Compon
     c->m_Cloner = cloner;
     c->m_Phases = phases;
     m_Components.emplace_back(c);
-    ++m_ComponentsVersion;
+    World::ComponentsChanged(this);
     World::Register(c);
     if (m_ActiveInHierarchy && !m_Destroying) World::AwakeAndEnable(c);
 }
@@ -648,6 +676,7 @@ void Component::SetEnabled(bool value) {
         World::AwakeAndEnable(this);
     } else if (m_EnabledCalled) {
         m_EnabledCalled = false;
+        World::SyncLive(this);
         OnDisable();
     }
 }

@@ -100,6 +100,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::LateUpdate() {
     if (m_State == State::Paused) return;
+    // Stopped with nothing left (most pooled effects, most frames): nothing to step, so not
+    // even the clock is read.
+    if (m_State == State::Stopped && m_Particles.empty()) return;
     const float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main.simulationSpeed;
     Step(dt);
 }
@@ -140,11 +143,21 @@ void ParticleSystem::Step(float dt) {
     const float keep = limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
                                                           : 1.0f;
     std::size_t out = 0;
-    for (std::size_t i = 0; i < m_Particles.size() && !g_Motion; ++i) {
-        // Without motion only the ages count.
-        Particle& p = m_Particles[i];
-        p.remainingLifetime -= dt;
-        if (p.remainingLifetime > 0.0f) m_Particles[out++] = p;
+    if (!g_Motion) {
+        // Without motion only the ages count; the list is closed up from the first death.
+        const std::size_t n = m_Particles.size();
+        std::size_t i = 0;
+        for (; i < n; ++i) {
+            float& left = m_Particles[i].remainingLifetime;
+            left -= dt;
+            if (!(left > 0.0f)) break;
+        }
+        out = i;
+        for (++i; i < n; ++i) {
+            Particle& p = m_Particles[i];
+            p.remainingLifetime -= dt;
+            if (p.remainingLifetime > 0.0f) m_Particles[out++] = p;
+        }
     }
     for (std::size_t i = 0; i < m_Particles.size() && g_Motion; ++i) {
         Particle p = m_Particles[i];
@@ -218,6 +231,10 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
     const Vector3 was = m_HasLastEmitter && g_Motion ? m_LastEmitter : now;
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(i + 1) / static_cast<float>(n);
+        if (!g_Motion) {
+            EmitOne(m, (1.0f - f) * dt);
+            continue;
+        }
         Matrix4x4 at = m;
         const Vector3 p = Vector3::LerpUnclamped(was, now, f);
         at.m[0][3] = p.x;
@@ -231,7 +248,20 @@ void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
     if (static_cast<int>(m_Particles.size()) >= main.maxParticles) return;
     // A point and a direction in the shape's own frame.
     Vector3 pos, dir(0.0f, 1.0f, 0.0f);
-    if (shape.enabled) {
+    if (shape.enabled && !g_Motion) {
+        // Without motion the place is never read: only the shape's draws are made, the
+        // same ones in the same order, so the particles after this one draw the same.
+        int draws = 0;
+        switch (shape.shapeType) {
+            case ParticleSystemShapeType::Point: break;
+            case ParticleSystemShapeType::Circle: draws = 2; break;
+            case ParticleSystemShapeType::Box: draws = 2; break;
+            case ParticleSystemShapeType::Edge: draws = 1; break;
+            case ParticleSystemShapeType::Cone: draws = 1; break;
+        }
+        if (shape.randomDirectionAmount > 0.0f) ++draws;
+        for (int i = 0; i < draws; ++i) (void)Random01();
+    } else if (shape.enabled) {
         switch (shape.shapeType) {
             case ParticleSystemShapeType::Point: break;
             case ParticleSystemShapeType::Circle: {
@@ -273,10 +303,11 @@ void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
     p.startColor = main.startColor.Evaluate(Random01());
     p.rotation = main.startRotation.Evaluate(0.0f, Random01()) * Mathf::Rad2Deg;
     const float speed = main.startSpeed.Evaluate(0.0f, Random01());
-    if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
+    // Without motion a particle is placed nowhere and moves nowhere.
+    if (g_Motion && main.simulationSpace == ParticleSystemSimulationSpace::World) {
         p.position = emitter.MultiplyPoint(pos);
         p.velocity = emitter.MultiplyVector(dir) * speed;
-    } else {
+    } else if (g_Motion) {
         p.position = pos;
         p.velocity = dir * speed;
     }

@@ -3,6 +3,7 @@
 // (drawing, hit tests) does not search the whole world.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -14,11 +15,18 @@ public:
         // Mostly new components, which come last in creation order anyway.
         if (!m_Items.empty() && item->GetInstanceID() < m_Items.back()->GetInstanceID()) m_Sorted = false;
         m_Items.push_back(item);
+        ++m_Version;
     }
     void Remove(T* item) {
         auto it = std::find(m_Items.begin(), m_Items.end(), item);
-        if (it != m_Items.end()) m_Items.erase(it);
+        if (it != m_Items.end()) {
+            m_Items.erase(it);
+            ++m_Version;
+        }
     }
+    // Changes whenever an item joins or leaves, so a list derived from this one can tell
+    // that it is stale.
+    std::uint64_t version() const { return m_Version; }
     // A copy in creation order (instance ids grow with creation); the list itself is sorted
     // again only after an older component came back.
     std::vector<T*> InCreationOrder() const { return View(); }
@@ -36,6 +44,7 @@ public:
 private:
     mutable std::vector<T*> m_Items;
     mutable bool m_Sorted = true;
+    std::uint64_t m_Version = 0;
 };
 
 }  // namespace engine

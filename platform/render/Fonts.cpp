@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -19,6 +21,42 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+struct MeasureKey {
+    std::string text;
+    long px;
+    bool bold;
+    std::string file;
+};
+// A look-up names the text and the file without copying them.
+struct MeasureView {
+    std::string_view text;
+    long px;
+    bool bold;
+    std::string_view file;
+};
+MeasureView ViewOf(const MeasureKey& k) { return {k.text, k.px, k.bold, k.file}; }
+MeasureView ViewOf(const MeasureView& k) { return k; }
+
+struct MeasureHash {
+    using is_transparent = void;
+    template <class K>
+    std::size_t operator()(const K& key) const {
+        const MeasureView k = ViewOf(key);
+        std::size_t h = std::hash<std::string_view>{}(k.text);
+        h ^= std::hash<std::string_view>{}(k.file) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        return h ^ (static_cast<std::size_t>(k.px) * 2 + (k.bold ? 1 : 0)) * 0x9E3779B97F4A7C15ull;
+    }
+};
+
+struct MeasureEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const MeasureView x = ViewOf(a), y = ViewOf(b);
+        return x.px == y.px && x.bold == y.bold && x.text == y.text && x.file == y.file;
+    }
+};
 
 struct OpenFace {
     FT_Face face = nullptr;
@@ -32,7 +70,7 @@ struct FontState {
     std::set<std::string> reported;
     // Measured texts by text, pixels, boldness and font file: labels that count (score,
     // moves) measure the same few texts again and again.
-    std::map<std::tuple<std::string, long, bool, std::string>, Vector2> measured;
+    std::unordered_map<MeasureKey, Vector2, MeasureHash, MeasureEqual> measured;
     // Font files found, by face, boldness and data folder (each look-up asks the file system).
     std::map<std::tuple<int, bool, std::string>, std::string> found;
 };
@@ -177,8 +215,7 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
     if (px <= 0) return {};
     // A text measured before needs no font look-up (which asks the file system).
     FontState& s = State();
-    auto key = std::make_tuple(utf8, px, bold, fontFile);
-    if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
+    if (auto it = s.measured.find(MeasureView{utf8, px, bold, fontFile}); it != s.measured.end()) return it->second;
     OpenFace* open = fontFile.empty() ? nullptr : Face(fontFile);
     if (open == nullptr) {
         const std::string file = FileFor(FaceFor(utf8), bold);
@@ -204,7 +241,7 @@ Vector2 Fonts::Measure(const std::string& utf8, float pixels, bool bold, const s
     const long height = FT_MulFix(open->face->ascender - open->face->descender, m.y_scale);
     const Vector2 size(static_cast<float>((advance + 63) / 64), static_cast<float>((height + 63) / 64));
     if (s.measured.size() >= kMaxMeasured) s.measured.clear();
-    s.measured.emplace(std::move(key), size);
+    s.measured.emplace(MeasureKey{utf8, px, bold, fontFile}, size);
     return size;
 }
 

@@ -123,8 +123,11 @@ void TweenCore::Goto(double t, bool fire, bool force) {
         loop = passes - 1;
         finished = true;
     } else {
-        loop = static_cast<long long>(std::floor(local / d));
-        double pos = local - static_cast<double>(loop) * d;
+        // One pass not yet at its end (most tweens, every frame): local / d is below 1 for
+        // any duration short of 1e9 s, so the pass is the first and the place is local.
+        const bool firstPass = passes == 1 && d < 1e9;
+        loop = firstPass ? 0 : static_cast<long long>(std::floor(local / d));
+        double pos = firstPass ? local : local - static_cast<double>(loop) * d;
         if (pos < kTimeEpsilon && loop > 0) {  // a boundary shows the end of the pass before it
             --loop;
             pos = d;

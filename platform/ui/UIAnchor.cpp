@@ -38,13 +38,36 @@ Vector2 SideFraction(UIAnchorSide side) {
 }
 }  // namespace
 
+UIRoot* UIAnchor::Root() {
+    const GameObject* go = gameObject();
+    if (m_HasRoot) {
+        std::size_t i = 0;
+        const GameObject* at = go;
+        for (; at != nullptr && i < m_RootPath.size(); at = at->parent(), ++i) {
+            const RootStep& step = m_RootPath[i];
+            if (at->GetInstanceID() != step.object || at->componentsVersion() != step.components) break;
+        }
+        // Found: the objects above the one that holds it do not count. Not found: the
+        // chain must still end where it did.
+        if (i == m_RootPath.size() && (m_Root != nullptr || at == nullptr)) return m_Root;
+    }
+    m_RootPath.clear();
+    m_Root = nullptr;
+    for (const GameObject* at = go; at != nullptr; at = at->parent()) {
+        m_RootPath.push_back({at->GetInstanceID(), at->componentsVersion()});
+        if ((m_Root = at->GetComponent<UIRoot>()) != nullptr) break;
+    }
+    m_HasRoot = true;
+    return m_Root;
+}
+
 void UIAnchor::Reposition() {
     if (runOnlyOnce && m_Done) return;
     const Camera* cam = uiCamera ? uiCamera.get() : UISystem::CameraFor(gameObject());
     if (cam == nullptr) return;
     const Rect r = cam->worldRect();
     const Vector2 f = SideFraction(side);
-    const UIRoot* root = UIRoot::Of(gameObject());
+    const UIRoot* root = Root();
     const float unit = root ? root->transform()->lossyScale().x : 1.0f;
     const float x = r.xMin() + r.width * (f.x + relativeOffset.x) + pixelOffset.x * unit;
     const float y = r.yMin() + r.height * (f.y + relativeOffset.y) + pixelOffset.y * unit;
@@ -78,5 +101,6 @@ void UIAnchor::OnEnable() {
 void UIAnchor::OnDisable() { Enabled().Remove(this); }
 
 std::vector<UIAnchor*> UIAnchor::all() { return Enabled().InCreationOrder(); }
+const std::vector<UIAnchor*>& UIAnchor::enabledView() { return Enabled().View(); }
 
 }  // namespace engine

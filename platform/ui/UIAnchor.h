@@ -4,6 +4,7 @@
 // pixels. The place is refreshed in the UI's layout pass every frame (UISystem.h), or once
 // when runOnlyOnce is set; z is left as it is.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class UIRoot;
 
 enum class UIAnchorSide { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
@@ -27,12 +29,27 @@ public:
 
     void Reposition();
     static std::vector<UIAnchor*> all();
+    // The same list without a copy, for a pass that enables and disables nothing.
+    static const std::vector<UIAnchor*>& enabledView();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The root above the object (UIRoot::Of), asked every frame: kept with the objects
+    // walked to find it and their components' versions, from the object up to the one
+    // that holds the root (or to the top, without one). The same objects holding the same
+    // components give the same root.
+    UIRoot* Root();
+    struct RootStep {
+        std::uint64_t object;
+        std::uint32_t components;
+    };
+    std::vector<RootStep> m_RootPath;
+    UIRoot* m_Root = nullptr;
+    bool m_HasRoot = false;
+
     bool m_Done = false;
     // The last placement under a parent: the parent's world matrix, the world point asked
     // and the local position that gave. Asked again with the same three (bit for bit), the

@@ -141,8 +141,7 @@ float UILabel::lineHeight() const {
 
 void UILabel::Process() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
-    std::string key = LayoutKey();
-    if (key == m_Key) return;
+    if (LayoutCurrent()) return;
     m_FontFile = font.empty() ? std::string() : Fonts::Resolve(font);
 
     const float maxWidth = wrap ? static_cast<float>(width()) : 1e9f;
@@ -188,17 +187,32 @@ void UILabel::Process() const {
         self->UIWidget::SetDimensions(width(), static_cast<int>(std::ceil(m_Printed.y)));
     }
     // Taken after the resize, which the layout already accounts for.
-    m_Key = LayoutKey();
+    KeepLayoutKey();
 }
 
-std::string UILabel::LayoutKey() const {
+// Labels whose text changes every frame (counting scores) ask this on every change, so it
+// compares the settings in place rather than spelling them out.
+bool UILabel::LayoutCurrent() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     const bool fixedHeight = overflow == UILabelOverflow::ShrinkContent || overflow == UILabelOverflow::ClampContent;
-    std::string key = m_Text;
-    key += '\x1f' + std::to_string(fontSize) + ',' + std::to_string(static_cast<int>(overflow)) + ',' +
-           std::to_string(wrap ? width() : -1) + ',' + std::to_string(fixedHeight ? height() : -1) + ',' +
-           std::to_string(bold) + ',' + std::to_string(spacingY) + ',' + font;
-    return key;
+    const LayoutKeyFields& k = m_Key;
+    return m_HasLayout && k.fontSize == fontSize && k.overflow == overflow && k.width == (wrap ? width() : -1) &&
+           k.height == (fixedHeight ? height() : -1) && k.bold == bold && k.spacingY == spacingY && k.text == m_Text &&
+           k.font == font;
+}
+
+void UILabel::KeepLayoutKey() const {
+    const bool wrap = overflow != UILabelOverflow::ResizeFreely;
+    const bool fixedHeight = overflow == UILabelOverflow::ShrinkContent || overflow == UILabelOverflow::ClampContent;
+    m_Key.text = m_Text;
+    m_Key.fontSize = fontSize;
+    m_Key.overflow = overflow;
+    m_Key.width = wrap ? width() : -1;
+    m_Key.height = fixedHeight ? height() : -1;
+    m_Key.bold = bold;
+    m_Key.spacingY = spacingY;
+    m_Key.font = font;
+    m_HasLayout = true;
 }
 
 void UILabel::OnDraw(UIDrawContext& ctx) const {

@@ -75,7 +75,9 @@ protected:
 private:
     void Process() const;
     void Wrap(const std::string& text, float px, bool wrap, float maxWidth, std::vector<std::string>& out) const;
-    std::string LayoutKey() const;
+    // Whether the lines still fit the settings they were laid out for, and noting those.
+    bool LayoutCurrent() const;
+    void KeepLayoutKey() const;
     float MeasureWidth(const std::string& s, float px) const;
     float LineHeight(float px) const;
 
@@ -86,7 +88,19 @@ private:
     mutable float m_LineHeight = 0.0f;
     mutable float m_FinalSize = 0.0f;
     mutable Vector2 m_Printed;
-    mutable std::string m_Key;
+    // The settings the layout was made for (width and height only where they count).
+    struct LayoutKeyFields {
+        std::string text;
+        int fontSize = 0;
+        UILabelOverflow overflow = UILabelOverflow::ResizeFreely;
+        int width = -1;
+        int height = -1;
+        bool bold = false;
+        int spacingY = 0;
+        std::string font;
+    };
+    mutable LayoutKeyFields m_Key;
+    mutable bool m_HasLayout = false;
     mutable std::string m_FontFile;  // the font resolved to a file
 };
 

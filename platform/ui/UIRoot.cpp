@@ -19,23 +19,28 @@ EnabledList<UIRoot>& Enabled() {
 Camera* UIRoot::camera() const { return UISystem::CameraFor(gameObject()); }
 
 float UIRoot::AspectFor(const Camera* cam) const {
-    const float w = cam ? cam->pixelWidth() : static_cast<float>(manualWidth);
-    const float h = cam ? cam->pixelHeight() : static_cast<float>(manualHeight);
+    float w = static_cast<float>(manualWidth), h = static_cast<float>(manualHeight);
+    if (cam != nullptr) {
+        const Rect r = cam->pixelRect();
+        w = r.width;
+        h = r.height;
+    }
     return h > 0.0f ? w / h : 1.0f;
 }
 
-bool UIRoot::FitsHeightFor(const Camera* cam) const {
-    const float aspect = AspectFor(cam);
+bool UIRoot::FitsAspect(float aspect) const {
     for (float a : fitHeightAspects) {
         if (std::fabs(aspect - a) <= aspectTolerance) return true;
     }
     return false;
 }
 
+bool UIRoot::FitsHeightFor(const Camera* cam) const { return FitsAspect(AspectFor(cam)); }
+
 float UIRoot::ActiveHeightFor(const Camera* cam) const {
     if (adaptiveSize > 0.0f) return 2.0f / adaptiveSize;
-    if (FitsHeightFor(cam)) return static_cast<float>(manualHeight);
     const float aspect = AspectFor(cam);
+    if (FitsAspect(aspect)) return static_cast<float>(manualHeight);
     return aspect > 0.0f ? static_cast<float>(manualWidth) / aspect : static_cast<float>(manualHeight);
 }
 
@@ -79,5 +84,6 @@ void UIRoot::OnEnable() {
 void UIRoot::OnDisable() { Enabled().Remove(this); }
 
 std::vector<UIRoot*> UIRoot::all() { return Enabled().InCreationOrder(); }
+const std::vector<UIRoot*>& UIRoot::enabledView() { return Enabled().View(); }
 
 }  // namespace engine

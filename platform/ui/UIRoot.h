@@ -43,6 +43,8 @@ public:
     // The root above (or on) an object, null when it has none.
     static UIRoot* Of(const GameObject* go);
     static std::vector<UIRoot*> all();
+    // The same list without a copy, for a pass that enables and disables nothing.
+    static const std::vector<UIRoot*>& enabledView();
 
 protected:
     void OnEnable() override;
@@ -51,6 +53,7 @@ protected:
 private:
     // The same figures for a camera already looked up (the layout pass looks it up once).
     float AspectFor(const Camera* cam) const;
+    bool FitsAspect(float aspect) const;
     bool FitsHeightFor(const Camera* cam) const;
     float ActiveHeightFor(const Camera* cam) const;
     float UnitScaleFor(const Camera* cam) const;

@@ -1,5 +1,8 @@
 #include "platform/ui/UISystem.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Collider2D.h"
@@ -15,7 +18,34 @@ namespace engine {
 
 namespace {
 bool g_Installed = false;
+
+// The enabled widgets whose object holds a BoxCollider2D, in creation order: the only
+// ones the layout pass has anything to fit. Made again whenever the enabled widgets or any
+// object's components change, so a frame does not visit every widget.
+struct BoxedWidgets {
+    std::vector<UIWidget*> list;
+    std::uint64_t widgets = ~0ull;
+    std::uint64_t components = ~0ull;
+};
+
+BoxedWidgets& Boxed() {
+    static auto* b = new BoxedWidgets();
+    return *b;
 }
+
+const std::vector<UIWidget*>& WidgetsWithBoxes() {
+    BoxedWidgets& b = Boxed();
+    if (b.widgets != UIWidget::enabledVersion() || b.components != World::ComponentsEpoch()) {
+        b.list.clear();
+        for (UIWidget* w : UIWidget::enabledView()) {
+            if (w->box() != nullptr) b.list.push_back(w);
+        }
+        b.widgets = UIWidget::enabledVersion();
+        b.components = World::ComponentsEpoch();
+    }
+    return b.list;
+}
+}  // namespace
 
 void UISystem::Install() {
     if (g_Installed) return;
@@ -25,12 +55,16 @@ void UISystem::Install() {
 }
 
 void UISystem::LayoutNow() {
-    for (UIRoot* root : UIRoot::all()) root->UpdateScale();
-    for (UIAnchor* anchor : UIAnchor::all()) anchor->Reposition();
+    // Placing roots and anchors and fitting click areas enable nothing, so they walk the
+    // enabled lists themselves; a grid may show or hide its children, so it walks a copy.
+    const std::vector<UIRoot*>& roots = UIRoot::enabledView();
+    for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateScale();
+    const std::vector<UIAnchor*>& anchors = UIAnchor::enabledView();
+    for (std::size_t i = 0; i < anchors.size(); ++i) anchors[i]->Reposition();
     for (UIGrid* grid : UIGrid::all()) {
         if (grid->repositionNow) grid->Reposition();
     }
-    for (UIWidget* w : UIWidget::all()) w->ResizeCollider();
+    for (UIWidget* w : WidgetsWithBoxes()) w->ResizeCollider();
 }
 
 HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {

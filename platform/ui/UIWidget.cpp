@@ -80,21 +80,26 @@ void UIWidget::GetWorldCorners(Vector3 corners[4]) const {
     corners[3] = m.MultiplyPoint(Vector3(r.xMin(), r.yMax(), 0.0f));
 }
 
-void UIWidget::ResizeCollider() {
-    if (!autoResizeBoxCollider) return;
+BoxCollider2D* UIWidget::box() {
     const GameObject* go = gameObject();
     // Most widgets are alone on their object: no collider to look for.
-    if (go->components().size() < 2) return;
+    if (go->components().size() < 2) return nullptr;
     // The layout pass asks every frame: the look-up is kept until the components change.
     if (m_BoxOwner != go || m_BoxVersion != go->componentsVersion()) {
         m_Box = GetComponent<BoxCollider2D>();
         m_BoxOwner = go;
         m_BoxVersion = go->componentsVersion();
     }
-    if (m_Box == nullptr) return;
+    return m_Box;
+}
+
+void UIWidget::ResizeCollider() {
+    if (!autoResizeBoxCollider) return;
+    BoxCollider2D* b = box();
+    if (b == nullptr) return;
     const Rect r = localRect();
-    m_Box->size = r.size();
-    m_Box->offset = r.center();
+    b->size = r.size();
+    b->offset = r.center();
 }
 
 void UIWidget::OnEnable() {
@@ -105,5 +110,7 @@ void UIWidget::OnEnable() {
 void UIWidget::OnDisable() { Enabled().Remove(this); }
 
 std::vector<UIWidget*> UIWidget::all() { return Enabled().InCreationOrder(); }
+const std::vector<UIWidget*>& UIWidget::enabledView() { return Enabled().View(); }
+std::uint64_t UIWidget::enabledVersion() { return Enabled().version(); }
 
 }  // namespace engine

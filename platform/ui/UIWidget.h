@@ -83,6 +83,12 @@ public:
 
     // Enabled widgets on active objects, in creation order.
     static std::vector<UIWidget*> all();
+    // The same list without a copy, for a pass that enables and disables nothing; and a
+    // number that changes whenever the list does.
+    static const std::vector<UIWidget*>& enabledView();
+    static std::uint64_t enabledVersion();
+    // The object's BoxCollider2D as the layout pass fits it (null: none).
+    BoxCollider2D* box();
 
 protected:
     void OnEnable() override;

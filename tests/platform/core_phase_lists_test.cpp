@@ -114,3 +114,45 @@ TEST(CorePhaseLists, EnabledLaterClonedAndRemovedComponentsKeepTheOrder) {
     backend.Step();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a Update", "c Update", "a2 Update"}));
 }
+
+namespace {
+// In its Update, turns one component off and another back on.
+class Switcher : public Component {
+public:
+    Component* off = nullptr;
+    Component* on = nullptr;
+    GameObject* hide = nullptr;
+
+protected:
+    void Update() override {
+        g_Calls.push_back(name() + " Update");
+        if (off) off->SetEnabled(false);
+        if (on) on->SetEnabled(true);
+        if (hide) hide->SetActive(false);
+    }
+};
+}  // namespace
+
+TEST(CorePhaseLists, ChangesDuringThePhaseCountForTheComponentsStillToCome) {
+    HeadlessBackend backend;
+    g_Calls.clear();
+    auto* sw = GameObject::Create("switch")->AddComponent<Switcher>();
+    auto* later = GameObject::Create("later")->AddComponent<Public>();
+    auto* back = GameObject::Create("back")->AddComponent<Public>();
+    auto* hidden = GameObject::Create("hidden")->AddComponent<Public>();
+    backend.Step();  // all started
+    back->SetEnabled(false);
+    g_Calls.clear();
+    sw->off = later;
+    sw->on = back;
+    sw->hide = hidden->gameObject();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"switch Update", "back Update"}));
+    sw->off = nullptr;
+    sw->on = later;
+    sw->hide = nullptr;
+    hidden->gameObject()->SetActive(true);
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"switch Update", "later Update", "back Update", "hidden Update"}));
+}

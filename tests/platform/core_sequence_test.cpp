@@ -1,6 +1,8 @@
 // Timed sequences: where they run, when each wait resumes, and how they end.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,15 @@ public:
     }
     Co Co_Until() {
         co_await WaitUntil([this] { return flag; });
+        resumedFrame = Time::frameCount();
+    }
+    // The predicate holds more than fits in place, and ends its own sequence.
+    Co Co_UntilStopsItself(int* calls) {
+        co_await WaitUntil([this, calls, held = std::array<std::uint64_t, 6>{}] {
+            ++*calls;
+            StopAllCoroutines();
+            return held[0] != 0;
+        });
         resumedFrame = Time::frameCount();
     }
     Co Co_StopSelf() {
@@ -214,6 +225,15 @@ TEST_F(CoreSequence, WaitUntilIsCheckedFromTheNextFrame) {
     seq->flag = true;
     backend.Step();
     EXPECT_EQ(seq->resumedFrame, 7);
+}
+
+TEST_F(CoreSequence, APredicateThatEndsItsOwnSequenceRunsToItsEndAndNothingResumes) {
+    int calls = 0;
+    CoHandle h = seq->StartCoroutine(seq->Co_UntilStopsItself(&calls));
+    backend.Step(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(seq->resumedFrame, -1);
 }
 
 TEST_F(CoreSequence, StopByHandleStopAllAndEndingWithTheOwner) {

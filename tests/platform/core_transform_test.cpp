@@ -1,6 +1,9 @@
 // World values derived from the parent chain, and their inverses.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -55,5 +58,68 @@ TEST(CoreTransform, WorldValuesFollowTheParentChain) {
         }
         GameObject::Destroy(parent);
         backend.Step();
+    }
+}
+
+namespace {
+// The world matrix worked out from scratch, leaf first, as the hierarchy defines it.
+Matrix4x4 FreshWorld(const Transform* t) {
+    Matrix4x4 m = Matrix4x4::TRS(t->localPosition, t->localEulerAngles, t->localScale);
+    for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) {
+        m = Matrix4x4::TRS(p->localPosition, p->localEulerAngles, p->localScale) * m;
+    }
+    return m;
+}
+
+void ExpectSameBits(const Matrix4x4& a, const Matrix4x4& b, const char* what) {
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.m[i][j]), std::bit_cast<std::uint32_t>(b.m[i][j]))
+                << what << " [" << i << "][" << j << "]";
+        }
+    }
+}
+}  // namespace
+
+// World values are read again and again between changes; whatever is written to any local
+// field up the chain, or however the chain is rebuilt, the next read sees it, bit for bit.
+TEST(CoreTransform, WorldValuesFollowEveryChangeUpTheChain) {
+    HeadlessBackend backend;
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top);
+    GameObject* leaf = GameObject::Create("Leaf", mid);
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->localPosition = {-4, 9, 0};
+    other->transform()->localScale = {3, 3, 1};
+    Transform* t = leaf->transform();
+    t->localPosition = {1.25f, -0.5f, 0};
+    mid->transform()->localScale = {0.7f, 0.7f, 1};
+
+    struct Change {
+        const char* what;
+        void (*apply)(Transform* top, Transform* mid, Transform* leaf, Transform* other);
+    };
+    const Change changes[] = {
+        {"top moved", [](Transform* a, Transform*, Transform*, Transform*) { a->localPosition = {3, 1, 0}; }},
+        {"top turned", [](Transform* a, Transform*, Transform*, Transform*) { a->localEulerAngles = {0, 0, 33}; }},
+        {"mid scaled", [](Transform*, Transform* b, Transform*, Transform*) { b->localScale = {2, 0.5f, 1}; }},
+        {"mid turned about x", [](Transform*, Transform* b, Transform*, Transform*) { b->localEulerAngles = {20, 0, 0}; }},
+        {"leaf moved", [](Transform*, Transform*, Transform* c, Transform*) { c->Translate({0.1f, 0.2f, 0}); }},
+        {"zero made negative", [](Transform* a, Transform*, Transform*, Transform*) { a->localPosition.z = -0.0f; }},
+        {"mid put under another root", [](Transform*, Transform* b, Transform*, Transform* o) { b->SetParent(o, false); }},
+        {"mid made a root", [](Transform*, Transform* b, Transform*, Transform*) { b->SetParent(nullptr, false); }},
+        {"leaf put on top", [](Transform* a, Transform*, Transform* c, Transform*) { c->SetParent(a, false); }},
+    };
+    for (const Change& c : changes) {
+        (void)t->position();  // a read before the change keeps what it worked out
+        (void)t->worldToLocalMatrix();
+        c.apply(top->transform(), mid->transform(), t, other->transform());
+        ExpectSameBits(t->localToWorldMatrix(), FreshWorld(t), c.what);
+        ExpectSameBits(t->worldToLocalMatrix(), FreshWorld(t).inverse(), c.what);
+        const Vector3 p = t->position();
+        const Vector3 fresh = t->parent() ? FreshWorld(t->parent()).MultiplyPoint(t->localPosition) : t->localPosition;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(fresh.x)) << c.what;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.y), std::bit_cast<std::uint32_t>(fresh.y)) << c.what;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.z), std::bit_cast<std::uint32_t>(fresh.z)) << c.what;
     }
 }

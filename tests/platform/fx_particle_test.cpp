@@ -115,9 +115,19 @@ TEST_F(ParticleTest, RateChangesWhilePlayingAndMaxParticlesCaps) {
 }
 
 TEST_F(ParticleTest, StillParticlesAgeEmitAndEndOnTheFramesMovingOnesDo) {
-    // A moving, looping emitter with random lifetimes from a circle, and a burst, stopped
-    // half-way: the counts, ages and the end come out the same without motion.
-    auto run = [this](bool motion) {
+    // A moving, looping emitter with random lifetimes from each shape, and a burst, stopped
+    // half-way: the counts, ages, the particles' own draws, the end and the effects' random
+    // stream after it come out the same without motion.
+    struct Shape {
+        ParticleSystemShapeType type;
+        float randomDirection;
+    };
+    const Shape shapes[] = {
+        {ParticleSystemShapeType::Circle, 0.0f}, {ParticleSystemShapeType::Point, 0.0f},
+        {ParticleSystemShapeType::Box, 0.0f},    {ParticleSystemShapeType::Edge, 0.0f},
+        {ParticleSystemShapeType::Cone, 0.0f},   {ParticleSystemShapeType::Circle, 0.5f},
+    };
+    auto run = [this](bool motion, const Shape& shape) {
         ParticleSystem::SetMotion(motion);
         EffectRandom::InitState(7);
         GameObject* go = GameObject::Create(motion ? "Moving" : "Still");
@@ -128,26 +138,35 @@ TEST_F(ParticleTest, StillParticlesAgeEmitAndEndOnTheFramesMovingOnesDo) {
         ps->main.startSpeed = MinMaxCurve(1.0f, 3.0f);
         ps->main.gravityModifier = 0.5f;
         ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
-        ps->shape.shapeType = ParticleSystemShapeType::Circle;
+        ps->shape.shapeType = shape.type;
+        ps->shape.randomDirectionAmount = shape.randomDirection;
         ps->emission.rateOverTime = 40.0f;
         ps->emission.bursts.push_back({0.1f, MinMaxCurve(3.0f, 9.0f)});
         ps->Play();
-        std::vector<float> ages;
+        std::vector<double> seen;
         for (int frame = 0; frame < 120; ++frame) {
             go->transform()->localPosition = Vector3(0.05f * static_cast<float>(frame), 0.0f, 0.0f);
             if (frame == 60) ps->Stop();
             backend->Step();
-            ages.push_back(static_cast<float>(ps->particleCount()));
-            for (const Particle& p : Live(ps)) ages.push_back(p.remainingLifetime);
-            ages.push_back(ps->IsAlive() ? 1.0f : 0.0f);
+            seen.push_back(static_cast<double>(ps->particleCount()));
+            for (const Particle& p : Live(ps)) {
+                seen.push_back(p.remainingLifetime);
+                seen.push_back(p.randomSeed);
+                seen.push_back(p.startSize);
+            }
+            seen.push_back(ps->IsAlive() ? 1.0 : 0.0);
         }
+        seen.push_back(EffectRandom::value());
         GameObject::Destroy(go);
         ParticleSystem::SetMotion(true);
-        return ages;
+        return seen;
     };
-    const std::vector<float> moving = run(true);
-    EXPECT_EQ(run(false), moving);
-    EXPECT_GT(moving.size(), 240u);
+    for (const Shape& shape : shapes) {
+        const std::vector<double> moving = run(true, shape);
+        EXPECT_EQ(run(false, shape), moving) << "shape " << static_cast<int>(shape.type) << " random direction "
+                                             << shape.randomDirection;
+        EXPECT_GT(moving.size(), 240u);
+    }
 }
 
 TEST_F(ParticleTest, WorldParticlesStayBehindAMovingParentAndSpreadAlongItsWay) {

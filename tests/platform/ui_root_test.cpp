@@ -131,4 +131,54 @@ TEST_F(UiRootTest, ClickAreasFollowTheirWidgetWhenTheColliderComesLaterOrAgain) 
     EXPECT_EQ(again->size, Vector2(120, 60));
 }
 
+TEST_F(UiRootTest, AnchorsTakeTheirPixelOffsetInTheUnitsOfTheRootTheyAreUnderNow) {
+    Screen(720, 1280);
+    GameObject* loose = Node("Loose", nullptr);  // no root above: offsets in world units
+    GameObject* pinned = Node("Pinned", loose);
+    auto* a = pinned->AddComponent<UIAnchor>();
+    a->side = UIAnchorSide::BottomLeft;
+    a->pixelOffset = {30, 20};
+    backend->Step();
+    const float unit = uiRoot->unitScale();
+    const Vector3 bottomLeft(uiCamera->worldRect().xMin(), uiCamera->worldRect().yMin(), 0.0f);
+    EXPECT_NEAR(pinned->transform()->position().x, bottomLeft.x + 30.0f, 1e-4f);
+    // Put under the root: the offset is in virtual pixels from the next pass on.
+    loose->transform()->SetParent(root->transform(), false);
+    backend->Step();
+    EXPECT_NEAR(pinned->transform()->position().x, bottomLeft.x + 30.0f * unit, 1e-4f);
+    EXPECT_NEAR(pinned->transform()->position().y, bottomLeft.y + 20.0f * unit, 1e-4f);
+    // Out again, and then a root made on its own parent.
+    loose->transform()->SetParent(nullptr, false);
+    backend->Step();
+    EXPECT_NEAR(pinned->transform()->position().x, bottomLeft.x + 30.0f, 1e-4f);
+    auto* own = loose->AddComponent<UIRoot>();
+    backend->Step();
+    EXPECT_NEAR(pinned->transform()->position().x, bottomLeft.x + 30.0f * own->transform()->lossyScale().x, 1e-4f);
+}
+
+TEST_F(UiRootTest, ClickAreasAreFittedAgainEveryPassAndWhenTheirWidgetIsShownAgain) {
+    UISprite* button = Sprite("Button", root, "btn", 200, 80);
+    auto* box = button->gameObject()->AddComponent<BoxCollider2D>();
+    backend->Step();
+    // Written by someone else: the next pass fits it to the widget again.
+    box->size = {1, 1};
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(200, 80));
+    // Hidden, resized and changed while hidden, shown again: fitted again.
+    button->gameObject()->SetActive(false);
+    backend->Step();
+    button->SetDimensions(64, 32);
+    box->size = {1, 1};
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(1, 1));  // a hidden widget fits nothing
+    button->gameObject()->SetActive(true);
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(64, 32));
+    // A widget that stops fitting its click area leaves it as it is.
+    button->autoResizeBoxCollider = false;
+    box->size = {5, 5};
+    backend->Step();
+    EXPECT_EQ(box->size, Vector2(5, 5));
+}
+
 }  // namespace
