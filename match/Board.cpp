@@ -71,6 +71,7 @@ void Board::Awake() {
     (void)kBoardReset;
     MatchMgr = MatchManager::Instance;
     ItemMgr = ItemManager::Instance;
+    TopologyChanged();
 }
 
 // ---- position and neighbours ----
@@ -82,10 +83,20 @@ float Board::PanelDepth(PanelType type) {
     return t > 0.0f ? t / 100.0f : t / 100.0f - 0.5f;
 }
 
-Board* Board::Neighbor(int dx, int dy) const {
+Board* Board::LookUpNeighbor(int dx, int dy) const {
     const MatchManager* mm = MatchMgr.get();
     if (mm == nullptr) mm = MatchManager::Instance;
     return mm != nullptr ? mm->GetBoard(X + dx, Y + dy) : nullptr;
+}
+
+Board* Board::Neighbor(int dx, int dy) const {
+    if (m_NeighborEpoch != s_TopologyEpoch) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int x = -1; x <= 1; ++x) m_NeighborCache[static_cast<std::size_t>((y + 1) * 3 + x + 1)] = LookUpNeighbor(x, y);
+        }
+        m_NeighborEpoch = s_TopologyEpoch;
+    }
+    return m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)];
 }
 
 Board* Board::Top() const { return Neighbor(0, -1); }
@@ -145,7 +156,10 @@ void Board::SetDrop_Dir(DROP_DIR dir) {
                            " is not one of the cell's");
         return;
     }
-    SeleteDropIndex = static_cast<int>(found - PossibleDrop_Dirs.begin());
+    const int index = static_cast<int>(found - PossibleDrop_Dirs.begin());
+    // The sources of the cells fed through a hole follow the hole's direction.
+    if (index != SeleteDropIndex && IsHole()) TopologyChanged();
+    SeleteDropIndex = index;
 }
 
 std::vector<Board*> Board::Drops() const {
@@ -260,6 +274,7 @@ bool Board::isCreator() const {
 // ---- life cycle ----
 
 void Board::Init(int x, int y, const std::shared_ptr<Stage>& stage) {
+    TopologyChanged();
     X = x;
     Y = y;
     m_CSD = stage;
@@ -356,6 +371,7 @@ void Board::DefaultPanel(PanelType type, int def, int val, const std::string& ad
 }
 
 void Board::GenPanel(PanelType type, int def, int val, const std::string& addInfo) {
+    TopologyChanged();
     if (HidesDefaultPanel(type) && m_DefaultPanel) m_DefaultPanel->SetVisible(false);
 
     // A 2 by 2 tree is one object on its top-left cell, shared by the three others.
@@ -430,6 +446,7 @@ Board* Board::FirstCellWithStageEntry(PanelType type, int val) const {
 }
 
 void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo) {
+    TopologyChanged();
     switch (type) {
         case PanelType::ConveyerBelt:
         case PanelType::JellyBearStart:
@@ -506,6 +523,7 @@ ConveyerBeltPanel* Board::GetConveyerBeltPanel() const {
 }
 
 void Board::PanelDestroy() {
+    TopologyChanged();
     if (Panel* background = m_DefaultPanel.get()) RestoreToPool(background->gameObject());
     m_DefaultPanel = nullptr;
     // A layer shared by several cells goes back once per cell, which is harmless.
@@ -518,6 +536,7 @@ void Board::PanelDestroy() {
 void Board::PanelDestroy(PanelType type) { PanelDestroy(GetPanel(type)); }
 
 void Board::PanelDestroy(Panel* panel) {
+    TopologyChanged();
     auto found = std::find_if(m_ListPanel.begin(), m_ListPanel.end(),
                               [panel](const Ref<Panel>& entry) { return panel != nullptr && entry.get() == panel; });
     if (found != m_ListPanel.end()) {

@@ -18,6 +18,8 @@
 // no neighbour. A piece kind without a template makes GenItem answer null (the factory
 // logs it) and leaves the cell empty, never a piece-less m_Item.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +125,10 @@ public:
     static inline std::vector<engine::Ref<ConveyerBeltPanel>> m_ListConveyerBeltPanel;
     static inline bool isTutorialSeed = false;
     static inline std::vector<ColorType> List_Seed;
+
+    // Neighbours and drop sources are cached per cell; this says they may have changed (a
+    // cell's set-up, a layer stack, a hole's drop direction, the controller or its cells).
+    static void TopologyChanged() { ++s_TopologyEpoch; }
 
     // ---- position and identity ----
     int Index() const { return X + 9 * Y; }
@@ -344,7 +350,19 @@ protected:
     void Awake() override;
 
 private:
+    // Counts the topology changes; a cache is valid while it holds the current count.
+    static inline std::uint64_t s_TopologyEpoch = 1;
+    // The 3 by 3 block around the cell (index (dy + 1) * 3 + dx + 1), null off the grid.
+    mutable std::array<Board*, 9> m_NeighborCache{};
+    mutable std::uint64_t m_NeighborEpoch = 0;
+    // GetDropBoard for the direction at m_DropBoardDirIndex.
+    mutable Board* m_DropBoardCache = nullptr;
+    mutable int m_DropBoardDirIndex = -1;
+    mutable std::uint64_t m_DropBoardEpoch = 0;
+
     Board* Neighbor(int dx, int dy) const;
+    Board* LookUpNeighbor(int dx, int dy) const;
+    Board* FindDropBoard() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);

@@ -114,6 +114,15 @@ Marker* FirstMarkerOn(const Board* bd) {
 bool Board::IsHole() const { return GetPanel(PanelType::Default_Empty) != nullptr; }
 
 Board* Board::GetDropBoard() const {
+    if (m_DropBoardEpoch != s_TopologyEpoch || m_DropBoardDirIndex != SeleteDropIndex) {
+        m_DropBoardCache = FindDropBoard();
+        m_DropBoardDirIndex = SeleteDropIndex;
+        m_DropBoardEpoch = s_TopologyEpoch;
+    }
+    return m_DropBoardCache;
+}
+
+Board* Board::FindDropBoard() const {
     if (m_IsWarpOutBoard) return m_WarpInBoard;
     Board* cell = Drop();
     for (int steps = 0; cell != nullptr; ++steps) {
