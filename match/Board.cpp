@@ -83,20 +83,16 @@ float Board::PanelDepth(PanelType type) {
     return t > 0.0f ? t / 100.0f : t / 100.0f - 0.5f;
 }
 
-Board* Board::LookUpNeighbor(int dx, int dy) const {
+void Board::FillNeighborCache() const {
     const MatchManager* mm = MatchMgr.get();
     if (mm == nullptr) mm = MatchManager::Instance;
-    return mm != nullptr ? mm->GetBoard(X + dx, Y + dy) : nullptr;
-}
-
-Board* Board::Neighbor(int dx, int dy) const {
-    if (m_NeighborEpoch != s_TopologyEpoch) {
-        for (int y = -1; y <= 1; ++y) {
-            for (int x = -1; x <= 1; ++x) m_NeighborCache[static_cast<std::size_t>((y + 1) * 3 + x + 1)] = LookUpNeighbor(x, y);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)] =
+                mm != nullptr ? mm->GetBoard(X + dx, Y + dy) : nullptr;
         }
-        m_NeighborEpoch = s_TopologyEpoch;
     }
-    return m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)];
+    m_NeighborEpoch = s_TopologyEpoch;
 }
 
 Board* Board::Top() const { return Neighbor(0, -1); }

@@ -360,8 +360,11 @@ private:
     mutable int m_DropBoardDirIndex = -1;
     mutable std::uint64_t m_DropBoardEpoch = 0;
 
-    Board* Neighbor(int dx, int dy) const;
-    Board* LookUpNeighbor(int dx, int dy) const;
+    Board* Neighbor(int dx, int dy) const {
+        if (m_NeighborEpoch != s_TopologyEpoch) FillNeighborCache();
+        return m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)];
+    }
+    void FillNeighborCache() const;
     Board* FindDropBoard() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
