@@ -104,40 +104,6 @@ Board* Board::TopRight() const { return Neighbor(1, -1); }
 Board* Board::BottomLeft() const { return Neighbor(-1, 1); }
 Board* Board::BottomRight() const { return Neighbor(1, 1); }
 
-Board* Board::operator[](SQR_DIR dir) const {
-    switch (dir) {
-        case SQR_DIR::TOP: return Top();
-        case SQR_DIR::BOTTOM: return Bottom();
-        case SQR_DIR::LEFT: return Left();
-        case SQR_DIR::RIGHT: return Right();
-        case SQR_DIR::TOPRIGHT: return TopRight();
-        case SQR_DIR::TOPLEFT: return TopLeft();
-        case SQR_DIR::BOTTOMLEFT: return BottomLeft();
-        case SQR_DIR::BOTTOMRIGHT: return BottomRight();
-        default: return nullptr;
-    }
-}
-
-Board* Board::operator[](DROP_DIR dir) const {
-    switch (dir) {
-        case DROP_DIR::U: return Top();
-        case DROP_DIR::D: return Bottom();
-        case DROP_DIR::L: return Left();
-        case DROP_DIR::R: return Right();
-        default: return nullptr;
-    }
-}
-
-Board* Board::operator[](int index) const {
-    switch (index) {
-        case 0: return Top();
-        case 1: return Bottom();
-        case 2: return Right();
-        case 3: return Left();
-        default: return nullptr;
-    }
-}
-
 // ---- drop directions ----
 
 DROP_DIR Board::Drop_Dir() const {

@@ -19,8 +19,10 @@
 // logs it) and leaves the cell empty, never a piece-less m_Item.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,11 +148,25 @@ public:
     Board* TopRight() const;
     Board* BottomLeft() const;
     Board* BottomRight() const;
-    Board* operator[](SQR_DIR dir) const;
+    Board* operator[](SQR_DIR dir) const {
+        // The place in the 3 by 3 block of NONE, TOP, BOTTOM, LEFT, RIGHT, TOPRIGHT, TOPLEFT,
+        // BOTTOMLEFT, BOTTOMRIGHT.
+        static constexpr int kBlock[] = {-1, 1, 7, 3, 5, 2, 0, 6, 8};
+        const auto d = static_cast<std::size_t>(dir);
+        return d < std::size(kBlock) && kBlock[d] >= 0 ? Neighbor(kBlock[d]) : nullptr;
+    }
     // U Top, D Bottom, L Left, R Right; List (or anything else) null.
-    Board* operator[](DROP_DIR dir) const;
+    Board* operator[](DROP_DIR dir) const {
+        static constexpr int kBlock[] = {1, 7, 3, 5};
+        const auto d = static_cast<std::size_t>(dir);
+        return d < std::size(kBlock) ? Neighbor(kBlock[d]) : nullptr;
+    }
     // 0 Top, 1 Bottom, 2 Right, 3 Left; anything else null.
-    Board* operator[](int index) const;
+    Board* operator[](int index) const {
+        static constexpr int kBlock[] = {1, 7, 5, 3};
+        const auto d = static_cast<std::size_t>(index);
+        return d < std::size(kBlock) ? Neighbor(kBlock[d]) : nullptr;
+    }
 
     // ---- drop directions ----
     // The entry of PossibleDrop_Dirs at SeleteDropIndex (List when the cell has none).
@@ -360,9 +376,11 @@ private:
     mutable int m_DropBoardDirIndex = -1;
     mutable std::uint64_t m_DropBoardEpoch = 0;
 
-    Board* Neighbor(int dx, int dy) const {
+    Board* Neighbor(int dx, int dy) const { return Neighbor((dy + 1) * 3 + dx + 1); }
+    // By place in the 3 by 3 block.
+    Board* Neighbor(int block) const {
         if (m_NeighborEpoch != s_TopologyEpoch) FillNeighborCache();
-        return m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)];
+        return m_NeighborCache[static_cast<std::size_t>(block)];
     }
     void FillNeighborCache() const;
     Board* FindDropBoard() const;
