@@ -50,6 +50,7 @@ void BaseStep::CheckRing() {
             if (piece->m_ItemType != ItemType::Normal || piece->m_Color != ring->m_Color) continue;
             // The ring's cell now takes its pieces from that neighbour.
             cell->SeleteDropIndex = static_cast<int>(d);
+            Board::TopologyChanged();
             const engine::Ref<Board> ringCell(cell);
             ring->Brust(root, [ringCell](bool, Panel* used) {
                 if (ringCell) ringCell->m_IsRingBoard = false;

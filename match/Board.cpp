@@ -71,6 +71,7 @@ void Board::Awake() {
     (void)kBoardReset;
     MatchMgr = MatchManager::Instance;
     ItemMgr = ItemManager::Instance;
+    TopologyChanged();
 }
 
 // ---- position and neighbours ----
@@ -82,10 +83,16 @@ float Board::PanelDepth(PanelType type) {
     return t > 0.0f ? t / 100.0f : t / 100.0f - 0.5f;
 }
 
-Board* Board::Neighbor(int dx, int dy) const {
+void Board::FillNeighborCache() const {
     const MatchManager* mm = MatchMgr.get();
     if (mm == nullptr) mm = MatchManager::Instance;
-    return mm != nullptr ? mm->GetBoard(X + dx, Y + dy) : nullptr;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            m_NeighborCache[static_cast<std::size_t>((dy + 1) * 3 + dx + 1)] =
+                mm != nullptr ? mm->GetBoard(X + dx, Y + dy) : nullptr;
+        }
+    }
+    m_NeighborEpoch = s_TopologyEpoch;
 }
 
 Board* Board::Top() const { return Neighbor(0, -1); }
@@ -96,40 +103,6 @@ Board* Board::TopLeft() const { return Neighbor(-1, -1); }
 Board* Board::TopRight() const { return Neighbor(1, -1); }
 Board* Board::BottomLeft() const { return Neighbor(-1, 1); }
 Board* Board::BottomRight() const { return Neighbor(1, 1); }
-
-Board* Board::operator[](SQR_DIR dir) const {
-    switch (dir) {
-        case SQR_DIR::TOP: return Top();
-        case SQR_DIR::BOTTOM: return Bottom();
-        case SQR_DIR::LEFT: return Left();
-        case SQR_DIR::RIGHT: return Right();
-        case SQR_DIR::TOPRIGHT: return TopRight();
-        case SQR_DIR::TOPLEFT: return TopLeft();
-        case SQR_DIR::BOTTOMLEFT: return BottomLeft();
-        case SQR_DIR::BOTTOMRIGHT: return BottomRight();
-        default: return nullptr;
-    }
-}
-
-Board* Board::operator[](DROP_DIR dir) const {
-    switch (dir) {
-        case DROP_DIR::U: return Top();
-        case DROP_DIR::D: return Bottom();
-        case DROP_DIR::L: return Left();
-        case DROP_DIR::R: return Right();
-        default: return nullptr;
-    }
-}
-
-Board* Board::operator[](int index) const {
-    switch (index) {
-        case 0: return Top();
-        case 1: return Bottom();
-        case 2: return Right();
-        case 3: return Left();
-        default: return nullptr;
-    }
-}
 
 // ---- drop directions ----
 
@@ -145,7 +118,10 @@ void Board::SetDrop_Dir(DROP_DIR dir) {
                            " is not one of the cell's");
         return;
     }
-    SeleteDropIndex = static_cast<int>(found - PossibleDrop_Dirs.begin());
+    const int index = static_cast<int>(found - PossibleDrop_Dirs.begin());
+    // The sources of the cells fed through a hole follow the hole's direction.
+    if (index != SeleteDropIndex && IsHole()) TopologyChanged();
+    SeleteDropIndex = index;
 }
 
 std::vector<Board*> Board::Drops() const {
@@ -260,6 +236,7 @@ bool Board::isCreator() const {
 // ---- life cycle ----
 
 void Board::Init(int x, int y, const std::shared_ptr<Stage>& stage) {
+    TopologyChanged();
     X = x;
     Y = y;
     m_CSD = stage;
@@ -356,6 +333,7 @@ void Board::DefaultPanel(PanelType type, int def, int val, const std::string& ad
 }
 
 void Board::GenPanel(PanelType type, int def, int val, const std::string& addInfo) {
+    TopologyChanged();
     if (HidesDefaultPanel(type) && m_DefaultPanel) m_DefaultPanel->SetVisible(false);
 
     // A 2 by 2 tree is one object on its top-left cell, shared by the three others.
@@ -430,6 +408,7 @@ Board* Board::FirstCellWithStageEntry(PanelType type, int val) const {
 }
 
 void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo) {
+    TopologyChanged();
     switch (type) {
         case PanelType::ConveyerBelt:
         case PanelType::JellyBearStart:
@@ -506,6 +485,7 @@ ConveyerBeltPanel* Board::GetConveyerBeltPanel() const {
 }
 
 void Board::PanelDestroy() {
+    TopologyChanged();
     if (Panel* background = m_DefaultPanel.get()) RestoreToPool(background->gameObject());
     m_DefaultPanel = nullptr;
     // A layer shared by several cells goes back once per cell, which is harmless.
@@ -518,6 +498,7 @@ void Board::PanelDestroy() {
 void Board::PanelDestroy(PanelType type) { PanelDestroy(GetPanel(type)); }
 
 void Board::PanelDestroy(Panel* panel) {
+    TopologyChanged();
     auto found = std::find_if(m_ListPanel.begin(), m_ListPanel.end(),
                               [panel](const Ref<Panel>& entry) { return panel != nullptr && entry.get() == panel; });
     if (found != m_ListPanel.end()) {

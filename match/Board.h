@@ -18,7 +18,11 @@
 // no neighbour. A piece kind without a template makes GenItem answer null (the factory
 // logs it) and leaves the cell empty, never a piece-less m_Item.
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +128,10 @@ public:
     static inline bool isTutorialSeed = false;
     static inline std::vector<ColorType> List_Seed;
 
+    // Neighbours and drop sources are cached per cell; this says they may have changed (a
+    // cell's set-up, a layer stack, a hole's drop direction, the controller or its cells).
+    static void TopologyChanged() { ++s_TopologyEpoch; }
+
     // ---- position and identity ----
     int Index() const { return X + 9 * Y; }
     engine::Vector3 GetBoardPos() const;
@@ -140,11 +148,25 @@ public:
     Board* TopRight() const;
     Board* BottomLeft() const;
     Board* BottomRight() const;
-    Board* operator[](SQR_DIR dir) const;
+    Board* operator[](SQR_DIR dir) const {
+        // The place in the 3 by 3 block of NONE, TOP, BOTTOM, LEFT, RIGHT, TOPRIGHT, TOPLEFT,
+        // BOTTOMLEFT, BOTTOMRIGHT.
+        static constexpr int kBlock[] = {-1, 1, 7, 3, 5, 2, 0, 6, 8};
+        const auto d = static_cast<std::size_t>(dir);
+        return d < std::size(kBlock) && kBlock[d] >= 0 ? Neighbor(kBlock[d]) : nullptr;
+    }
     // U Top, D Bottom, L Left, R Right; List (or anything else) null.
-    Board* operator[](DROP_DIR dir) const;
+    Board* operator[](DROP_DIR dir) const {
+        static constexpr int kBlock[] = {1, 7, 3, 5};
+        const auto d = static_cast<std::size_t>(dir);
+        return d < std::size(kBlock) ? Neighbor(kBlock[d]) : nullptr;
+    }
     // 0 Top, 1 Bottom, 2 Right, 3 Left; anything else null.
-    Board* operator[](int index) const;
+    Board* operator[](int index) const {
+        static constexpr int kBlock[] = {1, 7, 5, 3};
+        const auto d = static_cast<std::size_t>(index);
+        return d < std::size(kBlock) ? Neighbor(kBlock[d]) : nullptr;
+    }
 
     // ---- drop directions ----
     // The entry of PossibleDrop_Dirs at SeleteDropIndex (List when the cell has none).
@@ -344,7 +366,24 @@ protected:
     void Awake() override;
 
 private:
-    Board* Neighbor(int dx, int dy) const;
+    // Counts the topology changes; a cache is valid while it holds the current count.
+    static inline std::uint64_t s_TopologyEpoch = 1;
+    // The 3 by 3 block around the cell (index (dy + 1) * 3 + dx + 1), null off the grid.
+    mutable std::array<Board*, 9> m_NeighborCache{};
+    mutable std::uint64_t m_NeighborEpoch = 0;
+    // GetDropBoard for the direction at m_DropBoardDirIndex.
+    mutable Board* m_DropBoardCache = nullptr;
+    mutable int m_DropBoardDirIndex = -1;
+    mutable std::uint64_t m_DropBoardEpoch = 0;
+
+    Board* Neighbor(int dx, int dy) const { return Neighbor((dy + 1) * 3 + dx + 1); }
+    // By place in the 3 by 3 block.
+    Board* Neighbor(int block) const {
+        if (m_NeighborEpoch != s_TopologyEpoch) FillNeighborCache();
+        return m_NeighborCache[static_cast<std::size_t>(block)];
+    }
+    void FillNeighborCache() const;
+    Board* FindDropBoard() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);

@@ -114,6 +114,15 @@ Marker* FirstMarkerOn(const Board* bd) {
 bool Board::IsHole() const { return GetPanel(PanelType::Default_Empty) != nullptr; }
 
 Board* Board::GetDropBoard() const {
+    if (m_DropBoardEpoch != s_TopologyEpoch || m_DropBoardDirIndex != SeleteDropIndex) {
+        m_DropBoardCache = FindDropBoard();
+        m_DropBoardDirIndex = SeleteDropIndex;
+        m_DropBoardEpoch = s_TopologyEpoch;
+    }
+    return m_DropBoardCache;
+}
+
+Board* Board::FindDropBoard() const {
     if (m_IsWarpOutBoard) return m_WarpInBoard;
     Board* cell = Drop();
     for (int steps = 0; cell != nullptr; ++steps) {
@@ -483,6 +492,42 @@ bool Board::IsCheckDropLine(Board* side) const {
     return false;
 }
 
+namespace {
+// Visits the neighbours (Top, Bottom, Right, Left) that take their pieces from bd, except
+// those skip names, until visit answers false; false when it did.
+template <class Skip, class Visit>
+bool EveryFedNeighbour(const Board* bd, Skip skip, Visit visit) {
+    for (int i = 0; i < 4; ++i) {
+        Board* nb = (*bd)[i];
+        if (nb == nullptr || skip(nb)) continue;
+        bool fed = nb->Drop() == bd;
+        if (!fed && nb->PossibleDrop_Dirs.size() > 1) {
+            for (DROP_DIR dir : nb->PossibleDrop_Dirs) {
+                if ((*nb)[dir] == bd) {
+                    fed = true;
+                    break;
+                }
+            }
+        }
+        if (fed && !visit(nb)) return false;
+    }
+    return true;
+}
+
+// The refill skips fixed cells.
+bool IsFixedCell(const Board* nb) { return nb->IsPanelFixed(); }
+
+template <class Skip>
+std::vector<Board*> FedNeighbours(const Board* bd, Skip skip) {
+    std::vector<Board*> list;
+    EveryFedNeighbour(bd, skip, [&list](Board* nb) {
+        list.push_back(nb);
+        return true;
+    });
+    return list;
+}
+}  // namespace
+
 bool Board::CheckLastDrop() {
     if (g_LastDropDepth > kCellCount) {
         LogDropCycle(this, "the landing test follows warps without end");
@@ -492,13 +537,8 @@ bool Board::CheckLastDrop() {
     bool rest = true;
     if (m_IsWarpInBoard) {
         rest = CheckLastDrop(m_WarpOutBoard, nullptr);
-    } else {
-        for (Board* c : DropReference()) {
-            if (!CheckLastDrop(c, nullptr)) {
-                rest = false;
-                break;
-            }
-        }
+    } else if (!IsPanelFixed()) {
+        rest = EveryFedNeighbour(this, IsFixedCell, [this](Board* c) { return CheckLastDrop(c, nullptr); });
     }
     --g_LastDropDepth;
     return rest;
@@ -514,32 +554,9 @@ bool Board::CheckLastDrop(Board* _dropReference, Board* _firstReference) {
     return true;
 }
 
-namespace {
-// The neighbours (Top, Bottom, Right, Left) that take their pieces from bd.
-template <class Skip>
-std::vector<Board*> FedNeighbours(const Board* bd, Skip skip) {
-    std::vector<Board*> list;
-    for (int i = 0; i < 4; ++i) {
-        Board* nb = (*bd)[i];
-        if (nb == nullptr || skip(nb)) continue;
-        bool fed = nb->Drop() == bd;
-        if (!fed && nb->PossibleDrop_Dirs.size() > 1) {
-            for (DROP_DIR dir : nb->PossibleDrop_Dirs) {
-                if ((*nb)[dir] == bd) {
-                    fed = true;
-                    break;
-                }
-            }
-        }
-        if (fed) list.push_back(nb);
-    }
-    return list;
-}
-}  // namespace
-
 std::vector<Board*> Board::DropReference() const {
     if (IsPanelFixed()) return {};
-    return FedNeighbours(this, [](const Board* nb) { return nb->IsPanelFixed(); });
+    return FedNeighbours(this, IsFixedCell);
 }
 
 std::vector<Board*> Board::GravityReference() const {

@@ -62,11 +62,13 @@ void MatchManager::ResetStatics() { SwitchingApply.Clear(); }
 void MatchManager::Awake() {
     (void)kMatchManagerReset;
     if (Instance == nullptr) Instance = this;
+    Board::TopologyChanged();
 }
 
 void MatchManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
     m_ListBoard.clear();
+    Board::TopologyChanged();
     m_ListDropStart.clear();
     m_ListDropHead.clear();
 }
@@ -104,10 +106,12 @@ void MatchManager::CreateBoards() {
         if (cell == nullptr) {
             engine::Log::Error("MatchManager: the cell template carries no Board component");
             m_ListBoard.clear();
+            Board::TopologyChanged();
             return;
         }
         m_ListBoard.push_back(cell);
     }
+    Board::TopologyChanged();
 }
 
 void MatchManager::Update() {

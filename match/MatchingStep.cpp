@@ -172,21 +172,13 @@ void MatchingStep::Drop() {
 }
 
 void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
-    m_Flagged.clear();
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        if (boards[i]->m_MatchingCheck) m_Flagged.push_back(i);
-    }
-    bool wholeBoard = false;
-    for (int n = ShapeLast; n >= kNormal && (wholeBoard || !m_Flagged.empty()); --n) {
-        std::size_t nextFlagged = 0;
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            if (!wholeBoard) {
-                if (nextFlagged == m_Flagged.size()) break;
-                i = std::max(i, m_Flagged[nextFlagged++]);
-            }
+    bool runFound = false;
+    ListFlagged(boards);
+    for (int n = ShapeLast; n >= kNormal && !m_Flagged.empty(); --n) {
+        for (std::size_t k = 0; k < m_Flagged.size();) {
+            const std::size_t i = m_Flagged[k++];
             Board* cell = boards[i];
             if (!cell->m_MatchingCheck || cell->m_DropAnim || cell->m_ItemBrusting || !cell->IsNowItemMatch()) continue;
-            wholeBoard = true;
             if (n == kButterfly) {
                 cell->FindMatchesSquare(list_x);
             } else {
@@ -207,10 +199,25 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
                 }
             }
             MatchBrust = true;
+            runFound = true;
+            // The run may have flagged other cells: the pass goes on over the new list, after i.
+            ListFlagged(boards);
+            k = static_cast<std::size_t>(std::upper_bound(m_Flagged.begin(), m_Flagged.end(), i) - m_Flagged.begin());
         }
     }
-    for (Board* cell : boards) cell->m_MatchingCheck = false;
-    MatchMgr->MatchBrust(boards);
+    // No flag has been set since the last list.
+    for (std::size_t i : m_Flagged) boards[i]->m_MatchingCheck = false;
+    // Only the runs marked cells for the burst, and the last burst cleared every mark.
+    if (runFound) MatchMgr->MatchBrust(boards);
+}
+
+void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
+    m_Flagged.clear();
+    const std::size_t count = boards.size();
+    Board* const* cells = boards.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (cells[i]->m_MatchingCheck) m_Flagged.push_back(i);
+    }
 }
 
 void MatchingStep::CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y) {

@@ -60,9 +60,9 @@ public:
     // The refill of every drop line once, in alternating order.
     void Drop();
     // The shape passes over boards (the controller's 81 cells in index order). Only cells
-    // flagged for a check (m_MatchingCheck) can start a run, so a pass visits just those
-    // until a run is tested; from then on a test may flag further cells and every pass
-    // visits the whole board, as the plain passes would.
+    // flagged for a check (m_MatchingCheck) can start a run, so a pass visits just those.
+    // Looking for a run changes no flag; a run found clears its cells' flags and what it
+    // starts may flag further cells, so the flagged cells are listed again after each run.
     void CheckMatchCondition(const std::vector<Board*>& boards);
     // Tests shape type at bd; on success list_x becomes the run, the merge starts and the
     // receiving cell is chosen.
@@ -79,8 +79,9 @@ private:
     std::function<void()> m_SoundRainbow;
     std::function<void()> m_SoundBomb;
     std::function<void()> m_SoundFour;
-    // Positions in boards of the cells flagged when the passes began.
+    // Positions in boards of the flagged cells, in order, as of the start or the last run.
     std::vector<std::size_t> m_Flagged;
+    void ListFlagged(const std::vector<Board*>& boards);
     // The run of bd: list_x, then bd, then list_y.
     static void CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y);
     // The cell of the run that receives the earned piece (null when none can burst).

@@ -38,6 +38,27 @@ TEST_F(RefillTest, TheSourceOfACellSkipsHolesAndCrossesWarps) {
     EXPECT_EQ(Cell(7, 6)->GetTopBoard(), Cell(8, 2));
 }
 
+TEST_F(RefillTest, TheSourceOfACellFollowsLaterChangesToHoles) {
+    // Column 2: a hole at row 3. Column 5: a hole at row 3 that may take from above or the left.
+    Stage stage = MakeStage({"?????????", "?????????", "?????????", "??#??#???", "?????????", "?????????",
+                             "?????????", "?????????", "?????????"});
+    stage.DropDirs[5 + 9 * 3] = {DROP_DIR::U, DROP_DIR::L};
+    BuildLines(stage);
+    EXPECT_EQ(Cell(2, 4)->GetDropBoard(), Cell(2, 2));
+    EXPECT_EQ(Cell(5, 4)->GetDropBoard(), Cell(5, 2));
+
+    Cell(2, 2)->ItemDestroy();
+    Cell(2, 2)->GenPanel(PanelType::Default_Empty, -1, 0, "");
+    EXPECT_EQ(Cell(2, 4)->GetDropBoard(), Cell(2, 1)) << "a new hole is passed over";
+    Cell(2, 3)->PanelDestroy(PanelType::Default_Empty);
+    EXPECT_EQ(Cell(2, 4)->GetDropBoard(), Cell(2, 3)) << "a cell that is no longer a hole feeds again";
+
+    Cell(5, 3)->SetDrop_Dir(DROP_DIR::L);
+    EXPECT_EQ(Cell(5, 4)->GetDropBoard(), Cell(4, 3)) << "the line through a hole follows the hole's direction";
+    Cell(5, 3)->SetDrop_Dir(DROP_DIR::U);
+    EXPECT_EQ(Cell(5, 4)->GetDropBoard(), Cell(5, 2));
+}
+
 TEST_F(RefillTest, TheCellsThatTakeFromACell) {
     // (5, 4) takes from above or from the left; (4, 5) is a block; (3, 5) an empty creator.
     Stage stage = MakeStage({"?????????", "?????????", "?????????", "?????????", "?????????", "???CX????",
