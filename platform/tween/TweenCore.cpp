@@ -16,6 +16,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A sequence walks at most this many whole passes in one step (a long stall over a short
 // looping sequence); earlier skipped passes are jumped over.
 constexpr long long kMaxPassesPerStep = 1000;
+// How far short of its next entry (or its end) a sequence has to be for a step to be left
+// out: far more than the rounding between the clock and the timeline position.
+constexpr double kQuietMargin = 1e-4;
 
 bool Contains(const TweenCore& root, const TweenCore* wanted) {
     if (&root == wanted) return true;
@@ -71,6 +74,8 @@ double TweenCore::Eased(double linear) const {
 void TweenCore::Advance(double dt) {
     if (dead) return;
     if (dt > 0.0) elapsed += dt;
+    // Options can still change while playing, so they are checked with the clock.
+    if (elapsed < m_QuietUntil && ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive()) return;
     Goto(elapsed, true, false);
     if (completed) dead = true;
 }
@@ -205,6 +210,7 @@ void SequenceCore::RewindChildren() {
     }
     m_Last = -kInfinity;
     m_Passed = 0;
+    m_QuietUntil = -kInfinity;
 }
 
 void SequenceCore::SkipPassed() {
@@ -230,6 +236,21 @@ void SequenceCore::Render(long long loop, bool forward, double linear, bool fire
     if (dead || stopping()) return;
     const double eased = std::clamp(Eased(forward ? linear : 1.0 - linear), 0.0, 1.0);
     MoveTo(eased * duration, fire);
+    NoteQuiet();
+}
+
+void SequenceCore::NoteQuiet() {
+    // A single linear pass moves forward with the clock: until the play head reaches the
+    // first entry not yet played through (or the end), a step only moves the head, and
+    // the next step that does play starts from the same entries (everything before the head
+    // stays played through), so those steps can be left out.
+    m_QuietUntil = -kInfinity;
+    if (nested || dead || stopping() || curve || ease != Ease::Linear || EffectiveLoops() != 1 ||
+        duration <= kTimeEpsilon || !startedUp) {
+        return;
+    }
+    const double next = m_Passed < m_Entries.size() ? std::min(m_Entries[m_Passed].at, duration) : duration;
+    m_QuietUntil = delay + next - kQuietMargin;
 }
 
 void SequenceCore::MoveTo(double p, bool fire) {

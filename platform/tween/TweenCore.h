@@ -95,6 +95,9 @@ protected:
     bool stopping() const { return m_PendingKill && !m_PendingComplete; }
 
     long long m_Loop = 0;  // the pass shown last
+    // A top-level advance to a clock below this changes nothing but the clock (a sequence
+    // between its entries); minus infinity when every advance has to be played.
+    double m_QuietUntil = -std::numeric_limits<double>::infinity();
 
 private:
     void Goto(double t, bool fire, bool force);
@@ -182,6 +185,8 @@ private:
 
     // Moves m_Passed over the leading entries that a forward move from m_Last leaves alone.
     void SkipPassed();
+    // Sets m_QuietUntil after a step.
+    void NoteQuiet();
 
     std::vector<Entry> m_Entries;
     // Timeline position shown last; minus infinity before the pass has begun.

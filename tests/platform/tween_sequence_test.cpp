@@ -263,3 +263,73 @@ TEST_F(TweenSequenceTest, PartsPlayedThroughComeBackOnLaterPasses) {
 }
 
 }  // namespace
+
+// Frames between a sequence's entries (an interval, a gap before the next part) move only
+// its play head: what happens during such a stretch still shows at once, and the next entry
+// starts on the first frame that reaches it.
+TEST_F(TweenSequenceTest, StretchesBetweenEntriesKeepEveryChangeInTime) {
+    enum class During { Nothing, WriteValue, KillComplete, LinkGone, EaseChanged };
+    for (During during : {During::Nothing, During::WriteValue, During::KillComplete, During::LinkGone,
+                          During::EaseChanged}) {
+        SCOPED_TRACE(static_cast<int>(during));
+        Tween::Reset();
+        float a = 0.0f, b = 0.0f;
+        bool linked = true;
+        int done = 0;
+        int calledAtFrame = -1;
+        int frame = 0;
+        Sequence s = Sequence::Create();
+        s.Append(Linear(a, 1.0f, 0.1f))
+            .InsertCallback(0.5f, [&] { calledAtFrame = frame; })
+            .Insert(0.75f, Linear(b, 1.0f, 0.1f))
+            .AppendInterval(1.0f)
+            .SetLink([&] { return linked; })
+            .OnComplete([&] { ++done; });
+        const float step = 1.0f / 60.0f;
+        for (frame = 1; frame <= 12; ++frame) Tween::Update(step);  // 0.2 s: the first part is over
+        ASSERT_EQ(a, 1.0f);
+        switch (during) {
+            case During::Nothing: break;
+            case During::WriteValue: b = 0.5f; break;  // read when the second part starts
+            case During::KillComplete: s.Kill(true); break;
+            case During::LinkGone: linked = false; break;
+            case During::EaseChanged: s.SetEase(Ease::InQuad); break;
+        }
+        for (; frame <= 200 && s.IsActive(); ++frame) {
+            Tween::Update(step);
+            if (during == During::WriteValue && frame == 50) {
+                EXPECT_NEAR(b, 0.5f + 0.5f * (50 * step - 0.75f) / 0.1f, 1e-5f);
+            }
+            if (during == During::EaseChanged && frame == 13) {  // the head went back into the first part
+                const float head = (13 * step / 1.85f) * (13 * step / 1.85f) * 1.85f;
+                EXPECT_NEAR(a, head / 0.1f, 1e-4f);
+            }
+        }
+        switch (during) {
+            case During::Nothing:
+            case During::WriteValue:
+                EXPECT_EQ(calledAtFrame, 30);  // 0.5 s
+                EXPECT_EQ(b, 1.0f);
+                EXPECT_EQ(done, 1);
+                EXPECT_EQ(frame, 112);  // 1.85 s ends on frame 111
+                break;
+            case During::KillComplete:
+                EXPECT_EQ(calledAtFrame, 13);  // crossed on the way to the end
+                EXPECT_EQ(b, 1.0f);
+                EXPECT_EQ(done, 1);
+                EXPECT_EQ(frame, 13);
+                break;
+            case During::LinkGone:
+                EXPECT_EQ(calledAtFrame, -1);
+                EXPECT_EQ(b, 0.0f);
+                EXPECT_EQ(done, 0);
+                EXPECT_EQ(frame, 14);  // ended on the next frame
+                break;
+            case During::EaseChanged:
+                EXPECT_EQ(calledAtFrame, 58);  // the head reaches 0.5 s once (t / 1.85)^2 * 1.85 does
+                EXPECT_EQ(done, 1);
+                EXPECT_EQ(frame, 112);
+                break;
+        }
+    }
+}
