@@ -1,6 +1,8 @@
 // The world: ownership of every object, the registration-order component list, the life
 // cycle (activation, start, update, destruction) and cloning of templates.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/core/Co.h"
@@ -78,6 +80,20 @@ struct ComponentList {
             live[index] = 0;
             ++holes;
         }
+    }
+    // The first live slot at or after i (the list's size when there is none); eight idle
+    // slots in a row are passed with one read. Nothing runs between the reads, so this sees
+    // what reading the flags one by one would.
+    std::size_t NextLive(std::size_t i) const {
+        const std::size_t n = live.size();
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, live.data() + i, sizeof word);
+            if (word != 0) break;
+            i += 8;
+        }
+        while (i < n && live[i] == 0) ++i;
+        return i;
     }
     void SetLive(const Component* c, std::size_t index, bool on) {
         if (index < list.size() && list[index] == c) live[index] = on ? 1 : 0;
@@ -357,16 +373,12 @@ void World::RunStarts() {
 void World::RunUpdates() {
     // By index: the list grows when an Update adds a component.
     const ComponentList& l = W().updates;
-    for (std::size_t i = 0; i < l.list.size(); ++i) {
-        if (l.live[i] != 0) l.list[i]->Update();
-    }
+    for (std::size_t i = l.NextLive(0); i < l.list.size(); i = l.NextLive(i + 1)) l.list[i]->Update();
 }
 
 void World::RunLateUpdates() {
     const ComponentList& l = W().lateUpdates;
-    for (std::size_t i = 0; i < l.list.size(); ++i) {
-        if (l.live[i] != 0) l.list[i]->LateUpdate();
-    }
+    for (std::size_t i = l.NextLive(0); i < l.list.size(); i = l.NextLive(i + 1)) l.list[i]->LateUpdate();
 }
 
 void World::BroadcastPause(bool paused) {

@@ -156,3 +156,27 @@ TEST(CorePhaseLists, ChangesDuringThePhaseCountForTheComponentsStillToCome) {
     backend.Step();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"switch Update", "later Update", "back Update", "hidden Update"}));
 }
+
+// Long runs of components that are off: one switched on inside a run, or at either end of
+// one, by a component earlier in the phase is still called in that phase.
+TEST(CorePhaseLists, ComponentsSwitchedOnInsideLongRunsOfIdleOnesAreCalled) {
+    HeadlessBackend backend;
+    g_Calls.clear();
+    std::vector<Switcher*> switchers;
+    std::vector<Public*> idle;
+    for (int run = 0; run < 3; ++run) {
+        switchers.push_back(GameObject::Create("s" + std::to_string(run))->AddComponent<Switcher>());
+        for (int i = 0; i < 17; ++i) {
+            idle.push_back(GameObject::Create(std::to_string(run) + "." + std::to_string(i))->AddComponent<Public>());
+        }
+    }
+    backend.Step();  // all started
+    for (Public* p : idle) p->SetEnabled(false);
+    const std::vector<std::size_t> picks = {0, 8, 16};  // the first of a run, the ninth, the last
+    for (std::size_t run = 0; run < 3; ++run) switchers[run]->on = idle[run * 17 + picks[run]];
+    switchers[2]->off = idle[8];  // already called in this phase
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"s0 Update", "0.0 Update", "s1 Update", "1.8 Update", "s2 Update",
+                                                 "2.16 Update"}));
+}
