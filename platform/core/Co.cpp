@@ -46,10 +46,9 @@ Scheduler& S() {
     return *s;
 }
 
-detail::CoPromise* Find(std::uint64_t id) {
+detail::CoPromise* Find(Scheduler& s, std::uint64_t id) {
     const std::uint32_t low = static_cast<std::uint32_t>(id & 0xffffffffu);
     if (low == 0) return nullptr;
-    Scheduler& s = S();
     const std::size_t index = low - 1;
     if (index >= s.slots.size()) return nullptr;
     Slot& slot = s.slots[index];
@@ -57,9 +56,11 @@ detail::CoPromise* Find(std::uint64_t id) {
     return &slot.frame.promise();
 }
 
+detail::CoPromise* Find(std::uint64_t id) { return Find(S(), id); }
+
 // The entry still names the same suspension of a live, suspended sequence.
-detail::CoPromise* Valid(const Entry& e) {
-    detail::CoPromise* p = Find(e.id);
+detail::CoPromise* Valid(Scheduler& s, const Entry& e) {
+    detail::CoPromise* p = Find(s, e.id);
     if (p == nullptr || p->serial != e.serial || p->running) return nullptr;
     return p;
 }
@@ -141,7 +142,7 @@ void DrainReady() {
     Scheduler& s = S();
     for (std::size_t i = 0; i < s.ready.size(); ++i) {
         const Entry e = s.ready[i];
-        detail::CoPromise* p = Valid(e);
+        detail::CoPromise* p = Valid(s, e);
         if (p != nullptr && p->wait == detail::WaitKind::Sequence) Resume(*p);
     }
     s.ready.clear();
@@ -273,13 +274,13 @@ std::size_t CoScheduler::Count() { return S().live; }
 
 void CoScheduler::RunDue() {
     Scheduler& s = S();
-    DrainReady();
+    if (!s.ready.empty()) DrainReady();
     s.batch.clear();
     s.batch.swap(s.waiting);
     const int frame = Time::frameCount();
     for (std::size_t i = 0; i < s.batch.size(); ++i) {
         const Entry e = s.batch[i];
-        detail::CoPromise* p = Valid(e);
+        detail::CoPromise* p = Valid(s, e);
         if (p == nullptr) continue;
         bool due = p->suspendFrame < frame;
         if (due) {
@@ -292,7 +293,7 @@ void CoScheduler::RunDue() {
                     const bool want = p->untilValue;
                     std::function<bool()> pred = std::move(p->until);
                     const bool value = pred() == want;
-                    p = Valid(e);
+                    p = Valid(s, e);
                     if (p == nullptr) continue;
                     due = value;
                     if (!due) p->until = std::move(pred);
@@ -305,7 +306,7 @@ void CoScheduler::RunDue() {
         if (due) {
             p->until = nullptr;
             Resume(*p);
-            DrainReady();
+            if (!s.ready.empty()) DrainReady();
         } else {
             s.waiting.push_back(e);
         }
@@ -319,7 +320,7 @@ void CoScheduler::RunEndOfFrame() {
     s.eofBatch.clear();
     s.eofBatch.swap(s.endOfFrame);
     for (std::size_t i = 0; i < s.eofBatch.size(); ++i) {
-        detail::CoPromise* p = Valid(s.eofBatch[i]);
+        detail::CoPromise* p = Valid(s, s.eofBatch[i]);
         if (p == nullptr || p->wait != detail::WaitKind::EndOfFrame) continue;
         Resume(*p);
         DrainReady();

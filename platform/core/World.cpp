@@ -1,6 +1,7 @@
 // The world: ownership of every object, the registration-order component list, the life
 // cycle (activation, start, update, destruction) and cloning of templates.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -81,16 +82,18 @@ struct ComponentList {
             ++holes;
         }
     }
-    // The first live slot at or after i (the list's size when there is none); eight idle
-    // slots in a row are passed with one read. Nothing runs between the reads, so this sees
-    // what reading the flags one by one would.
+    // The first live slot at or after i (the list's size when there is none). Eight slots
+    // are read at once: the lowest set byte of a word is its first live slot. Nothing runs
+    // between the reads, so this sees what reading the flags one by one would.
     std::size_t NextLive(std::size_t i) const {
         const std::size_t n = live.size();
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, live.data() + i, sizeof word);
-            if (word != 0) break;
-            i += 8;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (i + 8 <= n) {
+                std::uint64_t word;
+                std::memcpy(&word, live.data() + i, sizeof word);
+                if (word != 0) return i + static_cast<std::size_t>(std::countr_zero(word)) / 8;
+                i += 8;
+            }
         }
         while (i < n && live[i] == 0) ++i;
         return i;
