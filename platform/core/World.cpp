@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/core/Co.h"
@@ -35,9 +36,14 @@ public:
     }
     // Points every noted handle whose target was cloned at the clone.
     void Resolve() {
+        const auto byOriginal = [](const auto& a, const auto& b) {
+            return std::less<const Object*>{}(a.first, b.first);
+        };
+        if (!m_Notes.empty()) std::sort(clones.begin(), clones.end(), byOriginal);
         for (auto& [ref, original] : m_Notes) {
-            auto it = map.find(original);
-            if (it == map.end()) continue;
+            const std::pair<const Object*, Object*> key{original, nullptr};
+            const auto it = std::lower_bound(clones.begin(), clones.end(), key, byOriginal);
+            if (it == clones.end() || it->first != original) continue;
             Anchor* next = AnchorAccess::Acquire(it->second);
             if (ref->m_Anchor) AnchorAccess::Release(ref->m_Anchor);
             ref->m_Anchor = next;
@@ -47,7 +53,8 @@ public:
     void Note(RefBase* ref, Object* target) { m_Notes[ref] = target; }
     void Forget(RefBase* ref) { m_Notes.erase(ref); }
 
-    std::unordered_map<const Object*, Object*> map;  // original -> clone
+    // Original -> clone, each original once; listed while cloning, sorted when resolving.
+    std::vector<std::pair<const Object*, Object*>> clones;
 
 private:
     CloneScope* m_Previous;
@@ -445,7 +452,7 @@ void World::DestroyAll(bool keepKept) {
 
 GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
                                  std::vector<std::pair<const GameObject*, GameObject*>>& pairs, void* scope) {
-    auto& map = static_cast<detail::CloneScope*>(scope)->map;
+    auto& clones = static_cast<detail::CloneScope*>(scope)->clones;
     auto* dst = new GameObject(src->m_Name);
     ++W().objects;
     dst->m_Layer = src->m_Layer;
@@ -455,8 +462,8 @@ GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
     dst->m_Transform.localPosition = src->m_Transform.localPosition;
     dst->m_Transform.localEulerAngles = src->m_Transform.localEulerAngles;
     dst->m_Transform.localScale = src->m_Transform.localScale;
-    map[src] = dst;
-    map[&src->m_Transform] = &dst->m_Transform;
+    clones.emplace_back(src, dst);
+    clones.emplace_back(&src->m_Transform, &dst->m_Transform);
     pairs.emplace_back(src, dst);
     if (dstParent != nullptr) {
         dstParent->m_Transform.m_Children.push_back(&dst->m_Transform);
@@ -484,7 +491,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
                 continue;
             }
             Component* copy = c->m_Cloner(*c);
-            scope.map[c.get()] = copy;
+            scope.clones.emplace_back(c.get(), copy);
             copy->m_GameObject = dst;
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
