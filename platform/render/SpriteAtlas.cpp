@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unordered_map>
 
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,8 @@ public:
     }
 
     std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases;
-    std::map<std::string, const Sprite*> byName;
+    // Looked up by name for every piece, panel and effect part a game sets up.
+    std::unordered_map<std::string, const Sprite*> byName;
     std::set<std::string> reportedMissing;
     bool loaded = false;
     int generation = 0;
@@ -216,6 +218,7 @@ std::vector<const SpriteAtlas*> SpriteAtlas::All() {
 std::vector<std::string> SpriteAtlas::Names() {
     std::vector<std::string> out;
     for (auto& [name, sprite] : SpriteCatalog::Get().byName) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -33,8 +33,47 @@ std::size_t CodePoints(const std::string& s) {
 }  // namespace
 
 void UILabel::SetText(const std::string& text) {
+    // A put-off layout with other settings is made now, as it would have been then.
+    if (sizePending() && !SettingsAre(m_Deferred)) SettleSize();
     m_Text = text;
+    DeferLayout();
+}
+
+void UILabel::DeferLayout() {
+    if (sizePending() || LayoutCurrent()) return;
+    // Laid out in full when settled: the text may have come back to the one last laid out
+    // after the size was set by hand.
+    m_Deferred = Settings();
+    m_HasLayout = false;
+    MarkSizePending();
+}
+
+UILabel::LayoutSettings UILabel::Settings() const { return {fontSize, overflow, bold, spacingY, font}; }
+
+bool UILabel::SettingsAre(const LayoutSettings& s) const {
+    return s.fontSize == fontSize && s.overflow == overflow && s.bold == bold && s.spacingY == spacingY &&
+           s.font == font;
+}
+
+void UILabel::SettlePendingSize() const {
+    if (SettingsAre(m_Deferred)) {
+        Process();
+        return;
+    }
+    // Settings written since the text was set count from the next layout on.
+    auto* self = const_cast<UILabel*>(this);
+    LayoutSettings now = Settings();
+    self->fontSize = m_Deferred.fontSize;
+    self->overflow = m_Deferred.overflow;
+    self->bold = m_Deferred.bold;
+    self->spacingY = m_Deferred.spacingY;
+    self->font = m_Deferred.font;
     Process();
+    self->fontSize = now.fontSize;
+    self->overflow = now.overflow;
+    self->bold = now.bold;
+    self->spacingY = now.spacingY;
+    self->font = std::move(now.font);
 }
 
 void UILabel::SetTextId(int id) {
@@ -51,7 +90,7 @@ std::string UILabel::fontFamily() const { return font.empty() ? std::string() : 
 
 void UILabel::SetDimensions(int width, int height) {
     UIWidget::SetDimensions(width, height);
-    Process();
+    DeferLayout();
 }
 
 void UILabel::MakePixelPerfect() {
@@ -140,6 +179,7 @@ float UILabel::lineHeight() const {
 }
 
 void UILabel::Process() const {
+    SettleSize();
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     if (LayoutCurrent()) return;
     m_FontFile = font.empty() ? std::string() : Fonts::Resolve(font);

@@ -71,8 +71,21 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void SettlePendingSize() const override;
 
 private:
+    // The settings a layout uses besides the text and the size.
+    struct LayoutSettings {
+        int fontSize = 0;
+        UILabelOverflow overflow = UILabelOverflow::ResizeFreely;
+        bool bold = false;
+        int spacingY = 0;
+        std::string font;
+    };
+    LayoutSettings Settings() const;
+    bool SettingsAre(const LayoutSettings& s) const;
+    // Puts off a layout the text or the size now calls for, unless one is already put off.
+    void DeferLayout();
     void Process() const;
     void Wrap(const std::string& text, float px, bool wrap, float maxWidth, std::vector<std::string>& out) const;
     // Whether the lines still fit the settings they were laid out for, and noting those.
@@ -101,6 +114,9 @@ private:
     };
     mutable LayoutKeyFields m_Key;
     mutable bool m_HasLayout = false;
+    // A new text is laid out when something first asks for the layout or the size (most
+    // counting texts are never asked), with the settings in force when it was set.
+    LayoutSettings m_Deferred;
     mutable std::string m_FontFile;  // the font resolved to a file
 };
 

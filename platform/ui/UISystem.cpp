@@ -45,6 +45,15 @@ const std::vector<UIWidget*>& WidgetsWithBoxes() {
     }
     return b.list;
 }
+
+// While roots and anchors are placed, which enables no camera and changes none's layers or
+// depth, the top camera of each layer is looked up once.
+struct CameraMemo {
+    bool on = false;
+    std::uint32_t known = 0;
+    Camera* top[32] = {};
+};
+CameraMemo g_CameraMemo;
 }  // namespace
 
 void UISystem::Install() {
@@ -57,10 +66,13 @@ void UISystem::Install() {
 void UISystem::LayoutNow() {
     // Placing roots and anchors and fitting click areas enable nothing, so they walk the
     // enabled lists themselves; a grid may show or hide its children, so it walks a copy.
+    g_CameraMemo.on = true;
+    g_CameraMemo.known = 0;
     const std::vector<UIRoot*>& roots = UIRoot::enabledView();
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateScale();
     const std::vector<UIAnchor*>& anchors = UIAnchor::enabledView();
     for (std::size_t i = 0; i < anchors.size(); ++i) anchors[i]->Reposition();
+    g_CameraMemo.on = false;
     for (UIGrid* grid : UIGrid::all()) {
         if (grid->repositionNow) grid->Reposition();
     }
@@ -90,7 +102,16 @@ HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {
 }
 
 Camera* UISystem::CameraFor(const GameObject* go) {
-    return go != nullptr ? Camera::TopFor(go->layer()) : nullptr;
+    if (go == nullptr) return nullptr;
+    const int layer = go->layer();
+    CameraMemo& m = g_CameraMemo;
+    if (!m.on || layer < 0 || layer >= 32) return Camera::TopFor(layer);
+    const std::uint32_t bit = 1u << layer;
+    if ((m.known & bit) == 0) {
+        m.top[layer] = Camera::TopFor(layer);
+        m.known |= bit;
+    }
+    return m.top[layer];
 }
 
 }  // namespace engine

@@ -16,22 +16,8 @@ EnabledList<UIWidget>& Enabled() {
 }
 }  // namespace
 
-Vector2 PivotOffset(UIPivot pivot) {
-    switch (pivot) {
-        case UIPivot::TopLeft: return {0.0f, 1.0f};
-        case UIPivot::Top: return {0.5f, 1.0f};
-        case UIPivot::TopRight: return {1.0f, 1.0f};
-        case UIPivot::Left: return {0.0f, 0.5f};
-        case UIPivot::Center: return {0.5f, 0.5f};
-        case UIPivot::Right: return {1.0f, 0.5f};
-        case UIPivot::BottomLeft: return {0.0f, 0.0f};
-        case UIPivot::Bottom: return {0.5f, 0.0f};
-        case UIPivot::BottomRight: return {1.0f, 0.0f};
-    }
-    return {0.5f, 0.5f};
-}
-
 void UIWidget::SetDimensions(int width, int height) {
+    SettleSize();
     m_Width = width < 0 ? 0 : width;
     m_Height = height < 0 ? 0 : height;
 }
@@ -64,12 +50,6 @@ void UIWidget::MarkDrawn(bool reachedScreen) const {
 }
 
 UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(true); }
-
-Rect UIWidget::localRect() const {
-    const Vector2 p = pivotOffset();
-    const float w = static_cast<float>(m_Width), h = static_cast<float>(m_Height);
-    return Rect(-p.x * w, -p.y * h, w, h);
-}
 
 void UIWidget::GetWorldCorners(Vector3 corners[4]) const {
     const Rect r = localRect();

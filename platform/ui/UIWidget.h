@@ -35,19 +35,31 @@ class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-// The pivot as a fraction of the rectangle, from its bottom-left corner.
-Vector2 PivotOffset(UIPivot pivot);
+// The pivot as a fraction of the rectangle, from its bottom-left corner. Inline: the layout
+// pass fits click areas to their widgets' rectangles every frame.
+inline Vector2 PivotOffset(UIPivot pivot) {
+    static constexpr float kX[9] = {0.0f, 0.5f, 1.0f, 0.0f, 0.5f, 1.0f, 0.0f, 0.5f, 1.0f};
+    static constexpr float kY[9] = {1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f};
+    const auto i = static_cast<unsigned>(pivot);
+    return i < 9 ? Vector2(kX[i], kY[i]) : Vector2(0.5f, 0.5f);
+}
 
 class UIWidget : public Component {
 public:
     bool autoResizeBoxCollider = true;
 
-    int width() const { return m_Width; }
-    int height() const { return m_Height; }
+    int width() const {
+        SettleSize();
+        return m_Width;
+    }
+    int height() const {
+        SettleSize();
+        return m_Height;
+    }
     // Sizes below zero count as zero.
     virtual void SetDimensions(int width, int height);
-    void SetWidth(int width) { SetDimensions(width, m_Height); }
-    void SetHeight(int height) { SetDimensions(m_Width, height); }
+    void SetWidth(int width) { SetDimensions(width, height()); }
+    void SetHeight(int height) { SetDimensions(width(), height); }
 
     UIPivot pivot() const { return m_Pivot; }
     void SetPivot(UIPivot pivot) { m_Pivot = pivot; }
@@ -67,7 +79,11 @@ public:
     UIPanel* panel() const;
 
     // The rectangle in the widget's own space.
-    Rect localRect() const;
+    Rect localRect() const {
+        const Vector2 p = pivotOffset();
+        const float w = static_cast<float>(width()), h = static_cast<float>(height());
+        return Rect(-p.x * w, -p.y * h, w, h);
+    }
     // World corners, counter-clockwise from the bottom-left.
     void GetWorldCorners(Vector3 corners[4]) const;
 
@@ -94,7 +110,19 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // A widget whose size waits on work it has put off (a label's text layout) marks it so;
+    // every read or write of the size first does that work, through SettlePendingSize().
+    void MarkSizePending() const { m_SizePending = true; }
+    bool sizePending() const { return m_SizePending; }
+    void SettleSize() const {
+        if (!m_SizePending) return;
+        m_SizePending = false;
+        SettlePendingSize();
+    }
+    virtual void SettlePendingSize() const {}
+
 private:
+    mutable bool m_SizePending = false;
     int m_Width = 100;
     int m_Height = 100;
     UIPivot m_Pivot = UIPivot::Center;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UILabel.h"
@@ -182,6 +183,68 @@ TEST_F(UiDrawTest, LabelsBreakLinesAndFadeWithTheirContainer) {
         EXPECT_LT(t->screenRect.width, 151.0f);
     }
     EXPECT_GT(texts[0]->anchor.y, texts[1]->anchor.y);  // first line on top
+}
+
+// A label lays a new text or size out when first asked. Each case runs on two labels: one
+// asked for its lines after every text and size change, one never asked before the end. Both
+// must show the same size and lines whenever they are read.
+TEST_F(UiDrawTest, ALabelLaidOutWhenAskedMatchesOneLaidOutAtEveryChange) {
+    struct Step {
+        enum Kind { Text, Size, FontSize, Overflow, Read } kind;
+        std::string text = {};
+        int a = 0, b = 0;
+    };
+    using K = Step::Kind;
+    const UILabelOverflow height = UILabelOverflow::ResizeHeight, shrink = UILabelOverflow::ShrinkContent;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"texts in a row", {{K::Text, "12"}, {K::Text, "12345"}, {K::Read}, {K::Text, "7"}, {K::Read}}},
+        {"a hand size, then back to the text laid out before it",
+         {{K::Text, "abc"}, {K::Read}, {K::Size, "", 500, 80}, {K::Text, "abcdef"}, {K::Text, "abc"}, {K::Read}}},
+        {"the same text again after a hand size",
+         {{K::Text, "a"}, {K::Read}, {K::Size, "", 300, 50}, {K::Text, "a"}, {K::Read}}},
+        {"a font size written after the text counts from the next layout",
+         {{K::Text, "hello"}, {K::FontSize, "", 60}, {K::Read}, {K::Text, "hello!"}, {K::Read}}},
+        {"an overflow written between texts",
+         {{K::Overflow, "", static_cast<int>(height)},
+          {K::Size, "", 100, 10},
+          {K::Text, "long words wrap here"},
+          {K::Overflow, "", static_cast<int>(shrink)},
+          {K::Text, "x y z w v"},
+          {K::Read},
+          {K::Size, "", 60, 20},
+          {K::Read}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UILabel* eager = Node("Eager", root)->AddComponent<UILabel>();
+        UILabel* asked = Node("Asked", root)->AddComponent<UILabel>();
+        for (const Step& s : c.steps) {
+            for (UILabel* l : {eager, asked}) {
+                switch (s.kind) {
+                    case K::Text: l->SetText(s.text); break;
+                    case K::Size: l->SetDimensions(s.a, s.b); break;
+                    case K::FontSize: l->fontSize = s.a; break;
+                    case K::Overflow: l->overflow = static_cast<UILabelOverflow>(s.a); break;
+                    case K::Read: break;
+                }
+                if (l == eager && (s.kind == K::Text || s.kind == K::Size)) (void)l->lines();
+            }
+            if (s.kind != K::Read) continue;
+            // The size first: reading the lines lays out with the settings in force now.
+            EXPECT_EQ(asked->width(), eager->width());
+            EXPECT_EQ(asked->height(), eager->height());
+            EXPECT_EQ(asked->lines(), eager->lines());
+            EXPECT_EQ(asked->finalFontSize(), eager->finalFontSize());
+            EXPECT_EQ(asked->width(), eager->width());
+            EXPECT_EQ(asked->height(), eager->height());
+        }
+        GameObject::Destroy(eager->gameObject());
+        GameObject::Destroy(asked->gameObject());
+    }
 }
 
 TEST_F(UiDrawTest, TextByIdIsSetOnEnableAndAfterALanguageChange) {
