@@ -195,8 +195,8 @@ public:
         const NodeKeys keys(j);
         m_Source = source;
         m_Path = path;
-        if (keys.has("include")) {
-            const Json& inc = *keys.get("include");
+        if (const Json* include = keys.get("include")) {
+            const Json& inc = *include;
             if (!inc.is_string()) {
                 Error(source, path, "\"include\" names a layout");
             } else if (includes >= kMaxIncludes) {
@@ -227,17 +227,17 @@ public:
         for (const char* k : {"widget", "sprite", "label", "mask"}) kinds += keys.has(k) ? 1 : 0;
         if (kinds > 1) Error(source, path, "a widget is one of widget, sprite, label or mask; the first is used");
         UIWidget* widget = nullptr;
-        if (keys.has("sprite")) {
-            widget = Sprite(*keys.get("sprite"), go);
-        } else if (keys.has("label")) {
-            widget = Label(*keys.get("label"), go);
-        } else if (keys.has("mask")) {
+        if (const Json* v = keys.get("sprite")) {
+            widget = Sprite(*v, go);
+        } else if (const Json* l = keys.get("label")) {
+            widget = Label(*l, go);
+        } else if (const Json* m = keys.get("mask")) {
             auto* mask = Existing<UIMaskOverlay>(go);
-            WidgetCommon(*keys.get("mask"), mask);
+            WidgetCommon(*m, mask);
             widget = mask;
-        } else if (keys.has("widget")) {
+        } else if (const Json* w = keys.get("widget")) {
             auto* plain = Existing<UIWidget>(go);
-            WidgetCommon(*keys.get("widget"), plain);
+            WidgetCommon(*w, plain);
             widget = plain;
         }
         if (const Json* v = keys.get("maskWindow")) MaskWindow(*v, go);
@@ -270,8 +270,8 @@ public:
         if (const Json* v = keys.get("animation")) AnimationOf(*v, go);
         if (const Json* v = keys.get("components")) Components(*v, go);
 
-        if (keys.has("children")) {
-            const Json& children = *keys.get("children");
+        if (const Json* list = keys.get("children")) {
+            const Json& children = *list;
             if (!children.is_array()) {
                 Error(source, path, "\"children\" is a list");
             } else {

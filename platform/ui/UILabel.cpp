@@ -63,17 +63,17 @@ void UILabel::SettlePendingSize() const {
     // Settings written since the text was set count from the next layout on.
     auto* self = const_cast<UILabel*>(this);
     LayoutSettings now = Settings();
-    self->fontSize = m_Deferred.fontSize;
-    self->overflow = m_Deferred.overflow;
-    self->bold = m_Deferred.bold;
-    self->spacingY = m_Deferred.spacingY;
-    self->font = m_Deferred.font;
+    self->UseSettings(m_Deferred);
     Process();
-    self->fontSize = now.fontSize;
-    self->overflow = now.overflow;
-    self->bold = now.bold;
-    self->spacingY = now.spacingY;
-    self->font = std::move(now.font);
+    self->UseSettings(std::move(now));
+}
+
+void UILabel::UseSettings(LayoutSettings s) {
+    fontSize = s.fontSize;
+    overflow = s.overflow;
+    bold = s.bold;
+    spacingY = s.spacingY;
+    font = std::move(s.font);
 }
 
 void UILabel::SetTextId(int id) {
@@ -236,22 +236,17 @@ bool UILabel::LayoutCurrent() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     const bool fixedHeight = overflow == UILabelOverflow::ShrinkContent || overflow == UILabelOverflow::ClampContent;
     const LayoutKeyFields& k = m_Key;
-    return m_HasLayout && k.fontSize == fontSize && k.overflow == overflow && k.width == (wrap ? width() : -1) &&
-           k.height == (fixedHeight ? height() : -1) && k.bold == bold && k.spacingY == spacingY && k.text == m_Text &&
-           k.font == font;
+    return m_HasLayout && SettingsAre(k.settings) && k.width == (wrap ? width() : -1) &&
+           k.height == (fixedHeight ? height() : -1) && k.text == m_Text;
 }
 
 void UILabel::KeepLayoutKey() const {
     const bool wrap = overflow != UILabelOverflow::ResizeFreely;
     const bool fixedHeight = overflow == UILabelOverflow::ShrinkContent || overflow == UILabelOverflow::ClampContent;
     m_Key.text = m_Text;
-    m_Key.fontSize = fontSize;
-    m_Key.overflow = overflow;
+    m_Key.settings = Settings();
     m_Key.width = wrap ? width() : -1;
     m_Key.height = fixedHeight ? height() : -1;
-    m_Key.bold = bold;
-    m_Key.spacingY = spacingY;
-    m_Key.font = font;
     m_HasLayout = true;
 }
 

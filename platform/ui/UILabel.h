@@ -84,6 +84,7 @@ private:
     };
     LayoutSettings Settings() const;
     bool SettingsAre(const LayoutSettings& s) const;
+    void UseSettings(LayoutSettings s);
     // Puts off a layout the text or the size now calls for, unless one is already put off.
     void DeferLayout();
     void Process() const;
@@ -101,16 +102,13 @@ private:
     mutable float m_LineHeight = 0.0f;
     mutable float m_FinalSize = 0.0f;
     mutable Vector2 m_Printed;
-    // The settings the layout was made for (width and height only where they count).
+    // The text, settings and size the layout was made for (width and height only where
+    // they count).
     struct LayoutKeyFields {
         std::string text;
-        int fontSize = 0;
-        UILabelOverflow overflow = UILabelOverflow::ResizeFreely;
+        LayoutSettings settings;
         int width = -1;
         int height = -1;
-        bool bold = false;
-        int spacingY = 0;
-        std::string font;
     };
     mutable LayoutKeyFields m_Key;
     mutable bool m_HasLayout = false;
