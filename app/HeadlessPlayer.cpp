@@ -194,7 +194,8 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
     engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = false});
     const StillParticles still;
     engine::Random::InitState(options.seed);
-    GameScene* scene = GameScene::LoadNow();
+    // The bot plays one stage: the scene leaves out the screens a stage never shows.
+    GameScene* scene = GameScene::LoadNow(GameScene::Extent::StagePlay);
     if (scene == nullptr) {
         result.error = "the game scene could not be built";
         return result;

@@ -97,12 +97,17 @@ UI_WorldMap* UI_WorldMap::Build(GameObject* parent, GameObject* templates) {
     list->PlayableStageOrigin = engine::UILayout::Instantiate("UI/WorldMapMarker", templates);
     list->BreakableStageOrigin = engine::UILayout::Instantiate("UI/WorldMapBreak", templates);
     list->StageButtonCount = 4;
+    ReadStageList();
+    return map;
+}
+
+void UI_WorldMap::ReadStageList() {
+    StageItemManager* list = StageItemManager::Instance();
     auto shipped = std::make_shared<std::vector<bool>>(ShippedStages(list->MaxStage));
     list->StageAvailable = [shipped](int stage) {
         return stage >= 0 && stage < static_cast<int>(shipped->size()) && (*shipped)[static_cast<std::size_t>(stage)];
     };
     list->Init();
-    return map;
 }
 
 void UI_WorldMap::Show() {

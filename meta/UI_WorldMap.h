@@ -35,6 +35,9 @@ public:
     // The map screen under parent (hidden), its templates under templates, the star chest
     // bound to the back key, and the stage list wired to it and initialised from the save.
     static UI_WorldMap* Build(engine::GameObject* parent, engine::GameObject* templates);
+    // The stage list's records from the save and the shipped stages, with the rows and the
+    // scroll view it has (none in a scene without the map); Build runs it.
+    static void ReadStageList();
 
     // Makes the map the screen shown: through the screen switch when another screen is
     // current, else (already shown, or no game root) it shows itself and runs its entry.

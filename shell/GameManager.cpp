@@ -50,6 +50,13 @@ void GameManager::Start() {
     StartCoroutine(Process([this] { StartGame(); }));
 }
 
+void GameManager::MakeDeferredScreens() {
+    if (!m_MakeDeferredScreens) return;
+    const std::function<void()> make = std::move(m_MakeDeferredScreens);
+    m_MakeDeferredScreens = nullptr;
+    make();
+}
+
 UI_Base* GameManager::Root(GAMESTATE state) const {
     for (const engine::Ref<UI_Base>& root : m_UIRootInfo) {
         if (root && root->m_GameState == state) return root.get();
@@ -60,6 +67,7 @@ UI_Base* GameManager::Root(GAMESTATE state) const {
 GAMESTATE GameManager::GetGameState() const { return m_CrruntUI ? m_CrruntUI->m_GameState : GAMESTATE::Main; }
 
 void GameManager::SetGameState(GAMESTATE state) {
+    if (state != GAMESTATE::ThreeMatch) MakeDeferredScreens();
     const bool worldShown = state == GAMESTATE::Main || state == GAMESTATE::WorldMap;
     if (WorldCamera) WorldCamera->SetActive(worldShown);
     if (m_WorldMap) m_WorldMap->SetActive(state == GAMESTATE::WorldMap);

@@ -57,6 +57,9 @@ public:
     engine::Ref<engine::GameObject> WorldCamera;     // the world map's camera (none until the map has one)
     engine::Ref<engine::GameObject> m_WorldMap;      // the world map's scenery
     std::vector<engine::Ref<UI_Base>> m_UIRootInfo;  // entry 1 is the world map
+    // Makes the screens a scene left out (GameScene::Extent::StagePlay); run once, before
+    // the first switch to a screen other than the stage's.
+    std::function<void()> m_MakeDeferredScreens;
     engine::Ref<UI_Base> m_CrruntUI;
     engine::Ref<StageRunner> m_Runner;               // plays the stage's stand-in popups
     bool isPlayFromEditor = false;
@@ -77,6 +80,8 @@ public:
     void GameStart(int stage);
     // The root of a screen (null when the scene has none).
     UI_Base* Root(GAMESTATE state) const;
+    // Runs m_MakeDeferredScreens (once) when it is set.
+    void MakeDeferredScreens();
 
     // Applies the save after a load (the loading sequence, a cloud load).
     void GameSetting();

@@ -92,6 +92,7 @@ engine::Co GameManager::Process(std::function<void()> callback) {
                 TableLoadPlus();
                 break;
             case 6:
+                MakeDeferredScreens();
                 if (m_UIRootInfo.size() > 1 && m_UIRootInfo[1]) m_UIRootInfo[1]->gameObject()->SetActive(true);
                 StopWatch::Start();
                 // The stage list from the save just loaded (step 3).

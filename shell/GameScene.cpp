@@ -63,6 +63,8 @@ constexpr const char* kPopupRootLayout = "UI/Popup_Root";
 constexpr int kHammerStage = 6;
 constexpr int kBombStage = 9;
 constexpr int kLightningStage = 12;
+// The extent of the scene LoadNow is building (the registered builder takes no arguments).
+GameScene::Extent g_LoadExtent = GameScene::Extent::Full;
 
 template <class T>
 engine::Ref<T> Widget(GameObject* root, const std::string& path) {
@@ -82,13 +84,16 @@ void GameScene::Build() {
     GameManager* game = root->AddComponent<GameManager>();
     GameScene* scene = root->AddComponent<GameScene>();
     scene->game = game;
+    scene->m_Extent = g_LoadExtent;
     game->m_WorldData = DataManager::LoadWorld(0);
     scene->BuildParts();
 }
 
-GameScene* GameScene::LoadNow() {
+GameScene* GameScene::LoadNow(Extent extent) {
     GameLibrary::Register();
+    g_LoadExtent = extent;
     engine::SceneManager::LoadSceneNow(SceneName);
+    g_LoadExtent = Extent::Full;
     GameScene* scene = Instance;
     if (scene == nullptr) engine::Log::Error(std::string("GameScene: the scene \"") + SceneName + "\" was not built");
     return scene;
@@ -156,7 +161,7 @@ void GameScene::BuildPopups() {
     // Popups made later take the stack's layer.
     root->SetLayer(UILayer);
     popups = root->AddComponent<Popup_Manager>();
-    popups->Build();
+    popups->Build(m_Extent == Extent::Full);
     missionPop = popups->Popup<MissionPop>(kPopupMission);
     continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
     pausePop = popups->Popup<PausePop>(kPopupPause);
@@ -196,7 +201,14 @@ void GameScene::BuildScreens() {
 
     // The world map, the home screen (hidden until the switch shows it); a stage tapped on
     // it is played through the screen switch.
-    worldMap = UI_WorldMap::Build(nullptr, templates);
+    if (m_Extent == Extent::Full) {
+        BuildWorldMap();
+    } else {
+        UI_WorldMap::ReadStageList();
+        game->m_MakeDeferredScreens = [scene = engine::Ref<GameScene>(this)] {
+            if (scene && !scene->worldMap) scene->BuildWorldMap();
+        };
+    }
     MapFlow::Get().StartStage = [runner = engine::Ref<StageRunner>(runner)](int stage) {
         if (runner) runner->GameStart(stage);
     };
@@ -219,6 +231,11 @@ void GameScene::BuildScreens() {
     appInfo->_poolcount = Widget<engine::UILabel>(info, "Group/PoolCount");
     SetLayerRecursively(info, UILayer);
     game->temp_app_info = info;
+}
+
+void GameScene::BuildWorldMap() {
+    worldMap = UI_WorldMap::Build(nullptr, templates);
+    if (game->m_UIRootInfo.size() > 1) game->m_UIRootInfo[1] = worldMap.get();
 }
 
 void GameScene::BuildCameras() {

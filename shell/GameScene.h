@@ -71,11 +71,20 @@ public:
     // The scene of the run (set when the scene is built, cleared when it goes).
     static constexpr engine::InstanceRef<GameScene> Instance{};
 
-    // The registered builder: creates every object of the scene.
+    // How much of the scene is made at once. Full: everything, as the game in the window
+    // needs it. StagePlay: a scene that plays stages and shows nothing else (the headless
+    // player) leaves out what a stage never shows: the world map is made when the game
+    // first switches away from the stage's screen, the shop popup when it is first asked
+    // for. The stage list's records are read from the save all the same, so the stage plays
+    // exactly as in a full scene.
+    enum class Extent { Full, StagePlay };
+
+    // The registered builder: creates every object of the scene (at the extent of the load
+    // under way; Full outside LoadNow).
     static void Build();
     // GameLibrary::Register, then the scene at once (outside a frame); the scene built, or null
     // (logged) when it could not be.
-    static GameScene* LoadNow();
+    static GameScene* LoadNow(Extent extent = Extent::Full);
 
     // Puts obj and everything under it on the layer.
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
@@ -128,4 +137,7 @@ private:
     void BuildTutorial();
     void BuildPopups();
     void BuildScreens();
+    void BuildWorldMap();
+
+    Extent m_Extent = Extent::Full;
 };

@@ -123,7 +123,7 @@ void Popup_Manager::OnDestroy() {
 
 void Popup_Manager::Start() { Init(); }
 
-void Popup_Manager::Build() {
+void Popup_Manager::Build(bool withShop) {
     if (m_Built) return;
     m_Built = true;
     popup_bg = engine::UILayout::Instantiate(kDimmer, gameObject());
@@ -147,6 +147,7 @@ void Popup_Manager::Build() {
     }
     popup_list.m_Builder = [this](int index) { MakeRoot(index, false); };
     for (int index : kBuiltAtStart) {
+        if (index == kShopPopup && !withShop) continue;
         popup_list.m_Made[index] = true;
         if (!popup_list.m_Roots[index]) MakeRoot(index, true);
     }

@@ -158,7 +158,8 @@ public:
 
     // Builds the dimmer and reads data/Config/Popups.json (once); the popups built at the
     // start are made now, the others on first use (see the header comment), all hidden.
-    void Build();
+    // Without withShop the shop is made on first use too (a scene that only plays stages).
+    void Build(bool withShop = true);
 
     // Every popup hidden, the stack emptied, the dimmer hidden at its resting depth.
     void Init();
