@@ -163,8 +163,10 @@ void GameScene::BuildPopups() {
     popups = root->AddComponent<Popup_Manager>();
     popups->Build(m_Extent == Extent::Full);
     missionPop = popups->Popup<MissionPop>(kPopupMission);
-    continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
-    pausePop = popups->Popup<PausePop>(kPopupPause);
+    if (m_Extent == Extent::Full) {
+        continueOffer = popups->Popup<GameContinuePop>(kPopupContinue);
+        pausePop = popups->Popup<PausePop>(kPopupPause);
+    }
     SetLayerRecursively(root, UILayer);
     // A quit from the pause popup tells the world map how the stage was left.
     PausePop::QuitFlags = [](bool newStageClear) {

@@ -123,7 +123,7 @@ void Popup_Manager::OnDestroy() {
 
 void Popup_Manager::Start() { Init(); }
 
-void Popup_Manager::Build(bool withShop) {
+void Popup_Manager::Build(bool allAtStart) {
     if (m_Built) return;
     m_Built = true;
     popup_bg = engine::UILayout::Instantiate(kDimmer, gameObject());
@@ -147,7 +147,7 @@ void Popup_Manager::Build(bool withShop) {
     }
     popup_list.m_Builder = [this](int index) { MakeRoot(index, false); };
     for (int index : kBuiltAtStart) {
-        if (index == kShopPopup && !withShop) continue;
+        if (index != PopupType::Mission && !allAtStart) continue;
         popup_list.m_Made[index] = true;
         if (!popup_list.m_Roots[index]) MakeRoot(index, true);
     }

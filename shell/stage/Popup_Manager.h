@@ -39,7 +39,8 @@
 // per index); an index whose popup is not built yet gets the placeholder layout
 // UI/Popup_Placeholder with its name as the title, closed by its button or the back key.
 // Build makes the roots of the stage's popups (goal, continue offer, pause) and of the shop
-// (whose timers and gold the game keeps up to date from the start); every other root is
+// (whose timers and gold the game keeps up to date from the start), or only the goal popup
+// in a scene that plays stages and shows nothing else; every other root is
 // made the first time its entry of `popup_list` is read (a push, Popup<T>, a caller that
 // looks at it), built hidden, so it wakes (Awake, OnEnable) when it first shows. A game
 // that opens few popups lays out few. Every push is recorded
@@ -158,8 +159,9 @@ public:
 
     // Builds the dimmer and reads data/Config/Popups.json (once); the popups built at the
     // start are made now, the others on first use (see the header comment), all hidden.
-    // Without withShop the shop is made on first use too (a scene that only plays stages).
-    void Build(bool withShop = true);
+    // Without allAtStart only the goal popup is made now, the shop, the continue offer and
+    // the pause popup on first use like the rest (a scene that only plays stages).
+    void Build(bool allAtStart = true);
 
     // Every popup hidden, the stack emptied, the dimmer hidden at its resting depth.
     void Init();
