@@ -188,33 +188,21 @@ void GameScene::BuildPopups() {
 
 void GameScene::BuildScreens() {
     // The screen roots in GAMESTATE order: the title, the world map, the stage's HUD, the
-    // port. A layer above that builds its own screen replaces its entry here.
-    GameObject* titleObject = GameObject::Create("UI_Main");
-    titleObject->SetActive(false);
-    title = titleObject->AddComponent<UI_Main>();
-    engine::UILayout::Apply(UI_Main::Layout, titleObject);
-    title->Top_Anchor = engine::UILayout::FindObject(titleObject, "Top_Anchor");
-    title->Bottom_Anchor = engine::UILayout::FindObject(titleObject, "Bottom_Anchor");
-    title->titleTxt = Widget<engine::UISprite>(titleObject, "Top_Anchor/Title");
-    title->Progress_bar = Widget<engine::UISprite>(titleObject, "Bottom_Anchor/Progress_bar");
-    title->Progress_barbg = engine::UILayout::FindObject(titleObject, "Bottom_Anchor/Progress_barbg");
-    title->Porcess_txt = Widget<engine::UILabel>(titleObject, "Bottom_Anchor/Porcess_txt");
-    SetLayerRecursively(titleObject, UILayer);
-
-    // The world map, the home screen (hidden until the switch shows it); a stage tapped on
-    // it is played through the screen switch.
+    // port. A layer above that builds its own screen replaces its entry here. A scene for
+    // stage play makes the three beside the HUD when the game first leaves the HUD; the
+    // stage list's records are read from the save all the same.
     if (m_Extent == Extent::Full) {
-        BuildWorldMap();
+        BuildOtherScreens();
     } else {
         UI_WorldMap::ReadStageList();
         game->m_MakeDeferredScreens = [scene = engine::Ref<GameScene>(this)] {
-            if (scene && !scene->worldMap) scene->BuildWorldMap();
+            if (scene && !scene->worldMap) scene->BuildOtherScreens();
         };
     }
+    // A stage tapped on the map is played through the screen switch.
     MapFlow::Get().StartStage = [runner = engine::Ref<StageRunner>(runner)](int stage) {
         if (runner) runner->GameStart(stage);
     };
-    carPort = UI_CarPort::Build(UILayer);
     game->m_UIRootInfo = {engine::Ref<UI_Base>(title.get()), engine::Ref<UI_Base>(worldMap.get()),
                           engine::Ref<UI_Base>(hud.get()), engine::Ref<UI_Base>(carPort.get())};
 
@@ -235,9 +223,26 @@ void GameScene::BuildScreens() {
     game->temp_app_info = info;
 }
 
-void GameScene::BuildWorldMap() {
+void GameScene::BuildOtherScreens() {
+    GameObject* titleObject = GameObject::Create("UI_Main");
+    titleObject->SetActive(false);
+    title = titleObject->AddComponent<UI_Main>();
+    engine::UILayout::Apply(UI_Main::Layout, titleObject);
+    title->Top_Anchor = engine::UILayout::FindObject(titleObject, "Top_Anchor");
+    title->Bottom_Anchor = engine::UILayout::FindObject(titleObject, "Bottom_Anchor");
+    title->titleTxt = Widget<engine::UISprite>(titleObject, "Top_Anchor/Title");
+    title->Progress_bar = Widget<engine::UISprite>(titleObject, "Bottom_Anchor/Progress_bar");
+    title->Progress_barbg = engine::UILayout::FindObject(titleObject, "Bottom_Anchor/Progress_barbg");
+    title->Porcess_txt = Widget<engine::UILabel>(titleObject, "Bottom_Anchor/Porcess_txt");
+    SetLayerRecursively(titleObject, UILayer);
+    // The world map, the home screen (hidden until the switch shows it).
     worldMap = UI_WorldMap::Build(nullptr, templates);
-    if (game->m_UIRootInfo.size() > 1) game->m_UIRootInfo[1] = worldMap.get();
+    carPort = UI_CarPort::Build(UILayer);
+    if (game->m_UIRootInfo.size() == 4) {
+        game->m_UIRootInfo[0] = title.get();
+        game->m_UIRootInfo[1] = worldMap.get();
+        game->m_UIRootInfo[3] = carPort.get();
+    }
 }
 
 void GameScene::BuildCameras() {

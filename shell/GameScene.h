@@ -73,11 +73,11 @@ public:
 
     // How much of the scene is made at once. Full: everything, as the game in the window
     // needs it. StagePlay: a scene that plays stages and shows nothing else (the headless
-    // player) leaves out what a bot's stage never shows: the world map is made when the game
-    // first switches away from the stage's screen; the shop, the continue offer and the
-    // pause popup when first asked for, like every other popup (pausePop and continueOffer
-    // stay empty). The stage list's records are read from the save all the same, so the
-    // stage plays exactly as in a full scene.
+    // player) leaves out what a bot's stage never shows. The title, the world map and the
+    // port are made when the game first switches away from the stage's screen; the shop,
+    // the continue offer and the pause popup when first asked for, like every other popup
+    // (pausePop and continueOffer stay empty). The stage list's records are read from the
+    // save all the same, so the stage plays exactly as in a full scene.
     enum class Extent { Full, StagePlay };
 
     // The registered builder: creates every object of the scene (at the extent of the load
@@ -138,7 +138,8 @@ private:
     void BuildTutorial();
     void BuildPopups();
     void BuildScreens();
-    void BuildWorldMap();
+    // The title, the world map and the port.
+    void BuildOtherScreens();
 
     Extent m_Extent = Extent::Full;
 };
