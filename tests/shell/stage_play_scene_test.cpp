@@ -29,8 +29,8 @@ std::vector<StageRecord> Records() {
     return records;
 }
 
-// The stage list as the scene's build leaves it, then after the save has progressed part
-// way through the map and the list is read again.
+// The stage list as the scene's build leaves it, then after the save has progressed some
+// way into the map and the list is read again.
 std::vector<StageRecord> LoadWithProgress(GameScene::Extent extent, GameScene*& scene) {
     engine::Random::InitState(gametest::kSeed);
     scene = GameScene::LoadNow(extent);
