@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "platform/core/Log.h"
 
@@ -37,34 +40,69 @@ std::filesystem::path Resources::Root() {
 
 void Resources::SetRoot(const std::filesystem::path& root) { OverrideRoot() = root; }
 
-std::optional<std::filesystem::path> Resources::Resolve(const std::string& path) {
+std::optional<Resources::Located> Resources::Locate(const std::string& path) {
     if (!IsSafeRelative(path)) return std::nullopt;
-    const auto base = Root() / path;
-    std::error_code ec;
+    // Joined as text: the same name as root / path (one separator between them), without
+    // taking the path apart into its parts for every file read.
+    std::string base = Root().string();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += path;
     for (const char* ext : {"", ".json", ".txt"}) {
-        auto candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        std::string candidate = base + ext;
+        struct stat st {};
+        // Follows links, as a test for a regular file does.
+        if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        FileStamp stamp;
+        stamp.device = static_cast<std::uint64_t>(st.st_dev);
+        stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+        stamp.size = static_cast<std::uint64_t>(st.st_size);
+        stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        return Located{std::move(candidate), stamp};
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(const std::string& path) {
+    std::optional<Located> located = Locate(path);
+    if (!located) return std::nullopt;
+    return std::filesystem::path(std::move(located->file));
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) {
     std::vector<std::string> paths;
     if (!IsSafeRelative(folder)) return paths;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(Root() / folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        std::string name = it->path().filename().string();
-        for (const std::string ext : {".json", ".txt"}) {
-            if (name.size() > ext.size() && name.ends_with(ext)) {
-                name.resize(name.size() - ext.size());
+    // Read with the system's directory calls, in the order they give (the order a directory
+    // iterator gives too), without a path object made and taken apart for every entry.
+    std::string dir = Root().string();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    dir += folder;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return paths;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // A link counts as what it leads to.
+            struct stat st {};
+            const std::string file = dir + '/' + entry->d_name;
+            regular = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regular) continue;
+        std::string_view stem = name;
+        for (const std::string_view ext : {std::string_view(".json"), std::string_view(".txt")}) {
+            if (stem.size() > ext.size() && stem.ends_with(ext)) {
+                stem.remove_suffix(ext.size());
                 break;
             }
         }
-        paths.push_back(folder + "/" + name);
+        std::string path;
+        path.reserve(folder.size() + 1 + stem.size());
+        path.append(folder).append(1, '/').append(stem);
+        paths.push_back(std::move(path));
     }
+    ::closedir(d);
     return paths;
 }
 
