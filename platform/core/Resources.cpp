@@ -17,6 +17,58 @@ std::filesystem::path& OverrideRoot() {
     return root;
 }
 
+// The root as Root() gives it, with a separator to join names to: the last one seen is kept,
+// as comparing the setting costs less than making a path of it for every file.
+const std::string& RootText() {
+    static std::string text;
+    static std::string from;
+    std::string_view now;
+    if (!OverrideRoot().empty()) {
+        now = OverrideRoot().native();
+    } else if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') {
+        now = env;
+    } else {
+        now = GAME_DEFAULT_DATA_DIR;
+    }
+    if (text.empty() || now != from) {
+        from.assign(now);
+        text = from;
+        if (!text.empty() && text.back() != '/') text += '/';
+    }
+    return text;
+}
+
+// A resource file's bytes, read whole: a scene build reads dozens of files for every game of
+// a sweep. Logs and gives none when there is no such file or it cannot be read.
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path) {
+    auto file = Resources::Resolve(path);
+    if (!file) {
+        Log::Error("resource not found: " + path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(size), 0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 // Read as text rather than as a std::filesystem::path: the map asks for every stage file
 // of the world when it is built, for every game of a sweep.
 bool IsSafeRelative(const std::string& path) {
@@ -44,8 +96,7 @@ std::optional<Resources::Located> Resources::Locate(const std::string& path) {
     if (!IsSafeRelative(path)) return std::nullopt;
     // Joined as text: the same name as root / path (one separator between them), without
     // taking the path apart into its parts for every file read.
-    std::string base = Root().string();
-    if (!base.empty() && base.back() != '/') base += '/';
+    std::string base = RootText();
     base += path;
     for (const char* ext : {"", ".json", ".txt"}) {
         std::string candidate = base + ext;
@@ -74,8 +125,7 @@ std::vector<std::string> Resources::List(const std::string& folder) {
     if (!IsSafeRelative(folder)) return paths;
     // Read with the system's directory calls, in the order they give (the order a directory
     // iterator gives too), without a path object made and taken apart for every entry.
-    std::string dir = Root().string();
-    if (!dir.empty() && dir.back() != '/') dir += '/';
+    std::string dir = RootText();
     dir += folder;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return paths;
@@ -115,38 +165,13 @@ std::string Resources::StripBom(std::string text) {
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
-    auto file = Resolve(path);
-    if (!file) {
-        Log::Error("resource not found: " + path);
-        return std::nullopt;
-    }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    // Read whole: a scene build reads dozens of files for every game of a sweep.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    auto bytes = LoadBytes(path);
-    if (!bytes) return std::nullopt;
-    return StripBom(std::string(bytes->begin(), bytes->end()));
+    std::optional<std::string> text = ReadWhole<std::string>(path);
+    if (text) *text = StripBom(std::move(*text));
+    return text;
 }
 
 }  // namespace engine

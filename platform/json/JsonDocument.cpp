@@ -83,7 +83,6 @@ namespace {
 struct Parsed {
     std::string text;
     std::shared_ptr<const nlohmann::json> doc;
-    std::string root;
     std::string request;  // the resource path it was asked by; the source may fall back to it
     std::string source;
     FileStamp stamp;
@@ -140,20 +139,21 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
         error = resourcePath + ": no such file";
         return nullptr;
     }
+    // The file's name is the root's joined to the request, so with the request it stands for
+    // the root too.
     const std::string& key = located->file;
-    std::string root = Resources::Root().string();
     // A file seen unchanged since a settled stamp is not read again: a sweep builds the same
     // scene from the same files for every game.
     {
         std::lock_guard<std::mutex> lock(g_ParsedLock);
         auto& files = ParsedFiles();
         if (auto it = files.find(key); it != files.end() && it->second.settled && it->second.stamp == located->stamp &&
-                                       it->second.root == root && it->second.request == resourcePath) {
+                                       it->second.request == resourcePath) {
             source = it->second.source;
             return it->second.doc;
         }
     }
-    source = SourceName(root, key, resourcePath);
+    source = SourceName(Resources::Root(), key, resourcePath);
     std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         error = source + ": cannot be read";
@@ -164,7 +164,6 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
         std::lock_guard<std::mutex> lock(g_ParsedLock);
         auto& files = ParsedFiles();
         if (auto it = files.find(key); it != files.end() && it->second.text == *text) {
-            it->second.root = root;
             it->second.request = resourcePath;
             it->second.source = source;
             it->second.stamp = located->stamp;
@@ -178,7 +177,7 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
     std::lock_guard<std::mutex> lock(g_ParsedLock);
     auto& files = ParsedFiles();
     if (files.size() >= kMaxParsed) files.clear();
-    files[key] = Parsed{std::move(*text), shared, std::move(root), resourcePath, source, located->stamp, settled};
+    files[key] = Parsed{std::move(*text), shared, resourcePath, source, located->stamp, settled};
     return shared;
 }
 
