@@ -17,11 +17,11 @@ std::filesystem::path& OverrideRoot() {
     return root;
 }
 
-// The root as Root() gives it, with a separator to join names to: the last one seen is kept,
-// as comparing the setting costs less than making a path of it for every file.
+// The root as Root() gives it, with a separator to join names to: the last one seen is kept
+// (by each thread), as comparing the setting costs less than making a path of it for every file.
 const std::string& RootText() {
-    static std::string text;
-    static std::string from;
+    thread_local std::string text;
+    thread_local std::string from;
     std::string_view now;
     if (!OverrideRoot().empty()) {
         now = OverrideRoot().native();
