@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "platform/core/Log.h"
 
@@ -12,6 +15,58 @@ namespace {
 std::filesystem::path& OverrideRoot() {
     static std::filesystem::path root;
     return root;
+}
+
+// The root as Root() gives it, with a separator to join names to: the last one seen is kept
+// (by each thread), as comparing the setting costs less than making a path of it for every file.
+const std::string& RootText() {
+    thread_local std::string text;
+    thread_local std::string from;
+    std::string_view now;
+    if (!OverrideRoot().empty()) {
+        now = OverrideRoot().native();
+    } else if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') {
+        now = env;
+    } else {
+        now = GAME_DEFAULT_DATA_DIR;
+    }
+    if (text.empty() || now != from) {
+        from.assign(now);
+        text = from;
+        if (!text.empty() && text.back() != '/') text += '/';
+    }
+    return text;
+}
+
+// A resource file's bytes, read whole: a scene build reads dozens of files for every game of
+// a sweep. Logs and gives none when there is no such file or it cannot be read.
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path) {
+    auto file = Resources::Resolve(path);
+    if (!file) {
+        Log::Error("resource not found: " + path);
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(size), 0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        Log::Error("resource unreadable: " + path);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Read as text rather than as a std::filesystem::path: the map asks for every stage file
@@ -37,34 +92,67 @@ std::filesystem::path Resources::Root() {
 
 void Resources::SetRoot(const std::filesystem::path& root) { OverrideRoot() = root; }
 
-std::optional<std::filesystem::path> Resources::Resolve(const std::string& path) {
+std::optional<Resources::Located> Resources::Locate(const std::string& path) {
     if (!IsSafeRelative(path)) return std::nullopt;
-    const auto base = Root() / path;
-    std::error_code ec;
+    // Joined as text: the same name as root / path (one separator between them), without
+    // taking the path apart into its parts for every file read.
+    std::string base = RootText();
+    base += path;
     for (const char* ext : {"", ".json", ".txt"}) {
-        auto candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        std::string candidate = base + ext;
+        struct stat st {};
+        // Follows links, as a test for a regular file does.
+        if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        FileStamp stamp;
+        stamp.device = static_cast<std::uint64_t>(st.st_dev);
+        stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+        stamp.size = static_cast<std::uint64_t>(st.st_size);
+        stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        return Located{std::move(candidate), stamp};
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(const std::string& path) {
+    std::optional<Located> located = Locate(path);
+    if (!located) return std::nullopt;
+    return std::filesystem::path(std::move(located->file));
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) {
     std::vector<std::string> paths;
     if (!IsSafeRelative(folder)) return paths;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(Root() / folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        std::string name = it->path().filename().string();
-        for (const std::string ext : {".json", ".txt"}) {
-            if (name.size() > ext.size() && name.ends_with(ext)) {
-                name.resize(name.size() - ext.size());
+    // Read with the system's directory calls, in the order they give (the order a directory
+    // iterator gives too), without a path object made and taken apart for every entry.
+    std::string dir = RootText();
+    dir += folder;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return paths;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // A link counts as what it leads to.
+            struct stat st {};
+            const std::string file = dir + '/' + entry->d_name;
+            regular = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regular) continue;
+        std::string_view stem = name;
+        for (const std::string_view ext : {std::string_view(".json"), std::string_view(".txt")}) {
+            if (stem.size() > ext.size() && stem.ends_with(ext)) {
+                stem.remove_suffix(ext.size());
                 break;
             }
         }
-        paths.push_back(folder + "/" + name);
+        std::string path;
+        path.reserve(folder.size() + 1 + stem.size());
+        path.append(folder).append(1, '/').append(stem);
+        paths.push_back(std::move(path));
     }
+    ::closedir(d);
     return paths;
 }
 
@@ -77,38 +165,13 @@ std::string Resources::StripBom(std::string text) {
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
-    auto file = Resolve(path);
-    if (!file) {
-        Log::Error("resource not found: " + path);
-        return std::nullopt;
-    }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    // Read whole: a scene build reads dozens of files for every game of a sweep.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    auto bytes = LoadBytes(path);
-    if (!bytes) return std::nullopt;
-    return StripBom(std::string(bytes->begin(), bytes->end()));
+    std::optional<std::string> text = ReadWhole<std::string>(path);
+    if (text) *text = StripBom(std::move(*text));
+    return text;
 }
 
 }  // namespace engine

@@ -11,6 +11,17 @@
 
 namespace engine {
 
+// What a file's status tells of its content: a write, a replacement or a change of its
+// times gives another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class Resources {
 public:
     // The data root: GAME_DATA_DIR from the environment, else the folder set by
@@ -23,6 +34,12 @@ public:
     // The file a resource path resolves to, if any. Paths that leave the root are refused.
     static std::optional<std::filesystem::path> Resolve(const std::string& path);
     static bool Exists(const std::string& path) { return Resolve(path).has_value(); }
+    // The same file's name and its stamp, from the one status read that finds it.
+    struct Located {
+        std::string file;
+        FileStamp stamp;
+    };
+    static std::optional<Located> Locate(const std::string& path);
     // The resource paths of a folder's files ("Data/Stage" gives "Data/Stage/1", ...): each
     // file name with ".json" or ".txt" dropped, so every one of them Exists. One read of the
     // folder where a test of each name would stat up to three files; empty when the folder is

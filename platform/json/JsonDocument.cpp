@@ -1,8 +1,12 @@
 #include "platform/json/JsonDocument.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/core/JsonText.h"
 #include "platform/core/Resources.h"
@@ -71,26 +75,46 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
 
 namespace {
 
-// Parsed files by their path, with the text they were parsed from.
+// Parsed files by their path, with the text they were parsed from and the file's stamp when
+// that text was last read or found unchanged. A stamp is trusted only once the file's last
+// change is older than kSettled: a write in the same tick of the file system's clock as the
+// read before it may leave size and times as they were, so until then the text is read and
+// compared again.
 struct Parsed {
     std::string text;
     std::shared_ptr<const nlohmann::json> doc;
+    std::string request;  // the resource path it was asked by; the source may fall back to it
+    std::string source;
+    FileStamp stamp;
+    bool settled = false;
 };
+
+constexpr std::int64_t kSettled = 2'000'000'000;  // nanoseconds
+
+std::int64_t NowNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+bool Settled(const FileStamp& stamp, std::int64_t now) {
+    return std::max(stamp.modifiedNs, stamp.changedNs) <= now - kSettled;
+}
 
 constexpr std::size_t kMaxParsed = 1024;
 
 std::mutex g_ParsedLock;
 
-std::map<std::string, Parsed>& ParsedFiles() {
-    static auto* files = new std::map<std::string, Parsed>();
+std::unordered_map<std::string, Parsed>& ParsedFiles() {
+    static auto* files = new std::unordered_map<std::string, Parsed>();
     return *files;
 }
 
 // The file's name under the data root, for messages (resourcePath when it has none). The
 // names are kept: working one out resolves links, a dozen system calls for every file read.
-std::string SourceName(const std::filesystem::path& file, const std::string& resourcePath) {
+std::string SourceName(const std::filesystem::path& root, const std::filesystem::path& file,
+                       const std::string& resourcePath) {
     static auto* names = new std::map<std::string, std::string>();
-    const std::filesystem::path root = Resources::Root();
     const std::string key = root.string() + '\n' + file.string();
     {
         std::lock_guard<std::mutex> lock(g_ParsedLock);
@@ -110,22 +134,42 @@ std::string SourceName(const std::filesystem::path& file, const std::string& res
 std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath, std::string& source,
                                                  std::string& error) {
     source = resourcePath;
-    std::optional<std::filesystem::path> file = Resources::Resolve(resourcePath);
-    if (!file) {
+    std::optional<Resources::Located> located = Resources::Locate(resourcePath);
+    if (!located) {
         error = resourcePath + ": no such file";
         return nullptr;
     }
-    source = SourceName(*file, resourcePath);
+    // The file's name is the root's joined to the request, so with the request it stands for
+    // the root too.
+    const std::string& key = located->file;
+    // A file seen unchanged since a settled stamp is not read again: a sweep builds the same
+    // scene from the same files for every game.
+    {
+        std::lock_guard<std::mutex> lock(g_ParsedLock);
+        auto& files = ParsedFiles();
+        if (auto it = files.find(key); it != files.end() && it->second.settled && it->second.stamp == located->stamp &&
+                                       it->second.request == resourcePath) {
+            source = it->second.source;
+            return it->second.doc;
+        }
+    }
+    source = SourceName(Resources::Root(), key, resourcePath);
     std::optional<std::string> text = Resources::LoadText(resourcePath);
     if (!text) {
         error = source + ": cannot be read";
         return nullptr;
     }
-    const std::string key = file->string();
+    const bool settled = Settled(located->stamp, NowNs());
     {
         std::lock_guard<std::mutex> lock(g_ParsedLock);
         auto& files = ParsedFiles();
-        if (auto it = files.find(key); it != files.end() && it->second.text == *text) return it->second.doc;
+        if (auto it = files.find(key); it != files.end() && it->second.text == *text) {
+            it->second.request = resourcePath;
+            it->second.source = source;
+            it->second.stamp = located->stamp;
+            it->second.settled = settled;
+            return it->second.doc;
+        }
     }
     std::optional<nlohmann::json> doc = ParseDocument(*text, source, error);
     if (!doc) return nullptr;
@@ -133,7 +177,7 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
     std::lock_guard<std::mutex> lock(g_ParsedLock);
     auto& files = ParsedFiles();
     if (files.size() >= kMaxParsed) files.clear();
-    files[key] = Parsed{std::move(*text), shared};
+    files[key] = Parsed{std::move(*text), shared, resourcePath, source, located->stamp, settled};
     return shared;
 }
 

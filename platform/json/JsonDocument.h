@@ -28,7 +28,9 @@ std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::
 std::optional<nlohmann::json> LoadDocument(const std::string& resourcePath, std::string& source, std::string& error);
 // The same, shared and not copied. A file whose text is what it was when last parsed in this
 // process is not parsed again: a sweep builds the same scene from the same files for every
-// game. Null on the same faults.
+// game. Its text is not even read again while its size, times and identity on disk are those
+// of a read some seconds after its last change; a file changed since is read and compared.
+// Null on the same faults.
 std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath, std::string& source,
                                                  std::string& error);
 

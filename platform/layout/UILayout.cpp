@@ -1,13 +1,17 @@
 #include "platform/layout/UILayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -146,37 +150,110 @@ struct PendingRef {
     std::string path;
 };
 
-// The value of `key` in an object, or none: one search of the object's map (a test and then a
-// read would search it twice, and layouts are instantiated for every game of a sweep).
-const Json* Field(const Json& j, std::string_view key) {
-    if (!j.is_object()) return nullptr;
-    const auto& object = j.get_ref<const Json::object_t&>();
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &it->second;
+// Every key the builder reads. A read names its key by its place in this list, worked out when
+// this file is compiled (a name missing here does not compile), so a look-up is a bit test.
+constexpr std::string_view kKeyNames[] = {
+    "active", "activeSprite", "adaptiveSize", "align", "alpha", "anchor", "animation", "animator", "arg",
+    "arrangement", "autoResizeCollider", "blocker", "bold", "bright", "built", "button", "callWhenFinished",
+    "cellHeight", "cellWidth", "characterLimit", "children", "clickArea", "clip", "clips", "collider",
+    "color", "components", "controller", "curve", "dampenStrength", "default", "defaultText", "delay",
+    "depth", "disableDragIfFits", "dragEffect", "duration", "ease", "enabled", "eventReceiver", "events",
+    "fill", "fillDirection", "fitHeightAspects", "font", "fontSize", "from", "gray", "grid", "group",
+    "hideInactive", "ignoreTimeScale", "include", "input", "invert", "itemSize", "label", "layer",
+    "linesPerNotch", "manualHeight", "manualWidth", "mask", "maskWindow", "maxIndex", "maxPerLine", "method",
+    "minIndex", "momentumAmount", "movement", "name", "onChange", "onClick", "onDrop", "onEnter", "onExit",
+    "onFinished", "onPress", "onRelease", "onSubmit", "optionCanBeNone", "outline", "outlineWidth",
+    "overflow", "panel", "paragraphHistory", "pivot", "pixelOffset", "pixelPerfect", "playAutomatically",
+    "playOnEnable", "pos", "relativeOffset", "restrictWithinPanel", "root", "rot", "runOnlyOnce", "scale",
+    "scrollView", "scrollWheelFactor", "sender", "side", "size", "softness", "sorted", "spacingY", "speed",
+    "springPanel", "springStrength", "sprite", "strength", "style", "target", "text", "textId", "textList",
+    "to", "toggle", "tweens", "type", "value", "wheelSpeed", "widget", "worldSpace", "wrapContent",
+};
+constexpr int kKeyCount = static_cast<int>(std::size(kKeyNames));
+
+consteval int KeyPlace(std::string_view name) {
+    for (int i = 0; i < kKeyCount; ++i) {
+        if (kKeyNames[i] == name) return i;
+    }
+    throw "a key the builder reads is missing from kKeyNames";
 }
 
-// A widget object's keys, read once: a node asks for some thirty keys, most of them absent, and
-// a widget has a handful, so a scan of these beats a search of the map for each.
-class NodeKeys {
+// A key as the readers take it: its place in kKeyNames and its name for messages.
+struct Key {
+    int id;
+    const char* name;
+    consteval Key(const char* n) : id(KeyPlace(n)), name(n) {}  // NOLINT: literals convert
+};
+
+// An object's keys that the builder reads: a bit for each key present, with its value. Keys
+// the builder never asks for are left out. Empty for anything but an object.
+class ObjectKeys {
 public:
-    explicit NodeKeys(const Json& j) {
+    explicit ObjectKeys(const Json& j) {
         if (!j.is_object()) return;
-        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) m_Keys.emplace_back(key, &value);
+        static const auto* ids = [] {
+            auto* m = new std::unordered_map<std::string_view, int>();
+            for (int i = 0; i < kKeyCount; ++i) m->emplace(kKeyNames[i], i);
+            return m;
+        }();
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+            const auto it = ids->find(key);
+            if (it == ids->end()) continue;
+            m_Present[static_cast<std::size_t>(it->second >> 6)] |= std::uint64_t{1} << (it->second & 63);
+            m_Values.emplace_back(it->second, &value);
+        }
     }
-    const Json* get(std::string_view key) const {
-        for (const auto& [k, v] : m_Keys) {
-            if (k == key) return v;
+    const Json* get(Key key) const {
+        if (((m_Present[static_cast<std::size_t>(key.id >> 6)] >> (key.id & 63)) & 1u) == 0) return nullptr;
+        for (const auto& [id, value] : m_Values) {
+            if (id == key.id) return value;
         }
         return nullptr;
     }
-    bool has(std::string_view key) const { return get(key) != nullptr; }
+    bool has(Key key) const { return get(key) != nullptr; }
 
 private:
-    std::vector<std::pair<std::string_view, const Json*>> m_Keys;
+    std::array<std::uint64_t, (kKeyCount + 63) / 64> m_Present{};
+    std::vector<std::pair<int, const Json*>> m_Values;
 };
+
+// The keys of every object of the documents read, made on an object's first build and kept
+// with the documents, which are held so that no object's address can be taken by another: a
+// sweep instantiates the same layouts for every game. A document parsed from a text gets an
+// index of its own for its one build.
+class KeyIndex {
+public:
+    const ObjectKeys& Of(const Json& j) {
+        auto it = m_Objects.find(&j);
+        if (it == m_Objects.end()) it = m_Objects.emplace(&j, ObjectKeys(j)).first;
+        return it->second;
+    }
+    void Hold(const std::shared_ptr<const Json>& doc) { m_Held.insert(doc); }
+    std::size_t held() const { return m_Held.size(); }
+    void Clear() {
+        m_Objects.clear();
+        m_Held.clear();
+    }
+
+private:
+    std::unordered_map<const Json*, ObjectKeys> m_Objects;
+    std::set<std::shared_ptr<const Json>> m_Held;
+};
+
+// The index of the files' documents. It is dropped, when it holds more than kMaxHeld of them
+// (files edited again and again), only between builds: a build reads the keys it found.
+constexpr std::size_t kMaxHeld = 256;
+int g_Building = 0;
+
+KeyIndex& FileKeys() {
+    static auto* index = new KeyIndex();
+    return *index;
+}
 
 class Builder {
 public:
+    explicit Builder(KeyIndex& index) : m_Index(index) {}
+
     GameObject* root = nullptr;
     int errors = 0;
 
@@ -192,7 +269,7 @@ public:
             Error(source, path, "a widget is written as an object");
             return;
         }
-        const NodeKeys keys(j);
+        const ObjectKeys& keys = Keys(j);
         m_Source = source;
         m_Path = path;
         if (const Json* include = keys.get("include")) {
@@ -207,6 +284,7 @@ public:
                 if (!doc) {
                     Error(source, path, "cannot include: " + error);
                 } else {
+                    m_Index.Hold(doc);
                     Node(*doc, go, path, incSource, includes + 1);
                 }
                 m_Source = source;
@@ -224,7 +302,7 @@ public:
         if (const Json* v = keys.get("anchor")) Anchor(*v, go);
 
         int kinds = 0;
-        for (const char* k : {"widget", "sprite", "label", "mask"}) kinds += keys.has(k) ? 1 : 0;
+        for (const Key k : {Key("widget"), Key("sprite"), Key("label"), Key("mask")}) kinds += keys.has(k) ? 1 : 0;
         if (kinds > 1) Error(source, path, "a widget is one of widget, sprite, label or mask; the first is used");
         UIWidget* widget = nullptr;
         if (const Json* v = keys.get("sprite")) {
@@ -244,7 +322,9 @@ public:
 
         bool wantsCollider = false;
         if (keys.has("collider")) Bool(j, "collider", wantsCollider);
-        for (const char* k : {"button", "toggle", "events", "input", "textList"}) wantsCollider = wantsCollider || keys.has(k);
+        for (const Key k : {Key("button"), Key("toggle"), Key("events"), Key("input"), Key("textList")}) {
+            wantsCollider = wantsCollider || keys.has(k);
+        }
         if (keys.has("blocker")) {
             bool blocker = false;
             if (Bool(j, "blocker", blocker) && blocker) {
@@ -277,10 +357,11 @@ public:
             } else {
                 for (std::size_t i = 0; i < children.size(); ++i) {
                     const Json& c = children[i];
-                    std::string name = "Child" + std::to_string(i);
-                    if (c.is_object() && c.contains("name") && c["name"].is_string()) {
-                        name = c["name"].get<std::string>();
+                    std::string name;
+                    if (const Json* n = Keys(c).get("name"); n != nullptr && n->is_string()) {
+                        name = n->get_ref<const std::string&>();
                     } else {
+                        name = "Child" + std::to_string(i);
                         Error(source, path, "children[" + std::to_string(i) + "] has no \"name\"");
                     }
                     GameObject* child = GameObject::Create(name, go);
@@ -291,7 +372,7 @@ public:
                     m_Source = source;
                     m_Path = path;
                     bool active = true;
-                    if (c.is_object() && c.contains("active")) Bool(c, "active", active);
+                    Bool(c, "active", active);
                     child->SetActive(active);
                 }
             }
@@ -347,6 +428,10 @@ public:
     }
 
 private:
+    KeyIndex& m_Index;
+    // The object whose keys were read last: a part reads a dozen keys of one object in a row.
+    const Json* m_Last = nullptr;
+    const ObjectKeys* m_LastKeys = nullptr;
     std::string m_Source;
     std::string m_Path;
     std::vector<PendingHandler> m_Handlers;
@@ -362,6 +447,14 @@ private:
         return t ? t->gameObject() : nullptr;
     }
 
+    const ObjectKeys& Keys(const Json& j) {
+        if (&j != m_Last) {
+            m_LastKeys = &m_Index.Of(j);
+            m_Last = &j;
+        }
+        return *m_LastKeys;
+    }
+
     template <class T>
     T* Existing(GameObject* go) {
         if (T* c = go->GetComponent<T>()) return c;
@@ -370,41 +463,41 @@ private:
 
     // ---- field readers: false (logged) when present and of the wrong kind ----
 
-    bool Number(const Json& j, const char* key, float& out) {
-        const Json* v = Field(j, key);
+    bool Number(const Json& j, Key key, float& out) {
+        const Json* v = Keys(j).get(key);
         if (v == nullptr) return false;
         if (!v->is_number() || !std::isfinite(v->get<float>())) {
-            return Bad(std::string("\"") + key + "\" is a number"), false;
+            return Bad(std::string("\"") + key.name + "\" is a number"), false;
         }
         out = v->get<float>();
         return true;
     }
-    bool Int(const Json& j, const char* key, int& out) {
-        const Json* field = Field(j, key);
+    bool Int(const Json& j, Key key, int& out) {
+        const Json* field = Keys(j).get(key);
         if (field == nullptr) return false;
-        if (!field->is_number_integer()) return Bad(std::string("\"") + key + "\" is a whole number"), false;
+        if (!field->is_number_integer()) return Bad(std::string("\"") + key.name + "\" is a whole number"), false;
         const auto v = field->get<std::int64_t>();
-        if (v < -1000000000 || v > 1000000000) return Bad(std::string("\"") + key + "\" is out of range"), false;
+        if (v < -1000000000 || v > 1000000000) return Bad(std::string("\"") + key.name + "\" is out of range"), false;
         out = static_cast<int>(v);
         return true;
     }
-    bool Bool(const Json& j, const char* key, bool& out) {
-        const Json* v = Field(j, key);
+    bool Bool(const Json& j, Key key, bool& out) {
+        const Json* v = Keys(j).get(key);
         if (v == nullptr) return false;
-        if (!v->is_boolean()) return Bad(std::string("\"") + key + "\" is true or false"), false;
+        if (!v->is_boolean()) return Bad(std::string("\"") + key.name + "\" is true or false"), false;
         out = v->get<bool>();
         return true;
     }
-    bool Text(const Json& j, const char* key, std::string& out) {
-        const Json* v = Field(j, key);
+    bool Text(const Json& j, Key key, std::string& out) {
+        const Json* v = Keys(j).get(key);
         if (v == nullptr) return false;
-        if (!v->is_string()) return Bad(std::string("\"") + key + "\" is a text"), false;
+        if (!v->is_string()) return Bad(std::string("\"") + key.name + "\" is a text"), false;
         out = v->get<std::string>();
         return true;
     }
     // [x, y] or [x, y, z]; a single number for every axis when `uniform`.
-    bool Vec(const Json& j, const char* key, Vector3& out, bool uniform = false) {
-        const Json* field = Field(j, key);
+    bool Vec(const Json& j, Key key, Vector3& out, bool uniform = false) {
+        const Json* field = Keys(j).get(key);
         if (field == nullptr) return false;
         const Json& v = *field;
         auto finite = [](const Json& x) { return x.is_number() && std::isfinite(x.get<float>()); };
@@ -416,32 +509,34 @@ private:
         }
         if (!v.is_array() || v.size() < 2 || v.size() > 3 || !finite(v[0]) || !finite(v[1]) ||
             (v.size() == 3 && !finite(v[2]))) {
-            return Bad(std::string("\"") + key + "\" is [x, y] or [x, y, z]"), false;
+            return Bad(std::string("\"") + key.name + "\" is [x, y] or [x, y, z]"), false;
         }
         out.x = v[0].get<float>();
         out.y = v[1].get<float>();
         if (v.size() == 3) out.z = v[2].get<float>();
         return true;
     }
-    bool Vec2(const Json& j, const char* key, Vector2& out) {
+    bool Vec2(const Json& j, Key key, Vector2& out) {
         Vector3 v(out.x, out.y, 0.0f);
         if (!Vec(j, key, v)) return false;
         out = Vector2(v.x, v.y);
         return true;
     }
-    bool ColorOf(const Json& j, const char* key, Color& out) {
-        const Json* v = Field(j, key);
+    bool ColorOf(const Json& j, Key key, Color& out) {
+        const Json* v = Keys(j).get(key);
         if (v == nullptr) return false;
         if (!json::ReadColor(*v, out)) {
-            return Bad(std::string("\"") + key + "\" is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"), false;
+            return Bad(std::string("\"") + key.name + "\" is \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]"), false;
         }
         return true;
     }
     template <class E, std::size_t N>
-    bool Enum(const Json& j, const char* key, const std::pair<const char*, E> (&table)[N], E& out) {
-        std::string name;
-        if (!Text(j, key, name)) return false;
-        if (!EnumOf(name, table, out)) return Bad(std::string("unknown ") + key + " \"" + name + "\""), false;
+    bool Enum(const Json& j, Key key, const std::pair<const char*, E> (&table)[N], E& out) {
+        const Json* v = Keys(j).get(key);
+        if (v == nullptr) return false;
+        if (!v->is_string()) return Bad(std::string("\"") + key.name + "\" is a text"), false;
+        const std::string& name = v->get_ref<const std::string&>();
+        if (!EnumOf(name, table, out)) return Bad(std::string("unknown ") + key.name + " \"" + name + "\""), false;
         return true;
     }
 
@@ -462,8 +557,8 @@ private:
         Int(j, "manualWidth", r->manualWidth);
         Int(j, "manualHeight", r->manualHeight);
         Number(j, "adaptiveSize", r->adaptiveSize);
-        if (j.contains("fitHeightAspects")) {
-            const Json& a = j["fitHeightAspects"];
+        if (const Json* found = Keys(j).get("fitHeightAspects")) {
+            const Json& a = *found;
             bool ok = a.is_array();
             std::vector<float> list;
             for (std::size_t i = 0; ok && i < a.size(); ++i) {
@@ -485,8 +580,8 @@ private:
         int depth = p->depth();
         if (Int(j, "depth", depth)) p->SetDepth(depth);
         Number(j, "alpha", p->alpha);
-        if (j.contains("clip")) {
-            const Json& c = j["clip"];
+        if (const Json* found = Keys(j).get("clip")) {
+            const Json& c = *found;
             if (c.is_array() && c.size() == 4 && c[0].is_number() && c[1].is_number() && c[2].is_number() &&
                 c[3].is_number()) {
                 p->clipping = UIClipping::SoftClip;
@@ -550,7 +645,7 @@ private:
         if (Number(j, "fill", fill)) s->SetFillAmount(fill);
         Bool(j, "gray", s->isGray);
         Bool(j, "bright", s->isBright);
-        bool pixelPerfect = !j.contains("size");
+        bool pixelPerfect = !Keys(j).has("size");
         Bool(j, "pixelPerfect", pixelPerfect);
         if (pixelPerfect) s->MakePixelPerfect();
         WidgetCommon(j, s);
@@ -568,7 +663,7 @@ private:
             l->fontSize = std::clamp(l->fontSize, 0, kMaxFontSize);
         }
         Text(j, "font", l->font);
-        if (ColorOf(j, "outline", l->outlineColor) && !j.contains("outlineWidth")) l->outlineWidth = 2.0f;
+        if (ColorOf(j, "outline", l->outlineColor) && !Keys(j).has("outlineWidth")) l->outlineWidth = 2.0f;
         Number(j, "outlineWidth", l->outlineWidth);
         Bool(j, "bold", l->bold);
         Int(j, "spacingY", l->spacingY);
@@ -595,9 +690,10 @@ private:
     }
 
     // A handler list: "Method", {"method": ..., "target": path, "sender": bool, "arg": value}, or a list of them.
-    void Handlers(const Json& j, const char* key, std::vector<EventDelegate>& list) {
-        if (!j.contains(key)) return;
-        const Json& h = j[key];
+    void Handlers(const Json& j, Key key, std::vector<EventDelegate>& list) {
+        const Json* found = Keys(j).get(key);
+        if (found == nullptr) return;
+        const Json& h = *found;
         std::vector<const Json*> items;
         if (h.is_array()) {
             for (const Json& e : h) items.push_back(&e);
@@ -608,12 +704,13 @@ private:
             PendingHandler p{&list, m_Path, m_Source, "", "", true, {}};
             if (e->is_string()) {
                 p.method = e->get<std::string>();
-            } else if (e->is_object() && e->contains("method") && (*e)["method"].is_string()) {
-                p.method = (*e)["method"].get<std::string>();
-                if (e->contains("target") && (*e)["target"].is_string()) p.receiver = (*e)["target"].get<std::string>();
-                if (e->contains("sender") && (*e)["sender"].is_boolean()) p.sender = (*e)["sender"].get<bool>();
-                if (e->contains("arg")) {
-                    const Json& a = (*e)["arg"];
+            } else if (const Json* method = Keys(*e).get("method"); method != nullptr && method->is_string()) {
+                const ObjectKeys& keys = Keys(*e);
+                p.method = method->get<std::string>();
+                if (const Json* t = keys.get("target"); t != nullptr && t->is_string()) p.receiver = t->get<std::string>();
+                if (const Json* b = keys.get("sender"); b != nullptr && b->is_boolean()) p.sender = b->get<bool>();
+                if (const Json* given = keys.get("arg")) {
+                    const Json& a = *given;
                     p.sender = false;
                     if (a.is_number_integer()) p.arg = a.get<int>();
                     else if (a.is_number()) p.arg = a.get<float>();
@@ -621,7 +718,7 @@ private:
                     else if (a.is_string()) p.arg = a.get<std::string>();
                 }
             } else {
-                Bad(std::string("a \"") + key + "\" handler is a method name or {\"method\": ...}");
+                Bad(std::string("a \"") + key.name + "\" handler is a method name or {\"method\": ...}");
                 continue;
             }
             m_Handlers.push_back(std::move(p));
@@ -771,13 +868,13 @@ private:
             } else if (type == "Rotation") {
                 auto* r = go->AddComponent<TweenRotation>();
                 float from = 0.0f, to = 0.0f;
-                if (j.contains("from") && j["from"].is_number()) {
+                if (const Json* given = Keys(j).get("from"); given != nullptr && given->is_number()) {
                     Number(j, "from", from);
                     r->from = Vector3(0.0f, 0.0f, from);
                 } else {
                     Vec(j, "from", r->from);
                 }
-                if (j.contains("to") && j["to"].is_number()) {
+                if (const Json* given = Keys(j).get("to"); given != nullptr && given->is_number()) {
                     Number(j, "to", to);
                     r->to = Vector3(0.0f, 0.0f, to);
                 } else {
@@ -804,8 +901,8 @@ private:
                     Bad("unknown ease \"" + ease + "\"");
                 }
             }
-            if (j.contains("curve")) {
-                const Json& c = j["curve"];
+            if (const Json* found = Keys(j).get("curve")) {
+                const Json& c = *found;
                 bool ok = c.is_array() && c.size() >= 2;
                 for (std::size_t i = 0; ok && i < c.size(); ++i) {
                     ok = c[i].is_array() && c[i].size() == 2 && c[i][0].is_number() && c[i][1].is_number();
@@ -844,11 +941,11 @@ private:
     void AnimationOf(const Json& j, GameObject* go) {
         if (!j.is_object()) return Bad("\"animation\" is an object");
         auto* a = Existing<Animation>(go);
-        if (j.contains("clips")) {
-            if (!j["clips"].is_array()) {
+        if (const Json* clips = Keys(j).get("clips")) {
+            if (!clips->is_array()) {
                 Bad("\"clips\" is a list of clip files");
             } else {
-                for (const Json& c : j["clips"]) {
+                for (const Json& c : *clips) {
                     if (c.is_string()) {
                         a->AddClip(AnimLibrary::Clip(c.get<std::string>()));
                     } else {
@@ -875,11 +972,28 @@ private:
     }
 };
 
-bool Build(const Json& doc, const std::string& source, GameObject* root) {
-    Builder b;
+// A file's document (held) or one parsed from a text (file null).
+bool Build(const Json& doc, const std::shared_ptr<const Json>& file, const std::string& source, GameObject* root) {
+    KeyIndex own;
+    KeyIndex& index = file ? FileKeys() : own;
+    if (file) {
+        if (g_Building == 0 && index.held() >= kMaxHeld) index.Clear();
+        index.Hold(file);
+    }
+    // Objects woken while the tree is built may build layouts of their own.
+    struct Building {
+        Building() { ++g_Building; }
+        ~Building() { --g_Building; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+    };
+    Builder b(index);
     b.root = root;
-    b.Node(doc, root, "", source, 0);
-    b.Resolve();
+    {
+        const Building building;
+        b.Node(doc, root, "", source, 0);
+        b.Resolve();
+    }
     g_LastErrors = b.errors;
     if (root->activeInHierarchy()) UISystem::LayoutNow();
     return true;
@@ -915,7 +1029,7 @@ GameObject* UILayout::Instantiate(const std::string& path, GameObject* parent) {
         return empty;
     }
     GameObject* root = MakeRoot(doc.get(), StemOf(path), parent);
-    Build(*doc, source, root);
+    Build(*doc, doc, source, root);
     Activate(*doc, root);
     if (root->activeInHierarchy()) UISystem::LayoutNow();
     return root;
@@ -930,7 +1044,7 @@ bool UILayout::Apply(const std::string& path, GameObject* root) {
         g_LastErrors = 1;
         return false;
     }
-    return Build(*doc, source, root);
+    return Build(*doc, doc, source, root);
 }
 
 GameObject* UILayout::InstantiateText(const std::string& text, const std::string& source, GameObject* parent) {
@@ -944,7 +1058,7 @@ GameObject* UILayout::InstantiateText(const std::string& text, const std::string
         return empty;
     }
     GameObject* root = MakeRoot(&*doc, StemOf(source), parent);
-    Build(*doc, source, root);
+    Build(*doc, nullptr, source, root);
     Activate(*doc, root);
     if (root->activeInHierarchy()) UISystem::LayoutNow();
     return root;
@@ -959,7 +1073,7 @@ bool UILayout::ApplyText(const std::string& text, const std::string& source, Gam
         g_LastErrors = 1;
         return false;
     }
-    return Build(*doc, source, root);
+    return Build(*doc, nullptr, source, root);
 }
 
 GameObject* UILayout::FindObject(GameObject* root, const std::string& path) {

@@ -60,10 +60,14 @@ TEST(Resources, ListNamesTheFolderFilesAsResourcePaths) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Stage" / "sub");
     for (const char* name : {"1.txt", "2.json", "3", "notes.md"}) std::ofstream(dir / "Stage" / name) << "x";
+    // Links count as what they lead to: a file is listed, a folder or nothing is not.
+    std::filesystem::create_symlink("1.txt", dir / "Stage" / "4.json");
+    std::filesystem::create_directory_symlink("sub", dir / "Stage" / "linked");
+    std::filesystem::create_symlink("gone.json", dir / "Stage" / "dangling.json");
     Resources::SetRoot(dir);
     std::vector<std::string> listed = Resources::List("Stage");
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"Stage/1", "Stage/2", "Stage/3", "Stage/notes.md"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Stage/1", "Stage/2", "Stage/3", "Stage/4", "Stage/notes.md"}));
     for (const std::string& path : listed) EXPECT_TRUE(Resources::Exists(path)) << path;
     EXPECT_FALSE(Resources::Exists("Stage/sub"));
     EXPECT_TRUE(Resources::List("Missing").empty());

@@ -2,11 +2,15 @@
 // errors for bad files that still leave the rest of the screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/input/Collider2D.h"
 #include "platform/layout/UIComponents.h"
 #include "platform/layout/UILayout.h"
@@ -178,6 +182,47 @@ TEST_F(LayoutTest, AppliesOntoAnObjectTheGameMadeAndRunsItsAnimator) {
     EXPECT_NE(UILayout::Find<Animator>(hud, "Skip"), nullptr);
     Tap(UILayout::FindObject(hud, "Skip"));
     EXPECT_EQ(probe->clicks, std::vector<std::string>{"Skip"});
+}
+
+TEST_F(LayoutTest, AFileEditedBetweenInstancesIsBuiltFromItsNewKeys) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("layout_edit_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "UI");
+    Resources::SetRoot(dir);
+    const auto write = [&](const std::string& text) { std::ofstream(dir / "UI" / "Edit.json", std::ios::trunc) << text; };
+    struct Step {
+        const char* text;
+        const char* child;
+        int width;
+        int errors;
+    };
+    const Step steps[] = {
+        {R"({"name": "Pop", "children": [{"name": "A", "widget": {"size": [10, 20]}}]})", "A", 10, 0},
+        {R"({"name": "Pop", "children": [{"name": "B", "widget": {"size": [30, 20]}}]})", "B", 30, 0},
+        {R"({"name": "Pop", "children": [{"name": "B", "widget": {"size": "wide"}}]})", "B", 100, 1},
+        {R"({"name": "Pop", "children": [{"name": "B", "widget": {"size": [30, 20]}}]})", "B", 30, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        write(step.text);
+        UILayout::ClearCache();
+        for (int twice = 0; twice < 2; ++twice) {
+            Log::Capture log;
+            GameObject* pop = UILayout::Instantiate("UI/Edit", root);
+            EXPECT_EQ(UILayout::LastErrorCount(), step.errors);
+            EXPECT_EQ(pop->transform()->childCount(), 1);
+            auto* w = UILayout::Find<UIWidget>(pop, step.child);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->width(), step.width);
+            if (step.errors > 0) {
+                EXPECT_TRUE(log.Contains("UI/Edit.json: widget \"B\": \"size\" is [x, y] or [x, y, z]", LogLevel::Error));
+            }
+        }
+    }
+    Resources::SetRoot({});
+    UILayout::ClearCache();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace
