@@ -200,9 +200,16 @@ private:
     void Step(float dt);
     void EmitBetween(float from, float to, float dt);
     void EmitOne(const Matrix4x4& toSim, float preAge);
+    // Keeps the particles whose remaining lifetime is above 0, in order, from `first` on.
+    void CloseUp(std::size_t first);
+    void ClearParticles();
     std::vector<ParticleSystem*> WithChildren(bool withChildren) const;
 
+    // The live particles, and beside them their remaining lifetimes, which the frame ages:
+    // the ages alone are a dense run of floats, stepped several at a time. A Particle's own
+    // remainingLifetime is only filled in where particles are handed out.
     std::vector<Particle> m_Particles;
+    std::vector<float> m_Left;
     State m_State = State::Stopped;
     bool m_Emitting = false;
     float m_Time = 0.0f;
