@@ -183,7 +183,8 @@ public:
     // Whether particles move (position, velocity, spin) as they age; on by default. A run
     // where nothing draws (the headless player) turns it off: emission, lifetimes, counts
     // and the effects' random draws stay exactly the same, so whatever waits for an effect
-    // to end sees the same frames; only the particles' places go unworked.
+    // to end sees the same frames (and a particle's seed and start size); only what is drawn
+    // goes unworked: places, speeds, turns and colours.
     static void SetMotion(bool on);
     static bool Motion();
 

@@ -65,11 +65,9 @@ double TweenCore::FullDuration() const {
     return delay + duration * passes;
 }
 
-void TweenCore::Advance(double dt) {
-    if (dead) return;
-    if (dt > 0.0) elapsed += dt;
-    // Options can still change while playing, so they are checked with the clock.
-    if (elapsed < m_QuietUntil && ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive()) return;
+bool TweenCore::StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
+
+void TweenCore::Play() {
     Goto(elapsed, true, false);
     if (completed) dead = true;
 }

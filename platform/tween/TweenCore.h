@@ -75,8 +75,14 @@ public:
         return EaseValue(ease, static_cast<float>(linear));
     }
 
-    // Top-level: advance by dt seconds of the scaled clock.
-    void Advance(double dt);
+    // Top-level: advance by dt seconds of the scaled clock. Inline up to the quiet check, as
+    // many sequences wait between their entries on most frames.
+    void Advance(double dt) {
+        if (dead) return;
+        if (dt > 0.0) elapsed += dt;
+        if (elapsed < m_QuietUntil && StaysQuiet()) return;
+        Play();
+    }
     // Show the state at time t of this tween's clock. fire: sequence callbacks crossed on
     // the way are called (false while rewinding).
     void GotoElapsed(double t, bool fire) { Goto(t, fire, false); }
@@ -105,6 +111,11 @@ protected:
 
 private:
     void Goto(double t, bool fire, bool force);
+    // Whether an advance short of m_QuietUntil may be left out: the options can still change
+    // while playing, so they are checked with the clock.
+    bool StaysQuiet() const;
+    // Shows the clock's time; the tween ends once it has completed.
+    void Play();
 
     const void* m_Target = nullptr;
     int m_Busy = 0;
