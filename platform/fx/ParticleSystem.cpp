@@ -210,59 +210,62 @@ void ParticleSystem::Step(float dt) {
         // Without motion only the ages count; the lists are closed up from the first death.
         if (AgeAll(m_Left.data(), m_Left.size(), dt)) CloseUp(0);
     } else {
-        const float fall = -kGravity * main.gravityModifier * dt;
-        const float keep = limitVelocityOverLifetime.enabled
-                               ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
-                               : 1.0f;
-        std::size_t out = 0;
-        for (std::size_t i = 0; i < m_Particles.size(); ++i) {
-            Particle p = m_Particles[i];
-            p.remainingLifetime = m_Left[i] - dt;
-            if (p.remainingLifetime <= 0.0f) continue;
-            p.velocity.y += fall;
-            if (keep != 1.0f) p.velocity *= keep;
-            p.position += p.velocity * dt;
-            float spin = p.angularVelocity;
-            if (rotationOverLifetime.enabled) {
-                spin += rotationOverLifetime.z.Evaluate(p.normalizedAge(), Hash01(p.randomSeed, kSaltSpin)) *
-                        Mathf::Rad2Deg;
-            }
-            p.rotation += spin * dt;
-            m_Left[out] = p.remainingLifetime;
-            m_Particles[out++] = p;
-        }
-        m_Particles.resize(out);
-        m_Left.resize(out);
+        MoveAll(dt);
     }
-
-    // Emission over the frame, across loops of the duration.
-    if (m_State == State::Playing && m_Emitting) {
-        float left = dt;
-        if (m_DelayLeft > 0.0f) {
-            m_DelayLeft -= left;
-            left = m_DelayLeft > 0.0f ? 0.0f : -m_DelayLeft;
-            if (m_DelayLeft < 0.0f) m_DelayLeft = 0.0f;
-        }
-        const float duration = std::max(main.duration, 0.0001f);
-        for (int passes = 0; left > 0.0f && m_Emitting && passes < 64; ++passes) {
-            const float step = std::min(left, duration - m_Time);
-            EmitBetween(m_Time, m_Time + step, dt);
-            m_Time += step;
-            left -= step;
-            if (m_Time >= duration) {
-                if (main.loop) {
-                    m_Time = 0.0f;
-                } else {
-                    m_Time = duration;
-                    m_Emitting = false;
-                }
-            }
-        }
-    }
+    if (m_State == State::Playing && m_Emitting) EmitOver(dt);
     if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
     if (m_State != State::Stopped && g_Motion) {
         m_LastEmitter = transform()->position();
         m_HasLastEmitter = true;
+    }
+}
+
+void ParticleSystem::MoveAll(float dt) {
+    const float fall = -kGravity * main.gravityModifier * dt;
+    const float keep =
+        limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt) : 1.0f;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
+        Particle p = m_Particles[i];
+        p.remainingLifetime = m_Left[i] - dt;
+        if (p.remainingLifetime <= 0.0f) continue;
+        p.velocity.y += fall;
+        if (keep != 1.0f) p.velocity *= keep;
+        p.position += p.velocity * dt;
+        float spin = p.angularVelocity;
+        if (rotationOverLifetime.enabled) {
+            spin += rotationOverLifetime.z.Evaluate(p.normalizedAge(), Hash01(p.randomSeed, kSaltSpin)) *
+                    Mathf::Rad2Deg;
+        }
+        p.rotation += spin * dt;
+        m_Left[out] = p.remainingLifetime;
+        m_Particles[out++] = p;
+    }
+    m_Particles.resize(out);
+    m_Left.resize(out);
+}
+
+void ParticleSystem::EmitOver(float dt) {
+    float left = dt;
+    if (m_DelayLeft > 0.0f) {
+        m_DelayLeft -= left;
+        left = m_DelayLeft > 0.0f ? 0.0f : -m_DelayLeft;
+        if (m_DelayLeft < 0.0f) m_DelayLeft = 0.0f;
+    }
+    const float duration = std::max(main.duration, 0.0001f);
+    for (int passes = 0; left > 0.0f && m_Emitting && passes < 64; ++passes) {
+        const float step = std::min(left, duration - m_Time);
+        EmitBetween(m_Time, m_Time + step, dt);
+        m_Time += step;
+        left -= step;
+        if (m_Time >= duration) {
+            if (main.loop) {
+                m_Time = 0.0f;
+            } else {
+                m_Time = duration;
+                m_Emitting = false;
+            }
+        }
     }
 }
 
@@ -284,7 +287,8 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
     const float duration = std::max(main.duration, 0.0001f);
     const float rate = std::max(0.0f, emission.rateOverTime.Evaluate(from / duration, Random01()));
     m_RateCarry += rate * (to - from);
-    const int n = static_cast<int>(std::floor(m_RateCarry));
+    // The carry is never below 0 (the rate is not), so dropping the fraction is the floor.
+    const int n = m_RateCarry >= 0.0f ? static_cast<int>(m_RateCarry) : static_cast<int>(std::floor(m_RateCarry));
     if (n <= 0) return;
     m_RateCarry -= static_cast<float>(n);
     const Vector3 now = Vector3(m.m[0][3], m.m[1][3], m.m[2][3]);

@@ -199,6 +199,10 @@ private:
     void PlaySelf();
     void StopSelf(ParticleSystemStopBehavior behavior);
     void Step(float dt);
+    // Ages and moves the live particles (with motion).
+    void MoveAll(float dt);
+    // Emission over dt seconds, across loops of the duration.
+    void EmitOver(float dt);
     void EmitBetween(float from, float to, float dt);
     void EmitOne(const Matrix4x4& toSim, float preAge);
     // Keeps the particles whose remaining lifetime is above 0, in order, from `first` on.
