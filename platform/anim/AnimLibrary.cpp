@@ -251,9 +251,10 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
             ctrl->anyState.push_back(std::move(t));
         }
     }
-    // Targets by index; a transition to no state is dropped.
+    // Targets and parameters by index; a transition to no state is dropped.
     auto resolve = [&](std::vector<AnimatorTransition>& list, const std::string& from) {
         for (auto it = list.begin(); it != list.end();) {
+            for (AnimatorCondition& c : it->conditions) c.index = ctrl->FindParameter(c.parameter);
             it->target = ctrl->FindState(it->to);
             if (it->target < 0) {
                 Log::Error(source + ": " + from + ": transition to no state \"" + it->to + "\"; left out");

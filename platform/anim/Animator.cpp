@@ -13,21 +13,26 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Params.clear();
     m_State = -1;
     if (!m_Controller) return;
-    for (const auto& [name, value] : m_Controller->parameters) m_Params[name] = value;
+    m_Params.assign(m_Controller->parameters.size(), 0);
+    for (const auto& [name, value] : m_Controller->parameters) {
+        m_Params[static_cast<std::size_t>(m_Controller->FindParameter(name))] = value ? 1 : 0;
+    }
     if (isActiveAndEnabled()) Enter(m_Controller->defaultState, 0.0f);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    auto it = m_Params.find(name);
-    if (it != m_Params.end()) it->second = value;
+    const int i = m_Controller ? m_Controller->FindParameter(name) : -1;
+    if (i >= 0 && static_cast<std::size_t>(i) < m_Params.size()) m_Params[static_cast<std::size_t>(i)] = value ? 1 : 0;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = m_Params.find(name);
-    return it != m_Params.end() && it->second;
+    const int i = m_Controller ? m_Controller->FindParameter(name) : -1;
+    return i >= 0 && static_cast<std::size_t>(i) < m_Params.size() && m_Params[static_cast<std::size_t>(i)] != 0;
 }
 
-bool Animator::HasParameter(const std::string& name) const { return m_Params.count(name) != 0; }
+bool Animator::HasParameter(const std::string& name) const {
+    return m_Controller && m_Controller->FindParameter(name) >= 0;
+}
 
 void Animator::Enter(int state, float normalizedTime) {
     if (!m_Controller || state < 0 || state >= static_cast<int>(m_Controller->states.size())) {
@@ -68,7 +73,10 @@ float Animator::currentStateLength() const { return GetCurrentAnimatorStateInfo(
 
 bool Animator::Passes(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        if (GetBool(c.parameter) != c.value) return false;
+        const bool now = c.index >= 0 && static_cast<std::size_t>(c.index) < m_Params.size()
+                             ? m_Params[static_cast<std::size_t>(c.index)] != 0
+                             : GetBool(c.parameter);
+        if (now != c.value) return false;
     }
     if (t.exitTime >= 0.0f) {
         const AnimatorState& st = m_Controller->states[static_cast<std::size_t>(m_State)];

@@ -18,8 +18,8 @@
 //   its time-0 events too), the pose is set, then at most one transition is taken.
 // - A non-looping state holds its last pose; its normalised time keeps counting past 1.
 #pragma once
-#include <map>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "platform/anim/AnimatorController.h"
@@ -68,7 +68,9 @@ private:
     bool Passes(const AnimatorTransition& t) const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
-    std::map<std::string, bool> m_Params;
+    // The parameters' values, at the place of each name's first entry in the controller's
+    // list (later entries of a name set that place).
+    std::vector<char> m_Params;
     int m_State = -1;
     float m_Time = 0.0f;
     bool m_Entered = false;

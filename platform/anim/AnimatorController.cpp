@@ -9,11 +9,13 @@ int AnimatorController::FindState(const std::string& stateName) const {
     return -1;
 }
 
-bool AnimatorController::HasParameter(const std::string& parameter) const {
-    for (const auto& [p, v] : parameters) {
-        if (p == parameter) return true;
+bool AnimatorController::HasParameter(const std::string& parameter) const { return FindParameter(parameter) >= 0; }
+
+int AnimatorController::FindParameter(const std::string& parameter) const {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].first == parameter) return static_cast<int>(i);
     }
-    return false;
+    return -1;
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ namespace engine {
 struct AnimatorCondition {
     std::string parameter;
     bool value = true;
+    // The parameter's place in the controller's list (its first entry of that name), so a
+    // frame's checks need no look-up by name; -1: looked up by name.
+    int index = -1;
 };
 
 struct AnimatorTransition {
@@ -47,6 +50,8 @@ public:
     // -1 when there is none of that name.
     int FindState(const std::string& stateName) const;
     bool HasParameter(const std::string& parameter) const;
+    // The first entry of that name in parameters; -1 when there is none.
+    int FindParameter(const std::string& parameter) const;
 };
 
 }  // namespace engine

@@ -4,31 +4,17 @@
 
 namespace engine {
 
+struct EffectRandomReset {
+    static void Run() { EffectRandom::s_State = EffectRandom::kDefaultSeed; }
+};
+
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
-
-std::uint64_t& State() {
-    static std::uint64_t state = kDefaultSeed;
-    return state;
-}
-
-const int kEffectRandomReset = StaticResets::Register("EffectRandom", [] { State() = kDefaultSeed; });
+const int kEffectRandomReset = StaticResets::Register("EffectRandom", [] { EffectRandomReset::Run(); });
 
 }  // namespace
 
-void EffectRandom::InitState(std::uint64_t seed) { State() = seed != 0 ? seed : kDefaultSeed; }
-
-std::uint64_t EffectRandom::NextU64() {
-    // xorshift64*
-    std::uint64_t& s = State();
-    s ^= s >> 12;
-    s ^= s << 25;
-    s ^= s >> 27;
-    return s * 0x2545F4914F6CDD1Dull;
-}
-
-float EffectRandom::value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>(1ull << 24); }
+void EffectRandom::InitState(std::uint64_t seed) { s_State = seed != 0 ? seed : kDefaultSeed; }
 
 int EffectRandom::Range(int min, int max) {
     if (max <= min) return min;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -31,6 +32,39 @@ float Hash01(std::uint32_t seed, std::uint32_t salt) {
 }
 
 enum Salt : std::uint32_t { kSaltSize = 1, kSaltFrame = 2, kSaltSpin = 3, kSaltStartFrame = 4, kSaltRow = 5 };
+
+// 0 at birth, 1 at death (Particle::normalizedAge for a lifetime kept apart).
+float AgeOf(float startLifetime, float left) {
+    return startLifetime > 0.0f ? Mathf::Clamp01(1.0f - left / startLifetime) : 1.0f;
+}
+
+// Takes dt off every remaining lifetime; true when one of them is over (0 or less, or not a
+// number). Four at a time where the compiler has vector types: the same subtraction, so
+// the same values.
+bool AgeAll(float* left, std::size_t n, float dt) {
+    std::size_t i = 0;
+    bool over = false;
+#if defined(__GNUC__)
+    typedef float Float4 __attribute__((vector_size(16)));
+    typedef int Int4 __attribute__((vector_size(16)));
+    if (n >= 4) {
+        Int4 alive = {-1, -1, -1, -1};
+        for (; i + 4 <= n; i += 4) {
+            Float4 v;
+            std::memcpy(&v, left + i, sizeof v);
+            v -= dt;
+            std::memcpy(left + i, &v, sizeof v);
+            alive &= v > 0.0f;
+        }
+        over = (alive[0] & alive[1] & alive[2] & alive[3]) == 0;
+    }
+#endif
+    for (; i < n; ++i) {
+        left[i] -= dt;
+        if (!(left[i] > 0.0f)) over = true;
+    }
+    return over;
+}
 
 }  // namespace
 
@@ -62,7 +96,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* ps : WithChildren(withChildren)) ps->m_Particles.clear();
+    for (ParticleSystem* ps : WithChildren(withChildren)) ps->ClearParticles();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -89,7 +123,7 @@ void ParticleSystem::PlaySelf() {
 void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
     m_Emitting = false;
     m_State = State::Stopped;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) m_Particles.clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ClearParticles();
 }
 
 void ParticleSystem::OnEnable() {
@@ -120,15 +154,48 @@ void ParticleSystem::Emit(int count) {
 int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
     const std::size_t n = std::min(buffer.size(), m_Particles.size());
     std::copy_n(m_Particles.begin(), n, buffer.begin());
+    for (std::size_t i = 0; i < n; ++i) buffer[i].remainingLifetime = m_Left[i];
     return static_cast<int>(n);
+}
+
+void ParticleSystem::ClearParticles() {
+    m_Particles.clear();
+    m_Left.clear();
+}
+
+void ParticleSystem::CloseUp(std::size_t first) {
+    const std::size_t n = m_Left.size();
+    while (first < n && m_Left[first] > 0.0f) ++first;
+    std::size_t end = first;
+    while (end < n && !(m_Left[end] > 0.0f)) ++end;
+    std::size_t next = end;
+    while (next < n && m_Left[next] > 0.0f) ++next;
+    if (next == n) {
+        // One run of deaths (the oldest particles, mostly): the rest moves down in one go.
+        const auto from = static_cast<std::ptrdiff_t>(first), to = static_cast<std::ptrdiff_t>(end);
+        m_Left.erase(m_Left.begin() + from, m_Left.begin() + to);
+        m_Particles.erase(m_Particles.begin() + from, m_Particles.begin() + to);
+        return;
+    }
+    std::size_t out = first;
+    for (std::size_t i = end; i < n; ++i) {
+        if (!(m_Left[i] > 0.0f)) continue;
+        m_Left[out] = m_Left[i];
+        m_Particles[out] = m_Particles[i];
+        ++out;
+    }
+    m_Left.resize(out);
+    m_Particles.resize(out);
 }
 
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int size) {
     const std::size_t n = std::min({particles.size(), static_cast<std::size_t>(std::max(size, 0)),
                                     static_cast<std::size_t>(std::max(main.maxParticles, 0))});
-    m_Particles.clear();
+    ClearParticles();
     for (std::size_t i = 0; i < n; ++i) {
-        if (particles[i].remainingLifetime > 0.0f) m_Particles.push_back(particles[i]);
+        if (!(particles[i].remainingLifetime > 0.0f)) continue;
+        m_Particles.push_back(particles[i]);
+        m_Left.push_back(particles[i].remainingLifetime);
     }
 }
 
@@ -139,70 +206,66 @@ void ParticleSystem::Step(float dt) {
     // its path afresh.
     if (m_State == State::Stopped && m_Particles.empty()) return;
     // Age and move the live particles.
-    const float fall = -kGravity * main.gravityModifier * dt;
-    const float keep = limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt)
-                                                          : 1.0f;
-    std::size_t out = 0;
     if (!g_Motion) {
-        // Without motion only the ages count; the list is closed up from the first death.
-        const std::size_t n = m_Particles.size();
-        std::size_t i = 0;
-        for (; i < n; ++i) {
-            float& left = m_Particles[i].remainingLifetime;
-            left -= dt;
-            if (!(left > 0.0f)) break;
-        }
-        out = i;
-        for (++i; i < n; ++i) {
-            Particle& p = m_Particles[i];
-            p.remainingLifetime -= dt;
-            if (p.remainingLifetime > 0.0f) m_Particles[out++] = p;
-        }
+        // Without motion only the ages count; the lists are closed up from the first death.
+        if (AgeAll(m_Left.data(), m_Left.size(), dt)) CloseUp(0);
+    } else {
+        MoveAll(dt);
     }
-    for (std::size_t i = 0; i < m_Particles.size() && g_Motion; ++i) {
+    if (m_State == State::Playing && m_Emitting) EmitOver(dt);
+    if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
+    if (m_State != State::Stopped && g_Motion) {
+        m_LastEmitter = transform()->position();
+        m_HasLastEmitter = true;
+    }
+}
+
+void ParticleSystem::MoveAll(float dt) {
+    const float fall = -kGravity * main.gravityModifier * dt;
+    const float keep =
+        limitVelocityOverLifetime.enabled ? std::max(0.0f, 1.0f - limitVelocityOverLifetime.drag * dt) : 1.0f;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
         Particle p = m_Particles[i];
-        p.remainingLifetime -= dt;
+        p.remainingLifetime = m_Left[i] - dt;
         if (p.remainingLifetime <= 0.0f) continue;
         p.velocity.y += fall;
         if (keep != 1.0f) p.velocity *= keep;
         p.position += p.velocity * dt;
         float spin = p.angularVelocity;
         if (rotationOverLifetime.enabled) {
-            spin += rotationOverLifetime.z.Evaluate(p.normalizedAge(), Hash01(p.randomSeed, kSaltSpin)) * Mathf::Rad2Deg;
+            spin += rotationOverLifetime.z.Evaluate(p.normalizedAge(), Hash01(p.randomSeed, kSaltSpin)) *
+                    Mathf::Rad2Deg;
         }
         p.rotation += spin * dt;
+        m_Left[out] = p.remainingLifetime;
         m_Particles[out++] = p;
     }
     m_Particles.resize(out);
+    m_Left.resize(out);
+}
 
-    // Emission over the frame, across loops of the duration.
-    if (m_State == State::Playing && m_Emitting) {
-        float left = dt;
-        if (m_DelayLeft > 0.0f) {
-            m_DelayLeft -= left;
-            left = m_DelayLeft > 0.0f ? 0.0f : -m_DelayLeft;
-            if (m_DelayLeft < 0.0f) m_DelayLeft = 0.0f;
-        }
-        const float duration = std::max(main.duration, 0.0001f);
-        for (int passes = 0; left > 0.0f && m_Emitting && passes < 64; ++passes) {
-            const float step = std::min(left, duration - m_Time);
-            EmitBetween(m_Time, m_Time + step, dt);
-            m_Time += step;
-            left -= step;
-            if (m_Time >= duration) {
-                if (main.loop) {
-                    m_Time = 0.0f;
-                } else {
-                    m_Time = duration;
-                    m_Emitting = false;
-                }
+void ParticleSystem::EmitOver(float dt) {
+    float left = dt;
+    if (m_DelayLeft > 0.0f) {
+        m_DelayLeft -= left;
+        left = m_DelayLeft > 0.0f ? 0.0f : -m_DelayLeft;
+        if (m_DelayLeft < 0.0f) m_DelayLeft = 0.0f;
+    }
+    const float duration = std::max(main.duration, 0.0001f);
+    for (int passes = 0; left > 0.0f && m_Emitting && passes < 64; ++passes) {
+        const float step = std::min(left, duration - m_Time);
+        EmitBetween(m_Time, m_Time + step, dt);
+        m_Time += step;
+        left -= step;
+        if (m_Time >= duration) {
+            if (main.loop) {
+                m_Time = 0.0f;
+            } else {
+                m_Time = duration;
+                m_Emitting = false;
             }
         }
-    }
-    if (m_State == State::Playing && !m_Emitting && m_Particles.empty()) m_State = State::Stopped;
-    if (m_State != State::Stopped && g_Motion) {
-        m_LastEmitter = transform()->position();
-        m_HasLastEmitter = true;
     }
 }
 
@@ -224,7 +287,8 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
     const float duration = std::max(main.duration, 0.0001f);
     const float rate = std::max(0.0f, emission.rateOverTime.Evaluate(from / duration, Random01()));
     m_RateCarry += rate * (to - from);
-    const int n = static_cast<int>(std::floor(m_RateCarry));
+    // The carry is never below 0 (the rate is not), so dropping the fraction is the floor.
+    const int n = m_RateCarry >= 0.0f ? static_cast<int>(m_RateCarry) : static_cast<int>(std::floor(m_RateCarry));
     if (n <= 0) return;
     m_RateCarry -= static_cast<float>(n);
     const Vector3 now = Vector3(m.m[0][3], m.m[1][3], m.m[2][3]);
@@ -300,16 +364,21 @@ void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
     p.startLifetime = std::max(0.0001f, main.startLifetime.Evaluate(0.0f, Random01()));
     p.remainingLifetime = p.startLifetime;
     p.startSize = main.startSize.Evaluate(0.0f, Random01());
-    p.startColor = main.startColor.Evaluate(Random01());
-    p.rotation = main.startRotation.Evaluate(0.0f, Random01()) * Mathf::Rad2Deg;
-    const float speed = main.startSpeed.Evaluate(0.0f, Random01());
-    // Without motion a particle is placed nowhere and moves nowhere.
-    if (g_Motion && main.simulationSpace == ParticleSystemSimulationSpace::World) {
-        p.position = emitter.MultiplyPoint(pos);
-        p.velocity = emitter.MultiplyVector(dir) * speed;
-    } else if (g_Motion) {
-        p.position = pos;
-        p.velocity = dir * speed;
+    if (!g_Motion) {
+        // Without motion a particle is placed nowhere, moves nowhere and is never drawn: its
+        // colour, turn and speed are drawn (the stream stays the same) but not worked out.
+        for (int i = 0; i < 3; ++i) (void)Random01();
+    } else {
+        p.startColor = main.startColor.Evaluate(Random01());
+        p.rotation = main.startRotation.Evaluate(0.0f, Random01()) * Mathf::Rad2Deg;
+        const float speed = main.startSpeed.Evaluate(0.0f, Random01());
+        if (main.simulationSpace == ParticleSystemSimulationSpace::World) {
+            p.position = emitter.MultiplyPoint(pos);
+            p.velocity = emitter.MultiplyVector(dir) * speed;
+        } else {
+            p.position = pos;
+            p.velocity = dir * speed;
+        }
     }
     if (preAge > 0.0f) {
         p.position += p.velocity * preAge;
@@ -317,6 +386,7 @@ void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
         if (p.remainingLifetime <= 0.0f) return;
     }
     m_Particles.push_back(p);
+    m_Left.push_back(p.remainingLifetime);
 }
 
 void ParticleSystem::Emit(DrawList& list, const RenderView& view) const {
@@ -340,8 +410,9 @@ void ParticleSystem::Emit(DrawList& list, const RenderView& view) const {
 
     DrawItem& item = BeginItem(list, DrawKind::Sprite, view, sprite, tint);
     if (mat != nullptr) item.blend = mat->blend;
-    for (const Particle& p : m_Particles) {
-        const float age = p.normalizedAge();
+    for (std::size_t index = 0; index < m_Particles.size(); ++index) {
+        const Particle& p = m_Particles[index];
+        const float age = AgeOf(p.startLifetime, m_Left[index]);
         float size = p.startSize * scale;
         if (sizeOverLifetime.enabled) size *= sizeOverLifetime.size.Evaluate(age, Hash01(p.randomSeed, kSaltSize));
         if (size <= 0.0f) continue;

@@ -183,7 +183,8 @@ public:
     // Whether particles move (position, velocity, spin) as they age; on by default. A run
     // where nothing draws (the headless player) turns it off: emission, lifetimes, counts
     // and the effects' random draws stay exactly the same, so whatever waits for an effect
-    // to end sees the same frames; only the particles' places go unworked.
+    // to end sees the same frames (and a particle's seed and start size); only what is drawn
+    // goes unworked: places, speeds, turns and colours.
     static void SetMotion(bool on);
     static bool Motion();
 
@@ -198,11 +199,22 @@ private:
     void PlaySelf();
     void StopSelf(ParticleSystemStopBehavior behavior);
     void Step(float dt);
+    // Ages and moves the live particles (with motion).
+    void MoveAll(float dt);
+    // Emission over dt seconds, across loops of the duration.
+    void EmitOver(float dt);
     void EmitBetween(float from, float to, float dt);
     void EmitOne(const Matrix4x4& toSim, float preAge);
+    // Keeps the particles whose remaining lifetime is above 0, in order, from `first` on.
+    void CloseUp(std::size_t first);
+    void ClearParticles();
     std::vector<ParticleSystem*> WithChildren(bool withChildren) const;
 
+    // The live particles, and beside them their remaining lifetimes, which the frame ages:
+    // the ages alone are a dense run of floats, stepped several at a time. A Particle's own
+    // remainingLifetime is only filled in where particles are handed out.
     std::vector<Particle> m_Particles;
+    std::vector<float> m_Left;
     State m_State = State::Stopped;
     bool m_Emitting = false;
     float m_Time = 0.0f;

@@ -210,7 +210,12 @@ bool TemplateReader::Known(const Json& j, std::initializer_list<const char*> key
     }
     for (const auto& [name, value] : j.items()) {
         bool known = false;
-        for (const char* k : keys) known = known || name == k;
+        for (const char* k : keys) {
+            if (name == k) {
+                known = true;
+                break;
+            }
+        }
         if (!known) Error(std::string(what != nullptr ? what : "") + (what != nullptr ? ": " : "") + "unknown field \"" + name + "\"");
     }
     return true;

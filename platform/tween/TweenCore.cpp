@@ -65,22 +65,12 @@ double TweenCore::FullDuration() const {
     return delay + duration * passes;
 }
 
-double TweenCore::Eased(double linear) const {
-    if (curve) return curve->Evaluate(static_cast<float>(linear));
-    if (ease == Ease::Linear) return linear;
-    return EaseValue(ease, static_cast<float>(linear));
-}
+bool TweenCore::StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
 
-void TweenCore::Advance(double dt) {
-    if (dead) return;
-    if (dt > 0.0) elapsed += dt;
-    // Options can still change while playing, so they are checked with the clock.
-    if (elapsed < m_QuietUntil && ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive()) return;
+void TweenCore::Play() {
     Goto(elapsed, true, false);
     if (completed) dead = true;
 }
-
-void TweenCore::GotoElapsed(double t, bool fire) { Goto(t, fire, false); }
 
 void TweenCore::Kill(bool complete) {
     if (dead) return;
@@ -178,9 +168,9 @@ bool SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
     if (!(at > 0.0)) at = 0.0;
     const auto it = std::upper_bound(m_Entries.begin(), m_Entries.end(), at,
                                      [](double a, const Entry& e) { return a < e.at; });
-    const double end = at + tween->FullDuration();
-    m_Entries.insert(it, Entry{at, std::move(tween), nullptr});
-    Extend(end);
+    const double full = tween->FullDuration();
+    m_Entries.insert(it, Entry{at, std::move(tween), nullptr, full});
+    Extend(at + full);
     return true;
 }
 
@@ -189,7 +179,7 @@ void SequenceCore::AddCallback(double at, std::function<void()> callback) {
     if (!(at > 0.0)) at = 0.0;
     const auto it = std::upper_bound(m_Entries.begin(), m_Entries.end(), at,
                                      [](double a, const Entry& e) { return a < e.at; });
-    m_Entries.insert(it, Entry{at, nullptr, std::move(callback)});
+    m_Entries.insert(it, Entry{at, nullptr, std::move(callback), 0.0});
     Extend(at);
 }
 
@@ -217,7 +207,7 @@ void SequenceCore::SkipPassed() {
     while (m_Passed < m_Entries.size()) {
         const Entry& e = m_Entries[m_Passed];
         const bool passed = e.callback ? !(m_Last < e.at - kTimeEpsilon)
-                                       : e.tween->dead || !(m_Last < e.at + e.tween->FullDuration() - kTimeEpsilon);
+                                       : e.tween->dead || !(m_Last < e.at + e.full - kTimeEpsilon);
         if (!passed) return;
         ++m_Passed;
     }
@@ -266,7 +256,7 @@ void SequenceCore::MoveTo(double p, bool fire) {
             if (e.callback) {
                 if (fire && last < e.at - kTimeEpsilon) e.callback();
             } else if (!e.tween->dead) {
-                const double full = e.tween->FullDuration();
+                const double full = e.full;
                 if (last < e.at + full - kTimeEpsilon) e.tween->GotoElapsed(std::clamp(p - e.at, 0.0, full), fire);
             }
             if (dead || stopping()) break;
@@ -277,7 +267,7 @@ void SequenceCore::MoveTo(double p, bool fire) {
             if (last < e.at - kTimeEpsilon) continue;  // not reached in this pass
             if (e.callback) {
                 if (fire && p <= e.at + kTimeEpsilon && last > e.at + kTimeEpsilon) e.callback();
-            } else if (!e.tween->dead && p < e.at + e.tween->FullDuration()) {
+            } else if (!e.tween->dead && p < e.at + e.full) {
                 e.tween->GotoElapsed(std::max(0.0, p - e.at), fire);
             }
             if (dead || stopping()) break;

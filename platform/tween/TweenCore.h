@@ -69,13 +69,23 @@ public:
     // Delay plus every pass; infinity for a tween without end.
     double FullDuration() const;
     // The eased progress for a linear progress in [0, 1].
-    double Eased(double linear) const;
+    double Eased(double linear) const {
+        if (curve) return curve->Evaluate(static_cast<float>(linear));
+        if (ease == Ease::Linear) return linear;
+        return EaseValue(ease, static_cast<float>(linear));
+    }
 
-    // Top-level: advance by dt seconds of the scaled clock.
-    void Advance(double dt);
+    // Top-level: advance by dt seconds of the scaled clock. Inline up to the quiet check, as
+    // many sequences wait between their entries on most frames.
+    void Advance(double dt) {
+        if (dead) return;
+        if (dt > 0.0) elapsed += dt;
+        if (elapsed < m_QuietUntil && StaysQuiet()) return;
+        Play();
+    }
     // Show the state at time t of this tween's clock. fire: sequence callbacks crossed on
     // the way are called (false while rewinding).
-    void GotoElapsed(double t, bool fire);
+    void GotoElapsed(double t, bool fire) { Goto(t, fire, false); }
     // Ends the tween; with complete, first shows its final state and calls onComplete
     // (once). Asked from inside one of its own callbacks, it takes effect when the tween's
     // step returns, and a plain kill stops the rest of that step.
@@ -101,6 +111,11 @@ protected:
 
 private:
     void Goto(double t, bool fire, bool force);
+    // Whether an advance short of m_QuietUntil may be left out: the options can still change
+    // while playing, so they are checked with the clock.
+    bool StaysQuiet() const;
+    // Shows the clock's time; the tween ends once it has completed.
+    void Play();
 
     const void* m_Target = nullptr;
     int m_Busy = 0;
@@ -160,6 +175,9 @@ public:
         double at = 0.0;
         std::shared_ptr<TweenCore> tween;  // or
         std::function<void()> callback;
+        // The tween's FullDuration(): its delay, duration and loops are fixed once it has
+        // joined, and the timeline reads this on every step.
+        double full = 0.0;
     };
 
     // Adds in time order (equal times keep the order of adding). Returns false for a

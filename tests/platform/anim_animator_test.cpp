@@ -77,6 +77,42 @@ TEST_F(AnimatorTest, BoolStartsAClipWhoseEndEventCallsANamedMethod) {
     EXPECT_EQ(body->transform()->localPosition.y, 600.0f);
 }
 
+TEST_F(AnimatorTest, TransitionsReadEveryParameterTheyNameInControllersReadOrBuiltByHand) {
+    // Two conditions on one transition, a parameter listed twice (the later value counts),
+    // and a condition on a parameter the controller lacks (never true). A controller built
+    // by hand has no places noted for its conditions and must behave the same.
+    const auto read = AnimLibrary::ParseController(R"({
+      "parameters": {"A": false, "B": true},
+      "states": [{"name": "S0", "transitions": [{"to": "S2", "when": {"MISSING": true}},
+                                                {"to": "S1", "when": {"A": true, "B": false}}]},
+                 {"name": "S1"}, {"name": "S2"}]})",
+                                                   "Anim/Conditions.json");
+    auto hand = std::make_shared<AnimatorController>(*read);
+    hand->parameters.emplace_back("A", true);
+    for (AnimatorState& st : hand->states) {
+        for (AnimatorTransition& t : st.transitions) {
+            for (AnimatorCondition& c : t.conditions) c.index = -1;
+        }
+    }
+    struct Case {
+        std::shared_ptr<const AnimatorController> controller;
+        bool aAtStart;
+    };
+    for (const Case& c : {Case{read, false}, Case{hand, true}}) {
+        animator->SetController(c.controller);
+        EXPECT_EQ(animator->GetBool("A"), c.aAtStart);
+        animator->SetBool("A", true);
+        animator->Tick(0.1f);
+        EXPECT_EQ(animator->currentStateName(), "S0");  // B is still true
+        animator->SetBool("MISSING", true);             // not a parameter: ignored
+        animator->Tick(0.1f);
+        EXPECT_EQ(animator->currentStateName(), "S0");
+        animator->SetBool("B", false);
+        animator->Tick(0.1f);
+        EXPECT_EQ(animator->currentStateName(), "S1");
+    }
+}
+
 TEST_F(AnimatorTest, ShownAgainItStartsFromTheFirstStateAndPlayJumpsToAState) {
     animator->SetBool("TO_TOP", true);
     backend->StepSeconds(0.5f);
