@@ -493,6 +493,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             Component* copy = c->m_Cloner(*c);
             scope.clones.emplace_back(c.get(), copy);
             copy->m_GameObject = dst;
+            copy->m_Transform = &dst->m_Transform;
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
@@ -581,12 +582,9 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-GameObject* GameObject::parent() const {
-    return m_Transform.m_Parent != nullptr ? m_Transform.m_Parent->m_GameObject : nullptr;
-}
-
 void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Component&), std::uint8_t phases) {
     c->m_GameObject = this;
+    c->m_Transform = &m_Transform;
     c->m_Cloner = cloner;
     c->m_Phases = phases;
     m_Components.emplace_back(c);
@@ -686,7 +684,6 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return m_GameObject ? &m_GameObject->m_Transform : nullptr; }
 
 const std::string& Component::name() const { return m_GameObject ? m_GameObject->name() : kNoName; }
 
