@@ -33,23 +33,28 @@ float WrapDegrees(float d) {
 }
 }  // namespace
 
-const Transform::WorldCache& Transform::CachedWorld() const {
-    if (!m_WorldCache) m_WorldCache = std::make_unique<WorldCache>();
-    WorldCache& c = *m_WorldCache;
-    if (c.valid) {
+// The check that the memo still holds is kept apart from the rebuild, so the readers in
+// this file take it in line and only a rebuild pays for a full call.
+inline const Transform::WorldCache& Transform::CachedWorld() const {
+    if (const WorldCache* c = m_WorldCache.get(); c != nullptr && c->valid) {
         // Still the same values all the way up?
-        std::size_t i = 0;
-        const std::size_t n = c.chain.size();
+        const Local* l = c->chain.data();
+        const Local* const end = l + c->chain.size();
         const Transform* t = this;
-        for (; t != nullptr && i < n; t = t->m_Parent, ++i) {
-            const Local& l = c.chain[i];
-            if (!SameBits(t->localPosition, l.position) || !SameBits(t->localEulerAngles, l.euler) ||
-                !SameBits(t->localScale, l.scale)) {
+        for (; t != nullptr && l != end; t = t->m_Parent, ++l) {
+            if (!SameBits(t->localPosition, l->position) || !SameBits(t->localEulerAngles, l->euler) ||
+                !SameBits(t->localScale, l->scale)) {
                 break;
             }
         }
-        if (t == nullptr && i == n) return c;
+        if (t == nullptr && l == end) return *c;
     }
+    return RebuildWorld();
+}
+
+const Transform::WorldCache& Transform::RebuildWorld() const {
+    if (!m_WorldCache) m_WorldCache = std::make_unique<WorldCache>();
+    WorldCache& c = *m_WorldCache;
     // Leaf first, each parent's matrix applied on the left of what is built so far.
     c.chain.clear();
     Matrix4x4 m = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
