@@ -21,11 +21,6 @@ namespace {
 struct Entry {
     std::uint64_t id;
     std::uint32_t serial;
-    // For a time wait, its kind and wake time, so one not yet due is passed over without
-    // reaching its sequence. The entry of a sequence stopped meanwhile then stays queued
-    // until its time comes and is dropped there, which no live sequence can tell.
-    detail::WaitKind kind = detail::WaitKind::None;
-    std::int64_t wakeMicros = 0;
 };
 
 struct Slot {
@@ -114,7 +109,7 @@ void End(std::uint64_t id) {
         }
     }
     const std::uint64_t child = (p->wait == detail::WaitKind::Sequence && p->awaitingChild) ? p->awaiting : 0;
-    for (const auto& w : p->waiters) s.ready.push_back({w.first, w.second, detail::WaitKind::Sequence, 0});
+    for (const auto& w : p->waiters) s.ready.push_back({w.first, w.second});
     std::exception_ptr error = p->error;
     detail::CoFrame frame = detail::CoFrame::from_promise(*p);
     Slot& slot = s.slots[(id & 0xffffffffu) - 1];
@@ -159,9 +154,9 @@ void Register(detail::CoPromise& p, detail::WaitKind kind) {
     p.suspendFrame = Time::frameCount();
     Scheduler& s = S();
     if (kind == detail::WaitKind::EndOfFrame) {
-        s.endOfFrame.push_back({p.id, p.serial, kind, 0});
+        s.endOfFrame.push_back({p.id, p.serial});
     } else {
-        s.waiting.push_back({p.id, p.serial, kind, p.wakeMicros});
+        s.waiting.push_back({p.id, p.serial});
     }
 }
 
@@ -285,11 +280,6 @@ void CoScheduler::RunDue() {
     const int frame = Time::frameCount();
     for (std::size_t i = 0; i < s.batch.size(); ++i) {
         const Entry e = s.batch[i];
-        if ((e.kind == detail::WaitKind::Seconds && e.wakeMicros > Time::timeMicros()) ||
-            (e.kind == detail::WaitKind::SecondsRealtime && e.wakeMicros > Time::realtimeMicros())) {
-            s.waiting.push_back(e);
-            continue;
-        }
         detail::CoPromise* p = Valid(s, e);
         if (p == nullptr) continue;
         bool due = p->suspendFrame < frame;

@@ -335,13 +335,14 @@ void World::Link(GameObject* go, GameObject* parent) {
 
 void World::Unlink(GameObject* go) {
     Transform* parent = go->m_Transform.m_Parent;
+    // An object is listed once, under its parent or among the roots: the walk stops there.
     if (parent != nullptr) {
         auto& c = parent->m_Children;
-        c.erase(std::remove(c.begin(), c.end(), &go->m_Transform), c.end());
+        if (auto it = std::find(c.begin(), c.end(), &go->m_Transform); it != c.end()) c.erase(it);
         go->m_Transform.m_Parent = nullptr;
     } else {
         auto& r = W().roots;
-        r.erase(std::remove(r.begin(), r.end(), go), r.end());
+        if (auto it = std::find(r.begin(), r.end(), go); it != r.end()) r.erase(it);
     }
 }
 
