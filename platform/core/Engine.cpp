@@ -66,8 +66,7 @@ void Retire(EngineState& e, HookPtr fn) {
     if (fn && e.calling > 0) e.retired.push_back(std::move(fn));
 }
 
-void RunHooks(FramePhase phase) {
-    EngineState& e = E();
+void RunHooks(EngineState& e, FramePhase phase) {
     const std::size_t p = static_cast<std::size_t>(phase);
     if (Engine::Hook* slot = e.slots[p].get()) Call(e, *slot);
     if (e.extra[p].empty()) return;
@@ -87,10 +86,10 @@ void RunHooks(FramePhase phase) {
 }
 
 template <class F>
-void Phase(FramePhase phase, F&& builtIn) {
-    E().phase = phase;
+void Phase(EngineState& e, FramePhase phase, F&& builtIn) {
+    e.phase = phase;
     builtIn();
-    RunHooks(phase);
+    RunHooks(e, phase);
 }
 
 }  // namespace
@@ -124,19 +123,19 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
     }
     e.initialized = true;
     e.inFrame = true;
-    Phase(FramePhase::Step, [&] { Time::Advance(realDeltaMicros); });
-    Phase(FramePhase::Input, [] { InputEvents::Dispatch(); });
-    Phase(FramePhase::Start, [] { World::RunStarts(); });
-    Phase(FramePhase::Update, [] { World::RunUpdates(); });
-    Phase(FramePhase::Sequences, [] { CoScheduler::RunDue(); });
-    Phase(FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
-    Phase(FramePhase::Tweens, [] {});
-    Phase(FramePhase::Animators, [] { Animators::Run(); });
-    Phase(FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
-    Phase(FramePhase::Render, [] {});
-    Phase(FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
-    Phase(FramePhase::Destroy, [] { World::RunPendingDestroys(); });
-    Phase(FramePhase::SceneLoad, [] { SceneManager::RunPendingLoad(); });
+    Phase(e, FramePhase::Step, [&] { Time::Advance(realDeltaMicros); });
+    Phase(e, FramePhase::Input, [] { InputEvents::Dispatch(); });
+    Phase(e, FramePhase::Start, [] { World::RunStarts(); });
+    Phase(e, FramePhase::Update, [] { World::RunUpdates(); });
+    Phase(e, FramePhase::Sequences, [] { CoScheduler::RunDue(); });
+    Phase(e, FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
+    Phase(e, FramePhase::Tweens, [] {});
+    Phase(e, FramePhase::Animators, [] { Animators::Run(); });
+    Phase(e, FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
+    Phase(e, FramePhase::Render, [] {});
+    Phase(e, FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
+    Phase(e, FramePhase::Destroy, [] { World::RunPendingDestroys(); });
+    Phase(e, FramePhase::SceneLoad, [] { SceneManager::RunPendingLoad(); });
     e.phase = FramePhase::Step;
     e.inFrame = false;
 }
