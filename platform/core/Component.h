@@ -56,7 +56,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return m_GameObject; }
-    Transform* transform() const;
+    Transform* transform() const { return m_Transform; }
     // The object's name.
     const std::string& name() const;
 
@@ -132,6 +132,7 @@ private:
     using Cloner = Component* (*)(const Component&);
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_Transform = nullptr;  // the object's, set with m_GameObject
     Cloner m_Cloner = nullptr;
     std::vector<std::uint64_t> m_Coroutines;  // ids of the sequences it owns
     std::size_t m_ListIndex = 0;              // slot in the engine's registration-order list

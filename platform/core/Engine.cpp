@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,20 +20,28 @@ namespace engine {
 
 namespace {
 
+// Hooks are held on the heap and called in place. One that is replaced or removed while a
+// hook runs (possibly itself) is kept until the outermost call returns, so the running
+// one is never destroyed under its own feet.
+using HookPtr = std::unique_ptr<Engine::Hook>;
+
 struct ExtraHook {
     int id;
-    Engine::Hook fn;
+    HookPtr fn;
 };
 
 constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::Count);
 
 struct EngineState {
-    std::array<Engine::Hook, kPhases> slots;
+    std::array<HookPtr, kPhases> slots;
     // The added hooks of each phase, in the order they were added.
     std::array<std::vector<ExtraHook>, kPhases> extra;
     // Per phase: the ids of the added hooks to call this frame, kept to be reused (a frame
     // runs every phase, so a list made for each would be made thirteen times a frame).
     std::array<std::vector<int>, kPhases> due;
+    // Hooks replaced or removed while one was being called, and how deep the calls are.
+    std::vector<HookPtr> retired;
+    int calling = 0;
     int nextHookId = 1;
     FramePhase phase = FramePhase::Step;
     bool inFrame = false;
@@ -46,13 +55,20 @@ EngineState& E() {
     return *e;
 }
 
-void RunHooks(FramePhase phase) {
-    EngineState& e = E();
-    if (const Engine::Hook& slot = e.slots[static_cast<std::size_t>(phase)]) {
-        const Engine::Hook fn = slot;  // the hook may replace itself
-        fn();
-    }
+void Call(EngineState& e, Engine::Hook& fn) {
+    ++e.calling;
+    fn();
+    if (--e.calling == 0 && !e.retired.empty()) e.retired.clear();
+}
+
+// Drops a hook now, or when the hook being called returns.
+void Retire(EngineState& e, HookPtr fn) {
+    if (fn && e.calling > 0) e.retired.push_back(std::move(fn));
+}
+
+void RunHooks(EngineState& e, FramePhase phase) {
     const std::size_t p = static_cast<std::size_t>(phase);
+    if (Engine::Hook* slot = e.slots[p].get()) Call(e, *slot);
     if (e.extra[p].empty()) return;
     // Hooks added while the phase runs wait for the next frame; those removed meanwhile
     // are not called.
@@ -60,10 +76,9 @@ void RunHooks(FramePhase phase) {
     ids.clear();
     for (const ExtraHook& h : e.extra[p]) ids.push_back(h.id);
     for (int id : ids) {
-        for (const ExtraHook& h : E().extra[p]) {
+        for (const ExtraHook& h : e.extra[p]) {
             if (h.id == id) {
-                const Engine::Hook fn = h.fn;
-                fn();
+                Call(e, *h.fn);
                 break;
             }
         }
@@ -71,10 +86,10 @@ void RunHooks(FramePhase phase) {
 }
 
 template <class F>
-void Phase(FramePhase phase, F&& builtIn) {
-    E().phase = phase;
+void Phase(EngineState& e, FramePhase phase, F&& builtIn) {
+    e.phase = phase;
     builtIn();
-    RunHooks(phase);
+    RunHooks(e, phase);
 }
 
 }  // namespace
@@ -108,19 +123,19 @@ void Engine::RunFrame(std::int64_t realDeltaMicros) {
     }
     e.initialized = true;
     e.inFrame = true;
-    Phase(FramePhase::Step, [&] { Time::Advance(realDeltaMicros); });
-    Phase(FramePhase::Input, [] { InputEvents::Dispatch(); });
-    Phase(FramePhase::Start, [] { World::RunStarts(); });
-    Phase(FramePhase::Update, [] { World::RunUpdates(); });
-    Phase(FramePhase::Sequences, [] { CoScheduler::RunDue(); });
-    Phase(FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
-    Phase(FramePhase::Tweens, [] {});
-    Phase(FramePhase::Animators, [] { Animators::Run(); });
-    Phase(FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
-    Phase(FramePhase::Render, [] {});
-    Phase(FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
-    Phase(FramePhase::Destroy, [] { World::RunPendingDestroys(); });
-    Phase(FramePhase::SceneLoad, [] { SceneManager::RunPendingLoad(); });
+    Phase(e, FramePhase::Step, [&] { Time::Advance(realDeltaMicros); });
+    Phase(e, FramePhase::Input, [] { InputEvents::Dispatch(); });
+    Phase(e, FramePhase::Start, [] { World::RunStarts(); });
+    Phase(e, FramePhase::Update, [] { World::RunUpdates(); });
+    Phase(e, FramePhase::Sequences, [] { CoScheduler::RunDue(); });
+    Phase(e, FramePhase::DelayedCalls, [] { DelayedCalls::RunDue(); });
+    Phase(e, FramePhase::Tweens, [] {});
+    Phase(e, FramePhase::Animators, [] { Animators::Run(); });
+    Phase(e, FramePhase::LateUpdate, [] { World::RunLateUpdates(); });
+    Phase(e, FramePhase::Render, [] {});
+    Phase(e, FramePhase::EndOfFrame, [] { CoScheduler::RunEndOfFrame(); });
+    Phase(e, FramePhase::Destroy, [] { World::RunPendingDestroys(); });
+    Phase(e, FramePhase::SceneLoad, [] { SceneManager::RunPendingLoad(); });
     e.phase = FramePhase::Step;
     e.inFrame = false;
 }
@@ -162,20 +177,27 @@ FramePhase Engine::currentPhase() { return E().phase; }
 
 void Engine::SetPhaseHook(FramePhase phase, Hook fn) {
     if (phase == FramePhase::Count) return;
-    E().slots[static_cast<std::size_t>(phase)] = std::move(fn);
+    EngineState& e = E();
+    HookPtr& slot = e.slots[static_cast<std::size_t>(phase)];
+    Retire(e, std::move(slot));
+    slot = fn ? std::make_unique<Hook>(std::move(fn)) : nullptr;
 }
 
 int Engine::AddPhaseHook(FramePhase phase, Hook fn) {
     EngineState& e = E();
     const int id = e.nextHookId++;
-    if (phase != FramePhase::Count && fn) e.extra[static_cast<std::size_t>(phase)].push_back({id, std::move(fn)});
+    if (phase != FramePhase::Count && fn) {
+        e.extra[static_cast<std::size_t>(phase)].push_back({id, std::make_unique<Hook>(std::move(fn))});
+    }
     return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
-    for (auto& x : E().extra) {
+    EngineState& e = E();
+    for (auto& x : e.extra) {
         for (auto it = x.begin(); it != x.end(); ++it) {
             if (it->id == id) {
+                Retire(e, std::move(it->fn));
                 x.erase(it);
                 return;
             }

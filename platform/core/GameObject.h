@@ -66,7 +66,9 @@ public:
     Transform* transform() { return &m_Transform; }
     const Transform* transform() const { return &m_Transform; }
     // Parent object (null for a root). Re-parenting is Transform::SetParent.
-    GameObject* parent() const;
+    GameObject* parent() const {
+        return m_Transform.m_Parent != nullptr ? m_Transform.m_Parent->m_GameObject : nullptr;
+    }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/core/GameObject.h"
@@ -25,31 +26,40 @@ Matrix4x4 WorldRotation(const Transform* t) {
     return r;
 }
 
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
-
 float WrapDegrees(float d) {
     d = Mathf::Repeat(d, 360.0f);
     return d >= 360.0f ? 0.0f : d;
 }
 }  // namespace
 
-const Transform::WorldCache& Transform::CachedWorld() const {
+// The three local fields lie side by side in the order a Local keeps them, so one compare
+// of the whole record checks a level.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Transform, localEulerAngles) == offsetof(Transform, localPosition) + sizeof(Vector3));
+static_assert(offsetof(Transform, localScale) == offsetof(Transform, localEulerAngles) + sizeof(Vector3));
+#pragma GCC diagnostic pop
+
+// The check that the memo still holds is kept apart from the rebuild, so the readers in
+// this file take it in line and only a rebuild pays for a full call.
+inline const Transform::WorldCache& Transform::CachedWorld() const {
+    static_assert(sizeof(Local) == 3 * sizeof(Vector3));
+    if (const WorldCache* c = m_WorldCache.get(); c != nullptr && c->valid) {
+        // Still the same values all the way up?
+        const Local* l = c->chain.data();
+        const Local* const end = l + c->chain.size();
+        const Transform* t = this;
+        for (; t != nullptr && l != end; t = t->m_Parent, ++l) {
+            if (std::memcmp(&t->localPosition, l, sizeof(Local)) != 0) break;
+        }
+        if (t == nullptr && l == end) return *c;
+    }
+    return RebuildWorld();
+}
+
+const Transform::WorldCache& Transform::RebuildWorld() const {
     if (!m_WorldCache) m_WorldCache = std::make_unique<WorldCache>();
     WorldCache& c = *m_WorldCache;
-    if (c.valid) {
-        // Still the same values all the way up?
-        std::size_t i = 0;
-        const std::size_t n = c.chain.size();
-        const Transform* t = this;
-        for (; t != nullptr && i < n; t = t->m_Parent, ++i) {
-            const Local& l = c.chain[i];
-            if (!SameBits(t->localPosition, l.position) || !SameBits(t->localEulerAngles, l.euler) ||
-                !SameBits(t->localScale, l.scale)) {
-                break;
-            }
-        }
-        if (t == nullptr && i == n) return c;
-    }
     // Leaf first, each parent's matrix applied on the left of what is built so far.
     c.chain.clear();
     Matrix4x4 m = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);

@@ -80,6 +80,7 @@ private:
         bool hasInverse = false;
     };
     const WorldCache& CachedWorld() const;
+    [[gnu::noinline]] const WorldCache& RebuildWorld() const;
     const Matrix4x4& CachedInverse() const;
 
     GameObject* m_GameObject;

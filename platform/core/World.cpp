@@ -335,13 +335,14 @@ void World::Link(GameObject* go, GameObject* parent) {
 
 void World::Unlink(GameObject* go) {
     Transform* parent = go->m_Transform.m_Parent;
+    // An object is listed once, under its parent or among the roots: the walk stops there.
     if (parent != nullptr) {
         auto& c = parent->m_Children;
-        c.erase(std::remove(c.begin(), c.end(), &go->m_Transform), c.end());
+        if (auto it = std::find(c.begin(), c.end(), &go->m_Transform); it != c.end()) c.erase(it);
         go->m_Transform.m_Parent = nullptr;
     } else {
         auto& r = W().roots;
-        r.erase(std::remove(r.begin(), r.end(), go), r.end());
+        if (auto it = std::find(r.begin(), r.end(), go); it != r.end()) r.erase(it);
     }
 }
 
@@ -493,6 +494,7 @@ GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool activ
             Component* copy = c->m_Cloner(*c);
             scope.clones.emplace_back(c.get(), copy);
             copy->m_GameObject = dst;
+            copy->m_Transform = &dst->m_Transform;
             copy->m_Cloner = c->m_Cloner;
             copy->m_Phases = c->m_Phases;
             dst->m_Components.emplace_back(copy);
@@ -581,12 +583,9 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-GameObject* GameObject::parent() const {
-    return m_Transform.m_Parent != nullptr ? m_Transform.m_Parent->m_GameObject : nullptr;
-}
-
 void GameObject::AttachComponent(Component* c, Component* (*cloner)(const Component&), std::uint8_t phases) {
     c->m_GameObject = this;
+    c->m_Transform = &m_Transform;
     c->m_Cloner = cloner;
     c->m_Phases = phases;
     m_Components.emplace_back(c);
@@ -686,7 +685,6 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return m_GameObject ? &m_GameObject->m_Transform : nullptr; }
 
 const std::string& Component::name() const { return m_GameObject ? m_GameObject->name() : kNoName; }
 

@@ -65,7 +65,7 @@ void UIAnchor::Reposition() {
     if (runOnlyOnce && m_Done) return;
     const Camera* cam = uiCamera ? uiCamera.get() : UISystem::CameraFor(gameObject());
     if (cam == nullptr) return;
-    const Rect r = cam->worldRect();
+    const Rect r = UISystem::WorldRectOf(cam);
     const Vector2 f = SideFraction(side);
     const UIRoot* root = Root();
     const float unit = root ? root->transform()->lossyScale().x : 1.0f;
@@ -75,7 +75,11 @@ void UIAnchor::Reposition() {
     Transform* t = transform();
     const Transform* parent = t->parent();
     if (parent == nullptr) {
-        t->localPosition = Vector3(x, y, t->localPosition.z);
+        const Vector3 placed(x, y, t->localPosition.z);
+        if (!SameBits(placed, t->localPosition)) {
+            t->localPosition = placed;
+            UISystem::NoteAnchorMoved();
+        }
         return;
     }
     // What position() and SetPosition() work out, with the parent's matrix built once.
@@ -86,6 +90,7 @@ void UIAnchor::Reposition() {
         return;
     }
     t->localPosition = above.inverse().MultiplyPoint(world);
+    UISystem::NoteAnchorMoved();
     m_Placed = true;
     m_PlacedParent = above;
     m_PlacedWorld = world;

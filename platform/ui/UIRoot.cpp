@@ -60,16 +60,25 @@ float UIRoot::unitScale() const { return UnitScaleFor(camera()); }
 
 void UIRoot::UpdateScale() {
     const Camera* cam = camera();
+    Transform* t = transform();
     // The scale in the world, whatever the parent's (a root inside another root).
     const float s = UnitScaleFor(cam);
-    const Transform* parent = transform()->parent();
-    const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
-    transform()->localScale = Vector3(above.x != 0.0f ? s / above.x : s, above.y != 0.0f ? s / above.y : s,
-                                      above.z != 0.0f ? s / above.z : s);
+    const Transform* parent = t->parent();
+    if (parent == nullptr) {
+        t->localScale = Vector3(s, s, s);
+        if (cam != nullptr) {
+            const Vector3 eye = cam->transform()->position();
+            t->localPosition = Vector3(eye.x, eye.y, t->localPosition.z);
+        }
+        return;
+    }
+    const Vector3 above = parent->lossyScale();
+    t->localScale = Vector3(above.x != 0.0f ? s / above.x : s, above.y != 0.0f ? s / above.y : s,
+                            above.z != 0.0f ? s / above.z : s);
     if (cam != nullptr) {
         const Vector3 eye = cam->transform()->position();
-        const Vector3 at = transform()->position();
-        transform()->SetPosition(Vector3(eye.x, eye.y, at.z));
+        const Vector3 at = t->position();
+        t->SetPosition(Vector3(eye.x, eye.y, at.z));
     }
 }
 

@@ -19,11 +19,16 @@ namespace engine {
 namespace {
 bool g_Installed = false;
 
-// The enabled widgets whose object holds a BoxCollider2D, in creation order: the only
-// ones the layout pass has anything to fit. Made again whenever the enabled widgets or any
-// object's components change, so a frame does not visit every widget.
+// The enabled widgets whose object holds a BoxCollider2D, in creation order, with that
+// collider: the only ones the layout pass has anything to fit. Made again whenever the
+// enabled widgets or any object's components change, so a frame does not visit every
+// widget, and each collider is the one box() gives until then.
+struct BoxedWidget {
+    UIWidget* widget;
+    BoxCollider2D* box;
+};
 struct BoxedWidgets {
-    std::vector<UIWidget*> list;
+    std::vector<BoxedWidget> list;
     std::uint64_t widgets = ~0ull;
     std::uint64_t components = ~0ull;
 };
@@ -33,12 +38,12 @@ BoxedWidgets& Boxed() {
     return *b;
 }
 
-const std::vector<UIWidget*>& WidgetsWithBoxes() {
+const std::vector<BoxedWidget>& WidgetsWithBoxes() {
     BoxedWidgets& b = Boxed();
     if (b.widgets != UIWidget::enabledVersion() || b.components != World::ComponentsEpoch()) {
         b.list.clear();
         for (UIWidget* w : UIWidget::enabledView()) {
-            if (w->box() != nullptr) b.list.push_back(w);
+            if (BoxCollider2D* box = w->box()) b.list.push_back({w, box});
         }
         b.widgets = UIWidget::enabledVersion();
         b.components = World::ComponentsEpoch();
@@ -54,6 +59,17 @@ struct CameraMemo {
     Camera* top[32] = {};
 };
 CameraMemo g_CameraMemo;
+
+// While anchors are placed, the world rectangles of the cameras they use. Placing an
+// anchor changes nothing a camera's rectangle depends on but the position of the anchor's
+// own object, so the rectangles hold until an anchor moves one.
+struct RectMemo {
+    bool on = false;
+    std::size_t count = 0;
+    const Camera* cam[4] = {};
+    Rect rect[4];
+};
+RectMemo g_RectMemo;
 }  // namespace
 
 void UISystem::Install() {
@@ -71,12 +87,15 @@ void UISystem::LayoutNow() {
     const std::vector<UIRoot*>& roots = UIRoot::enabledView();
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateScale();
     const std::vector<UIAnchor*>& anchors = UIAnchor::enabledView();
+    g_RectMemo.on = true;
+    g_RectMemo.count = 0;
     for (std::size_t i = 0; i < anchors.size(); ++i) anchors[i]->Reposition();
+    g_RectMemo.on = false;
     g_CameraMemo.on = false;
     for (UIGrid* grid : UIGrid::all()) {
         if (grid->repositionNow) grid->Reposition();
     }
-    for (UIWidget* w : WidgetsWithBoxes()) w->ResizeCollider();
+    for (const BoxedWidget& w : WidgetsWithBoxes()) w.widget->ResizeCollider(*w.box);
 }
 
 HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {
@@ -113,5 +132,22 @@ Camera* UISystem::CameraFor(const GameObject* go) {
     }
     return m.top[layer];
 }
+
+Rect UISystem::WorldRectOf(const Camera* cam) {
+    RectMemo& m = g_RectMemo;
+    if (!m.on) return cam->worldRect();
+    for (std::size_t i = 0; i < m.count; ++i) {
+        if (m.cam[i] == cam) return m.rect[i];
+    }
+    const Rect r = cam->worldRect();
+    if (m.count < 4) {
+        m.cam[m.count] = cam;
+        m.rect[m.count] = r;
+        ++m.count;
+    }
+    return r;
+}
+
+void UISystem::NoteAnchorMoved() { g_RectMemo.count = 0; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // widget depth, with UIBlocker marking blockers; a click area is not hit outside the clip
 // rectangle of any clipping panel at or above it (PointerRouter.h).
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/input/PointerRouter.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ public:
     // The camera that draws an object's layer: the enabled one of highest depth whose
     // culling mask holds it.
     static Camera* CameraFor(const GameObject* go);
+    // A camera's worldRect(). While anchors are placed it is worked out once per camera,
+    // until an anchor moves an object (which may carry a camera).
+    static Rect WorldRectOf(const Camera* cam);
+    // An anchor moved its object during the layout pass.
+    static void NoteAnchorMoved();
 };
 
 }  // namespace engine

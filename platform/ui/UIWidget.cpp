@@ -75,11 +75,14 @@ BoxCollider2D* UIWidget::box() {
 
 void UIWidget::ResizeCollider() {
     if (!autoResizeBoxCollider) return;
-    BoxCollider2D* b = box();
-    if (b == nullptr) return;
+    if (BoxCollider2D* b = box()) ResizeCollider(*b);
+}
+
+void UIWidget::ResizeCollider(BoxCollider2D& b) {
+    if (!autoResizeBoxCollider) return;
     const Rect r = localRect();
-    b->size = r.size();
-    b->offset = r.center();
+    b.size = r.size();
+    b.offset = r.center();
 }
 
 void UIWidget::OnEnable() {

@@ -89,8 +89,10 @@ public:
 
     // Sizes the widget to its content's natural pixel size (sprites, labels).
     virtual void MakePixelPerfect() {}
-    // Fits the object's BoxCollider2D (if any) to the rectangle.
+    // Fits the object's BoxCollider2D (if any) to the rectangle; the second form fits the
+    // collider box() gives, for a caller that already holds it.
     void ResizeCollider();
+    void ResizeCollider(BoxCollider2D& box);
 
     // What the widget draws; called by its panel.
     virtual void OnDraw(UIDrawContext& ctx) const {}

@@ -105,6 +105,37 @@ TEST_F(CoreFrame, PhasesRunInTheFixedOrderWithHooks) {
     EXPECT_EQ(extra, 2);
 }
 
+// A hook may replace or remove itself or others while it runs: the running one finishes with
+// its own captured state, the change counts from the next call, and hooks removed before
+// their turn in this phase are not called.
+TEST_F(CoreFrame, HooksChangedWhileTheyRunFinishAndCountFromTheNextCall) {
+    std::vector<std::string> calls;
+    const std::string first = "first slot, with a capture too long to sit in place";
+    Engine::SetPhaseHook(FramePhase::Step, [&calls, first] {
+        Engine::SetPhaseHook(FramePhase::Step, [&calls] { calls.push_back("second slot"); });
+        calls.push_back(first);  // reads the capture after its hook was replaced
+    });
+    int later = 0;
+    int self = 0;
+    int added = 0;
+    const std::string tag = "self-removing hook, with a capture too long to sit in place";
+    self = Engine::AddPhaseHook(FramePhase::Step, [&calls, &self, &later, &added, tag] {
+        Engine::RemovePhaseHook(later);
+        Engine::RemovePhaseHook(self);
+        added = Engine::AddPhaseHook(FramePhase::Step, [&calls] { calls.push_back("added"); });
+        calls.push_back(tag);
+    });
+    later = Engine::AddPhaseHook(FramePhase::Step, [&calls] { calls.push_back("removed before its turn"); });
+    backend.Step();
+    backend.Step();
+    Engine::SetPhaseHook(FramePhase::Step, {});
+    EXPECT_EQ(calls, (std::vector<std::string>{first, tag, "second slot", "added"}));
+    Engine::RemovePhaseHook(added);
+    calls.clear();
+    backend.Step();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(CoreFrame, ClockCountsFramesInIntegerMicroseconds) {
     backend.Step(3);
     EXPECT_EQ(Time::frameCount(), 3);

@@ -32,6 +32,7 @@ public:
     std::int64_t resumedMicros = -1;
     bool flag = false;
     int destroyedFrames = 0;
+    int wakes = 0;
 
     Co Co_Mark() {
         g_Trace.push_back("before");
@@ -40,11 +41,13 @@ public:
     }
     Co Co_WaitSeconds(float s) {
         co_await WaitForSeconds(s);
+        ++wakes;
         resumedFrame = Time::frameCount();
         resumedMicros = Time::timeMicros();
     }
     Co Co_WaitRealtime(float s) {
         co_await WaitForSecondsRealtime(s);
+        ++wakes;
         resumedFrame = Time::frameCount();
     }
     Co Co_Null() {
@@ -169,6 +172,32 @@ TEST_F(CoreSequence, TimeWaitResumesOnTheFirstFrameThatReachesItWithoutDrift) {
     backend.Step(12);
     EXPECT_EQ(seq->resumedFrame, 6012);
     EXPECT_EQ(Time::timeMicros(), 100200000);
+}
+
+// A time wait stopped before its time never resumes, also once that time has passed, and
+// the sequence started next in its place keeps its own time; for both clocks.
+TEST_F(CoreSequence, AStoppedTimeWaitNeverResumesAndTheNextOneKeepsItsOwnTime) {
+    for (const bool realtime : {false, true}) {
+        SCOPED_TRACE(realtime ? "realtime" : "scaled");
+        seq->wakes = 0;
+        auto start = [&](float s) {
+            return seq->StartCoroutine(realtime ? seq->Co_WaitRealtime(s) : seq->Co_WaitSeconds(s));
+        };
+        CoHandle a = start(0.1f);
+        backend.Step(2);
+        seq->StopCoroutine(a);
+        const int from = Time::frameCount();
+        CoHandle b = start(0.2f);
+        backend.Step(11);  // well past the stopped one's time
+        EXPECT_EQ(seq->wakes, 0);
+        EXPECT_TRUE(b.IsRunning());
+        backend.Step();
+        EXPECT_EQ(seq->wakes, 1);
+        EXPECT_EQ(seq->resumedFrame, from + 12);
+        backend.Step(20);
+        EXPECT_EQ(seq->wakes, 1);
+        EXPECT_EQ(CoScheduler::Count(), 0u);
+    }
 }
 
 TEST_F(CoreSequence, AwaitingAnEndedSequenceDoesNotSpin) {

@@ -1,6 +1,7 @@
 // The UI root's fit rules and the anchors at phone, large phone and wide window sizes, and
 // what the layout pass of every frame keeps up to date: anchored places, click areas.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "platform/input/Collider2D.h"
 #include "platform/ui/UIAnchor.h"
@@ -104,6 +105,33 @@ TEST_F(UiRootTest, AnchorsFollowTheirParentAndUndoMovesOfTheirOwn) {
     backend->Step();
     EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
     EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
+}
+
+// A camera carried by an anchored object: anchors placed after that one in the same pass
+// pin to where the camera is now, also when an earlier anchor used it before it moved.
+TEST_F(UiRootTest, AnchorsLaterInThePassSeeACameraMovedByAnEarlierOne) {
+    Camera* carried = MakeCamera("Carried", 0, 0, 2.0f);
+    GameObject* early = Node("Early", nullptr);
+    auto* before = early->AddComponent<UIAnchor>();
+    before->uiCamera = carried;
+    before->side = UIAnchorSide::TopRight;
+    GameObject* carrier = Node("Carrier", nullptr);
+    auto* mover = carrier->AddComponent<UIAnchor>();
+    mover->uiCamera = uiCamera;
+    mover->side = UIAnchorSide::TopRight;
+    carried->transform()->SetParent(carrier->transform(), false);
+    GameObject* follower = Node("Follower", nullptr);
+    auto* after = follower->AddComponent<UIAnchor>();
+    after->uiCamera = carried;
+    after->side = UIAnchorSide::BottomLeft;
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        carrier->transform()->localPosition = {};
+        Screen(w, h);
+        const Rect now = carried->worldRect();
+        EXPECT_NE(now.xMin(), -2.0f * carried->aspect());  // the camera did move
+        EXPECT_EQ(follower->transform()->localPosition.x, now.xMin());
+        EXPECT_EQ(follower->transform()->localPosition.y, now.yMin());
+    }
 }
 
 TEST_F(UiRootTest, ClickAreasFollowTheirWidgetWhenTheColliderComesLaterOrAgain) {
