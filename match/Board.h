@@ -31,6 +31,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "pieces/Item.h"
 #include "pieces/Panel.h"
 #include "platform/core/Ref.h"
 #include "storage/Enums.h"
@@ -188,16 +189,35 @@ public:
     engine::Vector3 GetWarpDropVector() const;
 
     // ---- state predicates ----
-    bool IsItemExist() const;
-    bool IsItemMatch() const;
+    // The refill and the match passes ask these of every cell every frame: inline.
+    bool IsItemExist() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->gameObject()->activeInHierarchy();
+    }
+    bool IsItemMatch() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->Match;
+    }
     bool IsItemSwitch() const;
     bool IsItemDrop() const;
     bool IsItemBrust() const;
     bool IsItemArountBrust() const;
     bool IsItemHaveNextItem() const;
-    bool IsPanelItemExist() const;
+    bool IsPanelItemExist() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemExist) return false;
+        }
+        return true;
+    }
     bool IsPanelItemDrop() const;
-    bool IsPanelItemMatch() const;
+    bool IsPanelItemMatch() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemMatch) return false;
+        }
+        return true;
+    }
     bool IsPanelItemSwitch() const;
     bool IsPanelItemBrust() const;
     bool IsPanelAllBrust() const;
@@ -205,12 +225,18 @@ public:
     bool IsPanelArountBrust() const;
     bool IsPanelTogetherMission() const;
     bool IsPanelCage() const;
-    bool IsPanelFixed() const;
+    bool IsPanelFixed() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemExist && !panel->PanelDestroy) return true;
+        }
+        return false;
+    }
     bool IsPanelNeverMission() const;
     bool IsPanelBrustDestroy() const;
     bool IsNowPanelBrust() const;
-    bool IsNowItemEmpty() const;
-    bool IsNowItemMatch() const;
+    bool IsNowItemEmpty() const { return !IsItemExist() && IsPanelItemExist(); }
+    bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemBrust() const;
     bool IsNowPanelBrustDestroy() const;
     bool IsNowItemDrop() const;
