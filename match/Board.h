@@ -46,6 +46,39 @@ class ItemManager;
 class MatchManager;
 class RingPanel;
 
+// A cell's "look for a run here" flag. The flags that are up are counted over every cell,
+// so the match pass can pass over the board on the frames (most of them) when none is.
+class MatchFlag {
+public:
+    MatchFlag() = default;
+    MatchFlag(const MatchFlag& other) : m_Up(other.m_Up) {
+        if (m_Up) ++s_Up;
+    }
+    MatchFlag& operator=(const MatchFlag& other) {
+        Set(other.m_Up);
+        return *this;
+    }
+    MatchFlag& operator=(bool up) {
+        Set(up);
+        return *this;
+    }
+    ~MatchFlag() {
+        if (m_Up) --s_Up;
+    }
+    operator bool() const { return m_Up; }
+    // No cell anywhere has its flag up.
+    static bool NoneUp() { return s_Up == 0; }
+
+private:
+    void Set(bool up) {
+        if (up == m_Up) return;
+        m_Up = up;
+        s_Up += up ? 1 : -1;
+    }
+    bool m_Up = false;
+    static inline std::int64_t s_Up = 0;
+};
+
 class Board : public engine::Component {
 public:
     // ---- template values and managers ----
@@ -88,7 +121,7 @@ public:
     int m_PanelBrusting_Ctn = 0;
     bool m_DropAnim = false;
     bool m_SideDrop = false;
-    bool m_MatchingCheck = false;
+    MatchFlag m_MatchingCheck;
     engine::Ref<Item> CoveyerItem;
     bool isListDrop = false;
     std::vector<DROP_DIR> PossibleDrop_Dirs;

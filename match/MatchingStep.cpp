@@ -213,6 +213,7 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
 
 void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
     m_Flagged.clear();
+    if (MatchFlag::NoneUp()) return;
     const std::size_t count = boards.size();
     Board* const* cells = boards.data();
     for (std::size_t i = 0; i < count; ++i) {
