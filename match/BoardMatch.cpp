@@ -15,11 +15,12 @@ bool Board::PassesRunTest(const Board* bd, ColorType color) {
 }
 
 void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) {
-    NextBoard = (*this)[dir];
-    while (PassesRunTest(NextBoard, color)) {
-        countedItem.push_back(NextBoard);
-        NextBoard = (*NextBoard)[dir];
+    Board* next = (*this)[dir];
+    while (PassesRunTest(next, color)) {
+        countedItem.push_back(next);
+        next = (*next)[dir];
     }
+    NextBoard = next;
 }
 
 bool Board::CheckColorMatch(ColorType color, SQR_DIR dir) {
