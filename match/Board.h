@@ -68,6 +68,8 @@ public:
     operator bool() const { return m_Up; }
     // No cell anywhere has its flag up.
     static bool NoneUp() { return s_Up == 0; }
+    // How many cells anywhere have their flag up.
+    static std::size_t UpCount() { return s_Up > 0 ? static_cast<std::size_t>(s_Up) : 0; }
 
 private:
     void Set(bool up) {
