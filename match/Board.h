@@ -234,7 +234,10 @@ public:
         return item != nullptr && item->Match;
     }
     bool IsItemSwitch() const;
-    bool IsItemDrop() const;
+    bool IsItemDrop() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->Drop;
+    }
     bool IsItemBrust() const;
     bool IsItemArountBrust() const;
     bool IsItemHaveNextItem() const;
@@ -245,7 +248,13 @@ public:
         }
         return true;
     }
-    bool IsPanelItemDrop() const;
+    bool IsPanelItemDrop() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemDrop) return false;
+        }
+        return true;
+    }
     bool IsPanelItemMatch() const {
         for (const engine::Ref<Panel>& entry : m_ListPanel) {
             const Panel* panel = entry.get();
@@ -274,11 +283,20 @@ public:
     bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemBrust() const;
     bool IsNowPanelBrustDestroy() const;
-    bool IsNowItemDrop() const;
+    bool IsNowItemDrop() const {
+        if (m_ItemBrusting || m_DropAnim) return false;
+        // A piece that has passed every warp of the board may not fall into a warp again.
+        if (IsItemExist() && m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount) return false;
+        return IsItemDrop() && IsPanelItemDrop();
+    }
     bool IsNowItemSwitch() const;
     bool IsNowMatchSwitch() const;
     bool IsNowBoardBrust() const;
-    bool IsCondItemDrop() const;
+    bool IsCondItemDrop() const {
+        const bool pieceMayPass =
+            !IsItemExist() || (IsItemDrop() && !(m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount));
+        return pieceMayPass && IsPanelItemExist() && IsPanelItemDrop();
+    }
     bool isCreator() const;
 
     // ---- life cycle ----
