@@ -172,20 +172,11 @@ Vector3 Board::GetWarpDropVector() const {
 
 // ---- state predicates ----
 
-bool Board::IsItemExist() const {
-    const Item* item = m_Item.get();
-    return item != nullptr && item->gameObject()->activeInHierarchy();
-}
-bool Board::IsItemMatch() const { return m_Item && m_Item->Match; }
 bool Board::IsItemSwitch() const { return m_Item && m_Item->Switch; }
-bool Board::IsItemDrop() const { return m_Item && m_Item->Drop; }
 bool Board::IsItemBrust() const { return m_Item && m_Item->m_Brust; }
 bool Board::IsItemArountBrust() const { return m_Item && m_Item->ArountBrust; }
 bool Board::IsItemHaveNextItem() const { return m_Item && m_Item->HaveNextItem; }
 
-bool Board::IsPanelItemExist() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemExist; }); }
-bool Board::IsPanelItemDrop() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemDrop; }); }
-bool Board::IsPanelItemMatch() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemMatch; }); }
 bool Board::IsPanelItemSwitch() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemSwitch; }); }
 bool Board::IsPanelItemBrust() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemBrust; }); }
 bool Board::IsPanelAllBrust() const { return EveryPanel(m_ListPanel, [](const Panel& p) { return p.PanelBrust; }); }
@@ -195,9 +186,6 @@ bool Board::IsPanelTogetherMission() const {
     return SomePanel(m_ListPanel, [](const Panel& p) { return p.TogetherMission; });
 }
 bool Board::IsPanelCage() const { return SomePanel(m_ListPanel, [](const Panel& p) { return p.ItemExist && !p.ItemDrop; }); }
-bool Board::IsPanelFixed() const {
-    return SomePanel(m_ListPanel, [](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; });
-}
 bool Board::IsPanelNeverMission() const {
     return SomePanel(m_ListPanel, [](const Panel& p) { return !p.TogetherMission && !p.PanelDestroy; });
 }
@@ -209,24 +197,11 @@ bool Board::IsNowPanelBrust() const {
     const Panel* top = m_ListPanel.empty() ? nullptr : m_ListPanel.back().get();
     return top != nullptr && top->PanelBrust;
 }
-bool Board::IsNowItemEmpty() const { return !IsItemExist() && IsPanelItemExist(); }
-bool Board::IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
 bool Board::IsNowItemBrust() const { return IsItemExist() && IsPanelItemBrust() && IsItemBrust() && !m_ItemBrusting; }
 bool Board::IsNowPanelBrustDestroy() const { return IsPanelBrustDestroy() && !m_PanelBrusting; }
-bool Board::IsNowItemDrop() const {
-    if (m_ItemBrusting || m_DropAnim) return false;
-    // A piece that has passed every warp of the board may not fall into a warp again.
-    if (IsItemExist() && m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount) return false;
-    return IsItemDrop() && IsPanelItemDrop();
-}
 bool Board::IsNowItemSwitch() const { return IsItemSwitch() && IsPanelItemSwitch(); }
 bool Board::IsNowMatchSwitch() const { return IsItemMatch() && IsNowItemSwitch(); }
 bool Board::IsNowBoardBrust() const { return IsNowItemBrust() || (IsPanelBrustDestroy() && !m_PanelBrusting); }
-bool Board::IsCondItemDrop() const {
-    const bool pieceMayPass =
-        !IsItemExist() || (IsItemDrop() && !(m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount));
-    return pieceMayPass && IsPanelItemExist() && IsPanelItemDrop();
-}
 bool Board::isCreator() const {
     return m_IsCreatorEmpty || m_IsCreatorFood || m_IsCreatorSprial || m_IsCreatorTimeBomb || m_IsCreatorFoodSprial ||
            m_IsCreatorFoodTimeBomb || m_IsCreatorSprialTimeBomb || m_IsCreatorKey || m_IsCreatorKeyFood ||

@@ -31,6 +31,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "pieces/Item.h"
 #include "pieces/Panel.h"
 #include "platform/core/Ref.h"
 #include "storage/Enums.h"
@@ -44,6 +45,41 @@ class Item;
 class ItemManager;
 class MatchManager;
 class RingPanel;
+
+// A cell's "look for a run here" flag. The flags that are up are counted over every cell,
+// so the match pass can pass over the board on the frames (most of them) when none is.
+class MatchFlag {
+public:
+    MatchFlag() = default;
+    MatchFlag(const MatchFlag& other) : m_Up(other.m_Up) {
+        if (m_Up) ++s_Up;
+    }
+    MatchFlag& operator=(const MatchFlag& other) {
+        Set(other.m_Up);
+        return *this;
+    }
+    MatchFlag& operator=(bool up) {
+        Set(up);
+        return *this;
+    }
+    ~MatchFlag() {
+        if (m_Up) --s_Up;
+    }
+    operator bool() const { return m_Up; }
+    // No cell anywhere has its flag up.
+    static bool NoneUp() { return s_Up == 0; }
+    // How many cells anywhere have their flag up.
+    static std::size_t UpCount() { return s_Up > 0 ? static_cast<std::size_t>(s_Up) : 0; }
+
+private:
+    void Set(bool up) {
+        if (up == m_Up) return;
+        m_Up = up;
+        s_Up += up ? 1 : -1;
+    }
+    bool m_Up = false;
+    static inline std::int64_t s_Up = 0;
+};
 
 class Board : public engine::Component {
 public:
@@ -87,7 +123,7 @@ public:
     int m_PanelBrusting_Ctn = 0;
     bool m_DropAnim = false;
     bool m_SideDrop = false;
-    bool m_MatchingCheck = false;
+    MatchFlag m_MatchingCheck;
     engine::Ref<Item> CoveyerItem;
     bool isListDrop = false;
     std::vector<DROP_DIR> PossibleDrop_Dirs;
@@ -188,16 +224,44 @@ public:
     engine::Vector3 GetWarpDropVector() const;
 
     // ---- state predicates ----
-    bool IsItemExist() const;
-    bool IsItemMatch() const;
+    // The refill and the match passes ask these of every cell every frame: inline.
+    bool IsItemExist() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->gameObject()->activeInHierarchy();
+    }
+    bool IsItemMatch() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->Match;
+    }
     bool IsItemSwitch() const;
-    bool IsItemDrop() const;
+    bool IsItemDrop() const {
+        const Item* item = m_Item.get();
+        return item != nullptr && item->Drop;
+    }
     bool IsItemBrust() const;
     bool IsItemArountBrust() const;
     bool IsItemHaveNextItem() const;
-    bool IsPanelItemExist() const;
-    bool IsPanelItemDrop() const;
-    bool IsPanelItemMatch() const;
+    bool IsPanelItemExist() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemExist) return false;
+        }
+        return true;
+    }
+    bool IsPanelItemDrop() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemDrop) return false;
+        }
+        return true;
+    }
+    bool IsPanelItemMatch() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemMatch) return false;
+        }
+        return true;
+    }
     bool IsPanelItemSwitch() const;
     bool IsPanelItemBrust() const;
     bool IsPanelAllBrust() const;
@@ -205,19 +269,34 @@ public:
     bool IsPanelArountBrust() const;
     bool IsPanelTogetherMission() const;
     bool IsPanelCage() const;
-    bool IsPanelFixed() const;
+    bool IsPanelFixed() const {
+        for (const engine::Ref<Panel>& entry : m_ListPanel) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !panel->ItemExist && !panel->PanelDestroy) return true;
+        }
+        return false;
+    }
     bool IsPanelNeverMission() const;
     bool IsPanelBrustDestroy() const;
     bool IsNowPanelBrust() const;
-    bool IsNowItemEmpty() const;
-    bool IsNowItemMatch() const;
+    bool IsNowItemEmpty() const { return !IsItemExist() && IsPanelItemExist(); }
+    bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemBrust() const;
     bool IsNowPanelBrustDestroy() const;
-    bool IsNowItemDrop() const;
+    bool IsNowItemDrop() const {
+        if (m_ItemBrusting || m_DropAnim) return false;
+        // A piece that has passed every warp of the board may not fall into a warp again.
+        if (IsItemExist() && m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount) return false;
+        return IsItemDrop() && IsPanelItemDrop();
+    }
     bool IsNowItemSwitch() const;
     bool IsNowMatchSwitch() const;
     bool IsNowBoardBrust() const;
-    bool IsCondItemDrop() const;
+    bool IsCondItemDrop() const {
+        const bool pieceMayPass =
+            !IsItemExist() || (IsItemDrop() && !(m_IsWarpInBoard && m_Item->m_WarpPassCount >= m_WarpCount));
+        return pieceMayPass && IsPanelItemExist() && IsPanelItemDrop();
+    }
     bool isCreator() const;
 
     // ---- life cycle ----

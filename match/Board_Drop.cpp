@@ -204,15 +204,17 @@ bool Board::GravityDropItemRow(Board* pb) {
 
 bool Board::RefillWalkActs() const {
     // The cells GravityDropItemRow visits while each is filled: down the single-source
-    // line, asking the same questions in the same order.
-    std::array<bool, kCellCount> seen{};
+    // line, asking the same questions in the same order. The walk only reads, and a cell's
+    // source depends on the cell alone, so after its first return to a cell a line that runs
+    // in a circle asks the same questions each time round: a walk longer than the board has
+    // cells has come round and answers as that return did (the walk reports the circle).
     const Board* pb = nullptr;
-    for (const Board* cell = this; cell != nullptr;) {
+    const Board* cell = this;
+    for (int steps = 0; cell != nullptr; ++steps) {
         if (cell->IsPanelFixed()) return false;
         if (cell->m_IsWarpInBoard && pb != cell->m_WarpOutBoard) return false;
         const int index = cell->Index();
-        if (index < 0 || index >= kCellCount || seen[static_cast<std::size_t>(index)]) return true;
-        seen[static_cast<std::size_t>(index)] = true;
+        if (index < 0 || index >= kCellCount || steps >= kCellCount) return true;
         if (cell->IsNowItemEmpty()) return true;
         if (cell->PossibleDrop_Dirs.size() > 1) return false;
         const Board* source = cell->GetDropBoard();

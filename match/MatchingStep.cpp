@@ -213,10 +213,15 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
 
 void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
     m_Flagged.clear();
+    // Once as many flags are found as are up anywhere, the rest of the board has none.
+    const std::size_t up = MatchFlag::UpCount();
+    if (up == 0) return;
     const std::size_t count = boards.size();
     Board* const* cells = boards.data();
     for (std::size_t i = 0; i < count; ++i) {
-        if (cells[i]->m_MatchingCheck) m_Flagged.push_back(i);
+        if (!cells[i]->m_MatchingCheck) continue;
+        m_Flagged.push_back(i);
+        if (m_Flagged.size() == up) return;
     }
 }
 

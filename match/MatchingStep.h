@@ -79,7 +79,8 @@ private:
     std::function<void()> m_SoundRainbow;
     std::function<void()> m_SoundBomb;
     std::function<void()> m_SoundFour;
-    // Positions in boards of the flagged cells, in order, as of the start or the last run.
+    // Positions in boards of the flagged cells, in order, as of the start or the last run
+    // (boards holds each cell once, so the listing ends when every raised flag is found).
     std::vector<std::size_t> m_Flagged;
     void ListFlagged(const std::vector<Board*>& boards);
     // The run of bd: list_x, then bd, then list_y.

@@ -45,7 +45,8 @@ engine::Co Co_DropAnim(Ref<Item> item, Vector3 des, bool Create, bool side, Ref<
         } else {
             piece->StopDropAnimCheck();
         }
-        piece->StartCoroutine(piece->m_ItemDrop.Co_ItemDrop(item, des, Create, side, bd, onComplete, drop_Dir));
+        piece->StartCoroutine(
+            piece->m_ItemDrop.Co_ItemDrop(item, des, Create, side, std::move(bd), std::move(onComplete), drop_Dir));
         co_return;
     }
     engine::Log::Info("ItemDrop: the piece at " + PositionText(piece->transform()->position()) +

@@ -531,3 +531,36 @@ TEST_F(BoardTest, MysteryOutcomesFollowTheTable) {
     EXPECT_EQ(c->m_Item->m_ItemType, ItemType::Normal);
     EXPECT_EQ(c->m_Item->m_Color, ColorType::BLUE);
 }
+
+// The match pass skips the board while no flag is up anywhere, so the count of raised flags
+// must follow every way a cell's flag is made, copied (cells cloned from a template),
+// assigned and destroyed; a raise of a raised flag or a lowering of a lowered one counts
+// nothing.
+TEST(MatchFlagTest, RaisedFlagsAreCountedThroughCopiesAssignmentsAndDestruction) {
+    ASSERT_TRUE(MatchFlag::NoneUp()) << "a cell with its flag up outlived an earlier test";
+    MatchFlag a;
+    a = true;
+    a = true;
+    EXPECT_FALSE(MatchFlag::NoneUp());
+    {
+        const MatchFlag copy(a);
+        a = false;
+        a = false;
+        EXPECT_FALSE(MatchFlag::NoneUp()) << "the copy is still up";
+    }
+    EXPECT_TRUE(MatchFlag::NoneUp()) << "the raised copy is gone";
+
+    MatchFlag b;
+    b = true;
+    MatchFlag c;
+    c = b;
+    b = false;
+    EXPECT_FALSE(MatchFlag::NoneUp()) << "assigned from a raised flag";
+    c = MatchFlag();
+    EXPECT_TRUE(MatchFlag::NoneUp()) << "assigned from a lowered flag";
+    {
+        MatchFlag raised;
+        raised = true;
+    }
+    EXPECT_TRUE(MatchFlag::NoneUp()) << "a raised flag destroyed";
+}
