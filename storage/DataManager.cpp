@@ -308,17 +308,21 @@ std::string CheckTable(const std::vector<std::vector<std::int32_t>>& rows, std::
 }
 
 // Reads a probability table file; a missing or malformed one gives the fallback (zeros).
+// A sound table is kept with its text, so the same text is not parsed again next game.
 template <class Table>
 std::optional<Table> LoadTable(const std::string& path, std::string& error) {
+    static engine::ParsedTexts<Table> parsed;
     auto text = engine::Resources::LoadText(path);
     if (!text) {
         error = "no file " + path;
         return std::nullopt;
     }
+    if (auto kept = parsed.Find(path, *text)) return kept;
     auto table = engine::json::Parse<Table>(*text, &error);
     if (!table) return std::nullopt;
     error = CheckTable(table->List_Prob, Table::RowCount, Table::ColumnCount);
     if (!error.empty()) return std::nullopt;
+    parsed.Keep(path, std::move(*text), *table);
     return table;
 }
 

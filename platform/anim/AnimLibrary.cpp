@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticResets.h"
@@ -14,9 +16,27 @@ namespace {
 
 using JsonValue = nlohmann::json;
 
+// What was derived from one file, with what it was derived from: the parsed document, and
+// for a controller the clips it names. A teardown marks every entry stale; a stale entry is
+// used again only when the file still parses to the same shared document and each named clip
+// is still the one it holds, and only when reading it logged nothing (a faulty file is read
+// and reported again, as before).
+template <class T>
+struct Entry {
+    std::shared_ptr<const T> value;
+    std::shared_ptr<const JsonValue> doc;
+    std::vector<std::pair<std::string, std::shared_ptr<const AnimationClip>>> clips;
+    bool clean = false;
+    bool fresh = false;
+};
+
 struct Cache {
-    std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
-    std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+    std::map<std::string, Entry<AnimatorController>> controllers;
+    std::map<std::string, Entry<AnimationClip>> clips;
+    // Error lines written so far by the reading below.
+    long faults = 0;
+    // The clips named by the controller being read, when one is.
+    std::vector<std::pair<std::string, std::shared_ptr<const AnimationClip>>>* named = nullptr;
 };
 
 Cache& C() {
@@ -24,7 +44,12 @@ Cache& C() {
     return *c;
 }
 
-// Files are read again after a scene teardown, so an edited or fixed file is picked up.
+void Fault(const std::string& text) {
+    ++C().faults;
+    Log::Error(text);
+}
+
+// Files are checked again after a scene teardown, so an edited or fixed file is picked up.
 const int kAnimLibraryReset = StaticResets::Register("AnimLibrary", [] { AnimLibrary::Clear(); });
 
 // A clip's name: its file's name without folder and extension.
@@ -35,11 +60,23 @@ std::string StemOf(const std::string& path) {
     return s;
 }
 
-std::optional<JsonValue> LoadDocument(const std::string& path, std::string& source) {
+std::shared_ptr<const JsonValue> LoadDocument(const std::string& path, std::string& source) {
     std::string error;
-    std::optional<JsonValue> doc = engine::json::LoadDocument(path, source, error);
-    if (!doc) Log::Error(error);
+    std::shared_ptr<const JsonValue> doc = engine::json::LoadShared(path, source, error);
+    if (!doc) Fault(error);
     return doc;
+}
+
+// A stale entry that may be used again as it is.
+template <class T>
+bool StillHolds(const Entry<T>& e, const std::string& path) {
+    if (!e.clean || !e.doc) return false;
+    std::string source, error;
+    if (engine::json::LoadShared(path, source, error) != e.doc) return false;
+    for (const auto& [clipPath, clip] : e.clips) {
+        if (AnimLibrary::Clip(clipPath) != clip) return false;
+    }
+    return true;
 }
 
 std::optional<ClipProperty> PropertyOf(const std::string& name) {
@@ -129,7 +166,7 @@ bool ReadCurve(const JsonValue& j, ClipCurve& c, std::string& what) {
 std::shared_ptr<AnimationClip> ReadClip(const JsonValue& j, const std::string& where) {
     auto clip = std::make_shared<AnimationClip>();
     if (!j.is_object()) {
-        Log::Error(where + ": a clip is an object");
+        Fault(where + ": a clip is an object");
         return clip;
     }
     float last = 0.0f;
@@ -138,7 +175,7 @@ std::shared_ptr<AnimationClip> ReadClip(const JsonValue& j, const std::string& w
             ClipCurve c;
             std::string what;
             if (!ReadCurve(j["curves"][i], c, what)) {
-                Log::Error(where + ": curves[" + std::to_string(i) + "]: " + what + "; the curve is left out");
+                Fault(where + ": curves[" + std::to_string(i) + "]: " + what + "; the curve is left out");
                 continue;
             }
             last = std::max(last, c.keys.back().time);
@@ -150,7 +187,7 @@ std::shared_ptr<AnimationClip> ReadClip(const JsonValue& j, const std::string& w
             const JsonValue& e = j["events"][i];
             if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("method") ||
                 !e["method"].is_string()) {
-                Log::Error(where + ": events[" + std::to_string(i) + "] needs a \"time\" and a \"method\"; left out");
+                Fault(where + ": events[" + std::to_string(i) + "] needs a \"time\" and a \"method\"; left out");
                 continue;
             }
             ClipEvent ev;
@@ -194,13 +231,13 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
     auto ctrl = std::make_shared<AnimatorController>();
     ctrl->name = source;
     if (!j.is_object()) {
-        Log::Error(source + ": a controller is an object");
+        Fault(source + ": a controller is an object");
         return ctrl;
     }
     if (j.contains("parameters") && j["parameters"].is_object()) {
         for (const auto& [name, value] : j["parameters"].items()) {
             if (!value.is_boolean()) {
-                Log::Error(source + ": parameter \"" + name + "\" is not true or false; left out");
+                Fault(source + ": parameter \"" + name + "\" is not true or false; left out");
                 continue;
             }
             ctrl->parameters.emplace_back(name, value.get<bool>());
@@ -211,7 +248,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
             const JsonValue& s = j["states"][i];
             const std::string where = source + ": states[" + std::to_string(i) + "]";
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-                Log::Error(where + ": a state needs a \"name\"; left out");
+                Fault(where + ": a state needs a \"name\"; left out");
                 continue;
             }
             AnimatorState st;
@@ -231,7 +268,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
                     AnimatorTransition t;
                     std::string what;
                     if (!ReadTransition(s["transitions"][k], t, what)) {
-                        Log::Error(where + ".transitions[" + std::to_string(k) + "]: " + what + "; left out");
+                        Fault(where + ".transitions[" + std::to_string(k) + "]: " + what + "; left out");
                         continue;
                     }
                     st.transitions.push_back(std::move(t));
@@ -245,7 +282,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
             AnimatorTransition t;
             std::string what;
             if (!ReadTransition(j["any"][k], t, what)) {
-                Log::Error(source + ": any[" + std::to_string(k) + "]: " + what + "; left out");
+                Fault(source + ": any[" + std::to_string(k) + "]: " + what + "; left out");
                 continue;
             }
             ctrl->anyState.push_back(std::move(t));
@@ -257,7 +294,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
             for (AnimatorCondition& c : it->conditions) c.index = ctrl->FindParameter(c.parameter);
             it->target = ctrl->FindState(it->to);
             if (it->target < 0) {
-                Log::Error(source + ": " + from + ": transition to no state \"" + it->to + "\"; left out");
+                Fault(source + ": " + from + ": transition to no state \"" + it->to + "\"; left out");
                 it = list.erase(it);
             } else {
                 ++it;
@@ -269,7 +306,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
     if (j.contains("default") && j["default"].is_string()) {
         const int d = ctrl->FindState(j["default"].get<std::string>());
         if (d < 0) {
-            Log::Error(source + ": no default state \"" + j["default"].get<std::string>() + "\"; the first is used");
+            Fault(source + ": no default state \"" + j["default"].get<std::string>() + "\"; the first is used");
         } else {
             ctrl->defaultState = d;
         }
@@ -280,25 +317,53 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimLibrary::Controller(const std::string& path) {
-    auto& cache = C().controllers;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    Cache& c = C();
+    if (auto it = c.controllers.find(path); it != c.controllers.end()) {
+        if (it->second.fresh || StillHolds(it->second, path)) {
+            it->second.fresh = true;
+            return it->second.value;
+        }
+    }
+    Entry<AnimatorController> e;
+    const long faults = c.faults;
+    auto* outer = std::exchange(c.named, &e.clips);
     std::string source;
-    std::optional<JsonValue> doc = LoadDocument(path, source);
-    std::shared_ptr<const AnimatorController> ctrl =
-        doc ? std::shared_ptr<const AnimatorController>(ReadController(*doc, source))
-            : std::make_shared<const AnimatorController>();
-    cache[path] = ctrl;
+    e.doc = LoadDocument(path, source);
+    e.value = e.doc ? std::shared_ptr<const AnimatorController>(ReadController(*e.doc, source))
+                    : std::make_shared<const AnimatorController>();
+    c.named = outer;
+    e.clean = c.faults == faults;
+    e.fresh = true;
+    std::shared_ptr<const AnimatorController> ctrl = e.value;
+    c.controllers[path] = std::move(e);
     return ctrl;
 }
 
 std::shared_ptr<const AnimationClip> AnimLibrary::Clip(const std::string& path) {
-    auto& cache = C().clips;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string source;
-    std::optional<JsonValue> doc = LoadDocument(path, source);
-    std::shared_ptr<AnimationClip> clip = doc ? ReadClip(*doc, source) : std::make_shared<AnimationClip>();
-    clip->name = StemOf(path);
-    cache[path] = clip;
+    Cache& c = C();
+    std::shared_ptr<const AnimationClip> clip;
+    if (auto it = c.clips.find(path); it != c.clips.end()) {
+        if (it->second.fresh || StillHolds(it->second, path)) {
+            it->second.fresh = true;
+            clip = it->second.value;
+        }
+    }
+    if (!clip) {
+        Entry<AnimationClip> e;
+        const long faults = c.faults;
+        auto* outer = std::exchange(c.named, nullptr);
+        std::string source;
+        e.doc = LoadDocument(path, source);
+        std::shared_ptr<AnimationClip> read = e.doc ? ReadClip(*e.doc, source) : std::make_shared<AnimationClip>();
+        read->name = StemOf(path);
+        c.named = outer;
+        clip = read;
+        e.value = clip;
+        e.clean = c.faults == faults;
+        e.fresh = true;
+        c.clips[path] = std::move(e);
+    }
+    if (c.named) c.named->emplace_back(path, clip);
     return clip;
 }
 
@@ -307,7 +372,7 @@ std::shared_ptr<const AnimatorController> AnimLibrary::ParseController(const std
     std::string error;
     std::optional<JsonValue> doc = engine::json::ParseDocument(text, source, error);
     if (!doc) {
-        Log::Error(error);
+        Fault(error);
         return std::make_shared<const AnimatorController>();
     }
     return ReadController(*doc, source);
@@ -317,7 +382,7 @@ std::shared_ptr<const AnimationClip> AnimLibrary::ParseClip(const std::string& t
     std::string error;
     std::optional<JsonValue> doc = engine::json::ParseDocument(text, source, error);
     if (!doc) {
-        Log::Error(error);
+        Fault(error);
         return std::make_shared<const AnimationClip>();
     }
     std::shared_ptr<AnimationClip> clip = ReadClip(*doc, source);
@@ -326,8 +391,8 @@ std::shared_ptr<const AnimationClip> AnimLibrary::ParseClip(const std::string& t
 }
 
 void AnimLibrary::Clear() {
-    C().controllers.clear();
-    C().clips.clear();
+    for (auto& [path, e] : C().controllers) e.fresh = false;
+    for (auto& [path, e] : C().clips) e.fresh = false;
 }
 
 }  // namespace engine

@@ -14,11 +14,22 @@ namespace {
 
 constexpr const char* kFile = "Effects/Materials";
 
+// The materials read from the file, with the parsed document and sprite catalogue they were
+// read from: a teardown forgets the library, and the next read takes these again while the
+// file still parses to the same shared document, the catalogue is the same and the file read
+// cleanly (a faulty file is read and reported again).
+struct FromFile {
+    std::shared_ptr<const nlohmann::json> doc;
+    int generation = -1;
+    std::map<std::string, std::shared_ptr<const Material>> materials;
+};
+
 struct Library {
     bool loaded = false;
     int generation = -1;  // of the sprite catalogue the sprites were taken from
     std::map<std::string, std::shared_ptr<const Material>> materials;
     std::set<std::string> missing;
+    FromFile read;
 };
 
 Library& Lib() {
@@ -28,48 +39,66 @@ Library& Lib() {
 
 const int kMaterialReset = StaticResets::Register("MaterialLibrary", [] { MaterialLibrary::Clear(); });
 
-void Load(Library& lib) {
-    lib.loaded = true;
-    lib.generation = SpriteAtlas::Generation();
-    lib.materials.clear();
-    lib.missing.clear();
-    std::string source, error;
-    std::optional<nlohmann::json> doc = json::LoadDocument(kFile, source, error);
-    if (!doc) {
-        Log::Error(error);
-        return;
-    }
-    if (!doc->is_object()) {
+// The materials of a document; false when some entry was faulty (each fault is logged).
+bool Read(const nlohmann::json& doc, const std::string& source,
+          std::map<std::string, std::shared_ptr<const Material>>& out) {
+    if (!doc.is_object()) {
         Log::Error(source + ": expected an object of materials");
-        return;
+        return false;
     }
-    for (const auto& [name, spec] : doc->items()) {
+    bool clean = true;
+    auto fault = [&](const std::string& text) {
+        Log::Error(text);
+        clean = false;
+    };
+    for (const auto& [name, spec] : doc.items()) {
         if (!spec.is_object()) {
-            Log::Error(source + ": material \"" + name + "\" is not an object");
+            fault(source + ": material \"" + name + "\" is not an object");
             continue;
         }
         Material m;
         m.name = name;
         if (auto it = spec.find("sprite"); it != spec.end()) {
             if (!it->is_string()) {
-                Log::Error(source + ": material \"" + name + "\": \"sprite\" is not a text");
+                fault(source + ": material \"" + name + "\": \"sprite\" is not a text");
             } else {
                 m.sprite = SpriteAtlas::Find(it->get<std::string>());
             }
         }
         if (auto it = spec.find("blend"); it != spec.end()) {
             if (*it == "Additive") m.blend = BlendMode::Additive;
-            else if (*it != "Alpha") Log::Error(source + ": material \"" + name + "\": unknown blend " + it->dump());
+            else if (*it != "Alpha") fault(source + ": material \"" + name + "\": unknown blend " + it->dump());
         }
         if (auto it = spec.find("color"); it != spec.end() && !json::ReadColor(*it, m.color)) {
-            Log::Error(source + ": material \"" + name + "\": bad colour " + it->dump());
+            fault(source + ": material \"" + name + "\": bad colour " + it->dump());
         }
         if (auto it = spec.find("queue"); it != spec.end()) {
             if (it->is_number_integer()) m.renderQueue = it->get<int>();
-            else Log::Error(source + ": material \"" + name + "\": \"queue\" is not a whole number");
+            else fault(source + ": material \"" + name + "\": \"queue\" is not a whole number");
         }
-        lib.materials[name] = std::make_shared<const Material>(m);
+        out[name] = std::make_shared<const Material>(m);
     }
+    return clean;
+}
+
+void Load(Library& lib) {
+    lib.loaded = true;
+    lib.generation = SpriteAtlas::Generation();
+    lib.materials.clear();
+    lib.missing.clear();
+    std::string source, error;
+    std::shared_ptr<const nlohmann::json> doc = json::LoadShared(kFile, source, error);
+    if (!doc) {
+        Log::Error(error);
+        lib.read = FromFile{};
+        return;
+    }
+    if (doc == lib.read.doc && lib.generation == lib.read.generation) {
+        lib.materials = lib.read.materials;
+        return;
+    }
+    lib.read = FromFile{};
+    if (Read(*doc, source, lib.materials)) lib.read = FromFile{doc, lib.generation, lib.materials};
 }
 
 }  // namespace

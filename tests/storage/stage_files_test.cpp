@@ -242,6 +242,19 @@ TEST_F(StageFilesTest, WorldMysteryAndTreeFilesAreReadWithoutContraction) {
     mystery.List_Prob[9][0] = 4;
     PutResource("Data/Stage/Item/MysteryData.txt", ToJson(mystery, engine::json::Layout::Compact));
     EXPECT_EQ(DataManager::LoadMysteryData(0).total[9], 4);
+    EXPECT_EQ(DataManager::LoadMysteryData(0).total[9], 4);  // read again, not added up twice
+
+    // A table edited between two games is what the second one reads.
+    mystery.List_Prob[9][0] = 7;
+    PutResource("Data/Stage/Item/MysteryData.txt", ToJson(mystery, engine::json::Layout::Compact));
+    EXPECT_EQ(DataManager::LoadMysteryData(0).total[9], 7);
+    S_TreeData tree;
+    tree.List_Prob[2][1] = 3;
+    PutResource("Data/Stage/Item/S_TreeData.txt", ToJson(tree, engine::json::Layout::Compact));
+    EXPECT_EQ(DataManager::LoadSTreeData(0).List_Prob[2][1], 3);
+    tree.List_Prob[2][1] = 5;
+    PutResource("Data/Stage/Item/S_TreeData.txt", ToJson(tree, engine::json::Layout::Compact));
+    EXPECT_EQ(DataManager::LoadSTreeData(0).List_Prob[2][1], 5);
 }
 
 TEST_F(StageFilesTest, BadProbabilityTablesGiveZeroTables) {
