@@ -1,11 +1,7 @@
 #include "meta/UI_WorldMap.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,40 +33,13 @@ namespace {
 
 GameData* Save() { return GameRoot::Instance != nullptr ? &GameRoot::Instance->m_GameData : nullptr; }
 
-// The entries of a resource folder, listed again only when the folder has changed since the
-// last listing (a sweep reads the stage list for every game). A listing taken within two
-// seconds of the folder's last change is not kept: the time stamp is too coarse to show a
-// change made right after it.
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    struct Listing {
-        std::filesystem::path dir;
-        std::filesystem::file_time_type stamp;
-        std::vector<std::string> paths;
-    };
-    static std::mutex lock;
-    static std::optional<Listing> kept;
-    const std::filesystem::path dir = engine::Resources::Root() / folder;
-    std::error_code ec;
-    const auto stamp = std::filesystem::last_write_time(dir, ec);
-    std::lock_guard<std::mutex> hold(lock);
-    if (!ec && kept && kept->dir == dir && kept->stamp == stamp) return kept->paths;
-    std::vector<std::string> paths = engine::Resources::List(folder);
-    const bool settled = !ec && std::filesystem::file_time_type::clock::now() - stamp > std::chrono::seconds(2);
-    if (settled) {
-        kept = Listing{dir, stamp, paths};
-    } else {
-        kept.reset();
-    }
-    return paths;
-}
-
 // Whether each stage ships: the world record lists it and its stage file is packaged.
 std::vector<bool> ShippedStages(int maxStage) {
     std::vector<bool> shipped(static_cast<std::size_t>(std::max(maxStage, 0)) + 1, false);
     if (GameRoot::Instance == nullptr) return shipped;
     const auto& world = GameRoot::Instance->m_WorldData.m_DicMissionType;
     const std::string folder = "Data/Stage";
-    for (const std::string& path : FolderEntries(folder)) {
+    for (const std::string& path : engine::Resources::List(folder)) {
         const std::string name = path.substr(folder.size() + 1);
         const auto n = engine::ParseNumber<int>(name, 1, maxStage);
         if (n && std::to_string(*n) == name && world.contains(name)) shipped[static_cast<std::size_t>(*n)] = true;

@@ -17,19 +17,20 @@ std::filesystem::path& OverrideRoot() {
     return root;
 }
 
-// The root as Root() gives it, with a separator to join names to: the last one seen is kept
-// (by each thread), as comparing the setting costs less than making a path of it for every file.
+// The data root's setting as text, in the order Root() takes them: the folder set by
+// SetRoot, else GAME_DATA_DIR, else the build's data folder.
+std::string_view RootSetting() {
+    if (!OverrideRoot().empty()) return OverrideRoot().native();
+    if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') return env;
+    return GAME_DEFAULT_DATA_DIR;
+}
+
+// The root with a separator to join names to: the last one seen is kept (by each thread), as
+// comparing the setting costs less than making a path of it for every file.
 const std::string& RootText() {
     thread_local std::string text;
     thread_local std::string from;
-    std::string_view now;
-    if (!OverrideRoot().empty()) {
-        now = OverrideRoot().native();
-    } else if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') {
-        now = env;
-    } else {
-        now = GAME_DEFAULT_DATA_DIR;
-    }
+    const std::string_view now = RootSetting();
     if (text.empty() || now != from) {
         from.assign(now);
         text = from;
@@ -82,13 +83,7 @@ bool IsSafeRelative(const std::string& path) {
 }
 }  // namespace
 
-std::filesystem::path Resources::Root() {
-    if (!OverrideRoot().empty()) return OverrideRoot();
-    if (const char* env = std::getenv("GAME_DATA_DIR"); env != nullptr && *env != '\0') {
-        return std::filesystem::path(env);
-    }
-    return std::filesystem::path(GAME_DEFAULT_DATA_DIR);
-}
+std::filesystem::path Resources::Root() { return std::filesystem::path(RootSetting()); }
 
 void Resources::SetRoot(const std::filesystem::path& root) { OverrideRoot() = root; }
 

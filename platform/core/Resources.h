@@ -24,8 +24,8 @@ struct FileStamp {
 
 class Resources {
 public:
-    // The data root: GAME_DATA_DIR from the environment, else the folder set by
-    // SetRoot, else the build's data folder.
+    // The data root: the folder set by SetRoot, else GAME_DATA_DIR from the environment,
+    // else the build's data folder.
     static std::filesystem::path Root();
     static void SetRoot(const std::filesystem::path& root);
 
