@@ -16,6 +16,7 @@ struct State {
     std::unique_ptr<AudioOutput> output;
     std::deque<PlayedSound> played;
     std::vector<AudioSource*> playing;
+    std::vector<AudioSource*> tickBatch;  // kept between frames for its capacity
     bool installed = false;
 };
 
@@ -33,11 +34,17 @@ void AudioSystem::Install() {
 }
 
 void AudioSystem::Tick() {
-    // Copy: a source that ends leaves the list.
-    std::vector<AudioSource*> now = S().playing;
+    State& s = S();
+    if (s.playing.empty()) return;
+    // A copy: a source that ends leaves the list. Taken out of the state while in use, so a
+    // nested tick would make its own.
+    std::vector<AudioSource*> now = std::move(s.tickBatch);
+    now.assign(s.playing.begin(), s.playing.end());
     for (AudioSource* src : now) {
-        if (std::find(S().playing.begin(), S().playing.end(), src) != S().playing.end()) src->AudioTick();
+        if (std::find(s.playing.begin(), s.playing.end(), src) != s.playing.end()) src->AudioTick();
     }
+    now.clear();
+    s.tickBatch = std::move(now);
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {

@@ -122,7 +122,15 @@ protected:
     // (e.pressed).
     virtual void OnPointerDrop(const PointerEvent& e) {}
 
+    // For a class whose LateUpdate has nothing to do until one of its own calls changes
+    // that: while idle, the frame skips this component's LateUpdate (its place in the
+    // order is kept). The component clears it itself before it has work again.
+    void SetLateUpdateIdle(bool idle) {
+        if (m_LateIdle != idle) ChangeLateUpdateIdle(idle);
+    }
+
 private:
+    void ChangeLateUpdateIdle(bool idle);
     friend class GameObject;
     friend class World;
     friend class InputEvents;
@@ -145,6 +153,7 @@ private:
     bool m_Started = false;
     bool m_StartQueued = false;
     bool m_Destroyed = false;      // OnDestroy has run
+    bool m_LateIdle = false;       // SetLateUpdateIdle
 };
 
 namespace detail {

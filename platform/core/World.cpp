@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -70,43 +69,49 @@ void CloneScopeForget(RefBase* ref) { g_CloneScope->Forget(ref); }
 namespace {
 
 // Components in registration order, null where one was removed (compacted now and then).
-// `live` says, slot by slot, whether the component is started and enabled: a phase walks
-// those bytes and touches only the components it calls (most are pooled and inactive).
+// `live` holds a bit per slot: the component is started and enabled (and, in the LateUpdate
+// list, not idle). A phase walks those bits and touches only the components it calls (most
+// are pooled and inactive); bits past the end of the list are always clear.
 struct ComponentList {
     std::vector<Component*> list;
-    std::vector<std::uint8_t> live;
+    std::vector<std::uint64_t> live;
     std::size_t holes = 0;
 
     std::size_t Add(Component* c) {
+        const std::size_t index = list.size();
         list.push_back(c);
-        live.push_back(0);
-        return list.size() - 1;
+        if ((index >> 6) >= live.size()) live.push_back(0);
+        return index;
+    }
+    void Set(std::size_t index, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        if (on) {
+            live[index >> 6] |= bit;
+        } else {
+            live[index >> 6] &= ~bit;
+        }
     }
     void Remove(Component* c, std::size_t index) {
         if (index < list.size() && list[index] == c) {
             list[index] = nullptr;
-            live[index] = 0;
+            Set(index, false);
             ++holes;
         }
     }
-    // The first live slot at or after i (the list's size when there is none). Eight slots
-    // are read at once: the lowest set byte of a word is its first live slot. Nothing runs
+    // The first live slot at or after i (the list's size when there is none). Nothing runs
     // between the reads, so this sees what reading the flags one by one would.
     std::size_t NextLive(std::size_t i) const {
-        const std::size_t n = live.size();
-        if constexpr (std::endian::native == std::endian::little) {
-            while (i + 8 <= n) {
-                std::uint64_t word;
-                std::memcpy(&word, live.data() + i, sizeof word);
-                if (word != 0) return i + static_cast<std::size_t>(std::countr_zero(word)) / 8;
-                i += 8;
-            }
+        std::size_t w = i >> 6;
+        if (w >= live.size()) return list.size();
+        std::uint64_t word = live[w] & (~std::uint64_t{0} << (i & 63));
+        while (word == 0) {
+            if (++w == live.size()) return list.size();
+            word = live[w];
         }
-        while (i < n && live[i] == 0) ++i;
-        return i;
+        return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
     }
     void SetLive(const Component* c, std::size_t index, bool on) {
-        if (index < list.size() && list[index] == c) live[index] = on ? 1 : 0;
+        if (index < list.size() && list[index] == c) Set(index, on);
     }
     // Closes the holes when there are many; slot(c) is each component's index member.
     template <class Slot>
@@ -116,12 +121,16 @@ struct ComponentList {
         for (std::size_t i = 0; i < list.size(); ++i) {
             Component* c = list[i];
             if (c == nullptr) continue;
+            const bool on = ((live[i >> 6] >> (i & 63)) & 1u) != 0;
+            if (out != i) {
+                Set(out, on);
+                Set(i, false);
+            }
             slot(c) = out;
-            live[out] = live[i];
             list[out++] = c;
         }
         list.resize(out);
-        live.resize(out);
+        live.resize((out + 63) >> 6);
         holes = 0;
     }
 };
@@ -189,7 +198,7 @@ void World::SyncLive(Component* c) {
     WorldState& w = W();
     const bool on = c->m_Started && c->m_EnabledCalled;
     if ((c->m_Phases & kPhaseUpdate) != 0) w.updates.SetLive(c, c->m_UpdateIndex, on);
-    if ((c->m_Phases & kPhaseLateUpdate) != 0) w.lateUpdates.SetLive(c, c->m_LateIndex, on);
+    if ((c->m_Phases & kPhaseLateUpdate) != 0) w.lateUpdates.SetLive(c, c->m_LateIndex, on && !c->m_LateIdle);
 }
 
 void World::Unregister(Component* c) {
@@ -687,6 +696,11 @@ Component::~Component() {
 
 
 const std::string& Component::name() const { return m_GameObject ? m_GameObject->name() : kNoName; }
+
+void Component::ChangeLateUpdateIdle(bool idle) {
+    m_LateIdle = idle;
+    World::SyncLive(this);
+}
 
 void Component::SetEnabled(bool value) {
     if (m_Enabled == value) return;

@@ -108,6 +108,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::PlaySelf() {
     if (m_State == State::Playing) return;
+    SetLateUpdateIdle(false);
     if (m_State == State::Paused) {
         m_State = State::Playing;
         return;
@@ -133,10 +134,13 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (m_State == State::Paused) return;
-    // Stopped with nothing left (most pooled effects, most frames): nothing to step, so not
-    // even the clock is read.
-    if (m_State == State::Stopped && m_Particles.empty()) return;
+    // Paused, or stopped with nothing left (most pooled effects, most frames): nothing to
+    // step, so not even the clock is read, and the frame passes this system over until a
+    // play or a new particle wakes it.
+    if (m_State == State::Paused || (m_State == State::Stopped && m_Particles.empty())) {
+        SetLateUpdateIdle(true);
+        return;
+    }
     const float dt = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main.simulationSpeed;
     Step(dt);
 }
@@ -194,6 +198,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int si
     ClearParticles();
     for (std::size_t i = 0; i < n; ++i) {
         if (!(particles[i].remainingLifetime > 0.0f)) continue;
+        SetLateUpdateIdle(false);
         m_Particles.push_back(particles[i]);
         m_Left.push_back(particles[i].remainingLifetime);
     }
@@ -385,6 +390,7 @@ void ParticleSystem::EmitOne(const Matrix4x4& emitter, float preAge) {
         p.remainingLifetime -= preAge;
         if (p.remainingLifetime <= 0.0f) return;
     }
+    SetLateUpdateIdle(false);
     m_Particles.push_back(p);
     m_Left.push_back(p.remainingLifetime);
 }

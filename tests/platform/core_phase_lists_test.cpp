@@ -180,3 +180,46 @@ TEST(CorePhaseLists, ComponentsSwitchedOnInsideLongRunsOfIdleOnesAreCalled) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"s0 Update", "0.0 Update", "s1 Update", "1.8 Update", "s2 Update",
                                                  "2.16 Update"}));
 }
+
+// Many components, some off, most of the rest destroyed (the list closes its holes): each
+// survivor keeps whether it is on, and switching survivors on and off later, one of them
+// after a run of more than a hundred idle slots, still reaches the right ones.
+TEST(CorePhaseLists, SurvivorsOfAClosedUpListKeepTheirOnOffState) {
+    HeadlessBackend backend;
+    g_Calls.clear();
+    auto* sw = GameObject::Create("switch")->AddComponent<Switcher>();
+    std::vector<Public*> all;
+    for (int i = 0; i < 300; ++i) all.push_back(GameObject::Create(std::to_string(i))->AddComponent<Public>());
+    backend.Step();  // all started
+    std::vector<Public*> kept;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 4 != 0 && i != 299) {
+            GameObject::Destroy(all[static_cast<std::size_t>(i)]->gameObject());
+            continue;
+        }
+        if (i % 8 == 0 && i > 0) all[static_cast<std::size_t>(i)]->SetEnabled(false);
+        kept.push_back(all[static_cast<std::size_t>(i)]);
+    }
+    backend.Step();  // the destroyed ones go
+    const auto expected = [&](const std::vector<Public*>& on) {
+        std::vector<std::string> out = {"switch Update"};
+        for (Public* p : kept) {
+            if (std::find(on.begin(), on.end(), p) != on.end()) out.push_back(p->name() + " Update");
+        }
+        return out;
+    };
+    std::vector<Public*> on;
+    for (Public* p : kept) {
+        if (p->enabled()) on.push_back(p);
+    }
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, expected(on));
+
+    // All but the last off; the switcher turns one back on late in the list, in the phase.
+    for (Public* p : kept) p->SetEnabled(p == kept.back());
+    sw->on = all[288];
+    g_Calls.clear();
+    backend.Step();
+    EXPECT_EQ(g_Calls, expected({all[288], kept.back()}));
+}

@@ -2,9 +2,12 @@
 // emitters, drawing, and the draws kept apart from the game's random source.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/fx/EffectRandom.h"
 #include "platform/fx/MaterialLibrary.h"
 #include "platform/fx/ParticleSystem.h"
@@ -167,6 +170,84 @@ TEST_F(ParticleTest, StillParticlesAgeEmitAndEndOnTheFramesMovingOnesDo) {
                                              << shape.randomDirection;
         EXPECT_GT(moving.size(), 240u);
     }
+}
+
+namespace {
+// In its LateUpdate (registered before the system, so called first), wakes the system.
+class Waker : public Component {
+public:
+    std::function<void()> wake;
+
+protected:
+    void LateUpdate() override {
+        if (wake) std::exchange(wake, nullptr)();
+    }
+};
+}  // namespace
+
+TEST_F(ParticleTest, AQuietSystemWakesForEveryWayItCanGetWorkAgain) {
+    // A system that has played out, or is paused, has nothing to step; each way of giving it
+    // work again (from outside the frame or from an earlier LateUpdate in the same frame)
+    // steps it from that frame on, as if it had been stepped all along.
+    struct Case {
+        const char* name;
+        bool inFrame;
+        std::function<void(ParticleSystem*)> wake;
+        int count;    // particles after the waking frame
+        float life;   // their lifetime
+        bool aged;    // aged in that frame (a play emits in the frame's own step, after the ageing)
+    };
+    const std::vector<Case> cases = {
+        {"play", false, [](ParticleSystem* ps) { ps->Play(); }, 4, 0.3f, false},
+        {"play in the frame", true, [](ParticleSystem* ps) { ps->Play(); }, 4, 0.3f, false},
+        {"emit", false, [](ParticleSystem* ps) { ps->Emit(3); }, 3, 0.3f, true},
+        {"emit in the frame", true, [](ParticleSystem* ps) { ps->Emit(3); }, 3, 0.3f, true},
+        {"set particles", false,
+         [](ParticleSystem* ps) { ps->SetParticles(std::vector<Particle>(2, Particle{}), 2); }, 2, 1.0f, true},
+        {"set particles in the frame", true,
+         [](ParticleSystem* ps) { ps->SetParticles(std::vector<Particle>(2, Particle{}), 2); }, 2, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* waker = GameObject::Create("Waker")->AddComponent<Waker>();
+        ParticleSystem* ps = Burst("Quiet", 4, 0.3f);
+        ps->main.loop = false;
+        ps->Play();
+        backend->StepSeconds(1.0f);  // played out, then quiet for many frames
+        ASSERT_FALSE(ps->IsAlive());
+        if (c.inFrame) {
+            waker->wake = [&] { c.wake(ps); };
+        } else {
+            c.wake(ps);
+        }
+        backend->Step();
+        ASSERT_EQ(ps->particleCount(), c.count);
+        EXPECT_NEAR(Live(ps).front().remainingLifetime, c.life - (c.aged ? Time::deltaTime() : 0.0f), 1e-5f);
+        backend->StepSeconds(1.1f);
+        EXPECT_EQ(ps->particleCount(), 0);
+        GameObject::Destroy(waker->gameObject());
+        GameObject::Destroy(ps->gameObject());
+        backend->Step();
+    }
+
+    // Paused, then played on; and a clone of a quiet system plays like its original.
+    ParticleSystem* ps = Burst("Paused", 4, 0.3f);
+    ps->Play();
+    backend->Step();
+    ps->Pause();
+    backend->StepSeconds(1.0f);
+    EXPECT_EQ(ps->particleCount(), 4);
+    ps->Play();
+    backend->StepSeconds(0.6f);
+    EXPECT_FALSE(ps->IsAlive());
+    GameObject* copy = GameObject::Instantiate(ps->gameObject(), nullptr, true);
+    auto* twin = copy->GetComponent<ParticleSystem>();
+    backend->StepSeconds(0.2f);
+    twin->Play();
+    backend->Step();
+    EXPECT_EQ(twin->particleCount(), 4);
+    backend->StepSeconds(0.4f);
+    EXPECT_FALSE(twin->IsAlive());
 }
 
 TEST_F(ParticleTest, WorldParticlesStayBehindAMovingParentAndSpreadAlongItsWay) {
