@@ -14,6 +14,39 @@
 
 namespace engine {
 
+namespace {
+
+// Work lists of the activation walks and of cloning, kept for their capacity. A walk's or
+// a copy's callbacks may start another one, so each level of nesting takes its own list.
+template <class T>
+class ScratchList {
+public:
+    ScratchList() : m_List(Take()) {}
+    ~ScratchList() {
+        m_List.clear();
+        Free().push_back(std::move(m_List));
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    std::vector<T>& get() { return m_List; }
+
+private:
+    static std::vector<std::vector<T>>& Free() {
+        static auto* free = new std::vector<std::vector<T>>();
+        return *free;
+    }
+    static std::vector<T> Take() {
+        auto& free = Free();
+        if (free.empty()) return {};
+        std::vector<T> list = std::move(free.back());
+        free.pop_back();
+        return list;
+    }
+    std::vector<T> m_List;
+};
+
+}  // namespace
+
 // ---- weak handles redirected while cloning ----
 
 namespace detail {
@@ -21,6 +54,9 @@ namespace detail {
 CloneScope* g_CloneScope = nullptr;
 
 class CloneScope {
+    // Declared first: `clones` below refers to it.
+    ScratchList<std::pair<const Object*, Object*>> m_Clones;
+
 public:
     CloneScope() : m_Previous(g_CloneScope) { g_CloneScope = this; }
     ~CloneScope() { End(); }
@@ -53,7 +89,7 @@ public:
     void Forget(RefBase* ref) { m_Notes.erase(ref); }
 
     // Original -> clone, each original once; listed while cloning, sorted when resolving.
-    std::vector<std::pair<const Object*, Object*>> clones;
+    std::vector<std::pair<const Object*, Object*>>& clones = m_Clones.get();
 
 private:
     CloneScope* m_Previous;
@@ -162,6 +198,7 @@ struct BusyScope {
 
 const std::string kNoName;
 
+
 void Subtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (Transform* t : go->transform()->children()) Subtree(t->gameObject(), out);
@@ -249,7 +286,8 @@ void World::Collect(GameObject* go, bool active, std::vector<GameObject*>& out) 
 }
 
 void World::Activate(GameObject* go) {
-    std::vector<GameObject*> list;
+    ScratchList<GameObject*> scratch;
+    std::vector<GameObject*>& list = scratch.get();
     Collect(go, true, list);
     BusyScope busy;
     for (GameObject* obj : list) {
@@ -260,7 +298,8 @@ void World::Activate(GameObject* go) {
 }
 
 void World::Deactivate(GameObject* go) {
-    std::vector<GameObject*> list;
+    ScratchList<GameObject*> scratch;
+    std::vector<GameObject*>& list = scratch.get();
     Collect(go, false, list);
     BusyScope busy;
     for (GameObject* obj : list) {
@@ -489,7 +528,8 @@ GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
 GameObject* World::Clone(const GameObject* templ, GameObject* parent, bool active) {
     BusyScope busy;
     detail::CloneScope scope;
-    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    ScratchList<std::pair<const GameObject*, GameObject*>> pairsList;
+    std::vector<std::pair<const GameObject*, GameObject*>>& pairs = pairsList.get();
     GameObject* root = CloneSkeleton(templ, nullptr, pairs, &scope);
     root->m_ActiveSelf = active;
     for (auto& [src, dst] : pairs) {

@@ -81,25 +81,34 @@ std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) con
     return all;
 }
 
+// Without the children each call acts on this system alone, with no list made.
 void ParticleSystem::Play(bool withChildren) {
+    if (!withChildren) return PlaySelf();
     for (ParticleSystem* ps : WithChildren(withChildren)) ps->PlaySelf();
 }
 
 void ParticleSystem::Pause(bool withChildren) {
+    if (!withChildren) {
+        if (m_State == State::Playing) m_State = State::Paused;
+        return;
+    }
     for (ParticleSystem* ps : WithChildren(withChildren)) {
         if (ps->m_State == State::Playing) ps->m_State = State::Paused;
     }
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    if (!withChildren) return StopSelf(behavior);
     for (ParticleSystem* ps : WithChildren(withChildren)) ps->StopSelf(behavior);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
+    if (!withChildren) return ClearParticles();
     for (ParticleSystem* ps : WithChildren(withChildren)) ps->ClearParticles();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!withChildren) return m_State != State::Stopped || !m_Particles.empty();
     for (const ParticleSystem* ps : WithChildren(withChildren)) {
         if (ps->m_State != State::Stopped || !ps->m_Particles.empty()) return true;
     }
