@@ -5,6 +5,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/fx/EffectRandom.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void LightningBolt::Hide() {
 
 void LightningBolt::LateUpdate() {
     const float dt = Time::deltaTime();
+    bool reshaped = false;
     if (ManualMode) {
         if (m_Left <= 0.0f) return;
         m_Left -= dt;
@@ -89,16 +91,23 @@ void LightningBolt::LateUpdate() {
         }
         if (RedrawInterval > 0.0f) {
             m_Redraw -= dt;
-            if (m_Redraw <= 0.0f) Reshape();
+            if (m_Redraw <= 0.0f) {
+                Reshape();
+                reshaped = true;
+            }
         }
     } else {
         m_Left -= dt;
         if (m_Left <= 0.0f) {
             m_Left = std::max(Duration, 0.0001f);
             Reshape();
+            reshaped = true;
         }
     }
-    Place();
+    // Following the two objects from frame to frame only moves the drawn line: a run where
+    // nothing draws (effects without motion, ParticleSystem.h) lays a line out only when its
+    // shape is new.
+    if (reshaped || ParticleSystem::Motion()) Place();
 }
 
 }  // namespace engine

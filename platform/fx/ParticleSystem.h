@@ -184,7 +184,8 @@ public:
     // where nothing draws (the headless player) turns it off: emission, lifetimes, counts
     // and the effects' random draws stay exactly the same, so whatever waits for an effect
     // to end sees the same frames (and a particle's seed and start size); only what is drawn
-    // goes unworked: places, speeds, turns and colours.
+    // goes unworked: places, speeds, turns and colours. Lightning bolts then lay their lines
+    // out only for a new shape, not again each frame as their ends move.
     static void SetMotion(bool on);
     static bool Motion();
 

@@ -1,7 +1,9 @@
 // Trails behind moving shots and lightning bolts between two objects.
 #include <gtest/gtest.h>
 
+#include "platform/fx/EffectRandom.h"
 #include "platform/fx/LightningBolt.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "render_fixture.h"
@@ -98,6 +100,50 @@ TEST_F(TrailBoltTest, BoltRunsBetweenItsObjectsFollowsThemAndShowsOnce) {
     backend->StepSeconds(0.5f);
     EXPECT_FALSE(bolt->isShowing());
     EXPECT_EQ(line->positionCount(), 0);
+}
+
+TEST_F(TrailBoltTest, StillEffectsShowTheSameBoltsOnTheSameFrames) {
+    // A redrawn manual bolt and a self-renewing one, to a moving object: whether each shows,
+    // its cells, its line's point count and the effects' random stream after come out the
+    // same without motion, where the lines are not laid out again every frame.
+    auto run = [this](bool motion) {
+        ParticleSystem::SetMotion(motion);
+        EffectRandom::InitState(11);
+        GameObject* to = GameObject::Create("To");
+        std::vector<LightningBolt*> bolts;
+        for (int i = 0; i < 2; ++i) {
+            GameObject* go = GameObject::Create("Bolt");
+            go->AddComponent<LineRenderer>();
+            auto* bolt = go->AddComponent<LightningBolt>();
+            bolt->EndObject = to;
+            bolt->Generations = 3;
+            bolt->Duration = 0.3f;
+            bolt->Rows = 2;
+            bolt->Columns = 3;
+            bolt->ManualMode = i == 0;
+            bolt->RedrawInterval = 0.05f;
+            bolts.push_back(bolt);
+        }
+        std::vector<float> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            to->transform()->localPosition = Vector3(0.1f * static_cast<float>(frame), 1.0f, 0.0f);
+            if (frame % 25 == 0) bolts[0]->Trigger();
+            backend->Step();
+            for (LightningBolt* b : bolts) {
+                seen.push_back(b->isShowing() ? 1.0f : 0.0f);
+                seen.push_back(static_cast<float>(b->cellColumn() + 10 * b->cellRow()));
+                seen.push_back(static_cast<float>(b->lineRenderer()->positionCount()));
+            }
+        }
+        seen.push_back(EffectRandom::value());
+        for (LightningBolt* b : bolts) GameObject::Destroy(b->gameObject());
+        GameObject::Destroy(to);
+        backend->Step();
+        ParticleSystem::SetMotion(true);
+        return seen;
+    };
+    const std::vector<float> moving = run(true);
+    EXPECT_EQ(run(false), moving);
 }
 
 }  // namespace
