@@ -2,34 +2,56 @@
 
 namespace engine {
 
+namespace {
+
+// What a byte means to the nesting walk: most bytes mean nothing and are passed over in a
+// tight loop, outside strings and inside them.
+enum : unsigned char { kPlain = 0, kQuote = 1, kOpen = 2, kClose = 3, kEscape = 4 };
+
+struct ByteKinds {
+    unsigned char outside[256] = {};  // quote and brackets
+    unsigned char inside[256] = {};   // quote and backslash
+    constexpr ByteKinds() {
+        outside[static_cast<unsigned char>('"')] = kQuote;
+        outside[static_cast<unsigned char>('{')] = kOpen;
+        outside[static_cast<unsigned char>('[')] = kOpen;
+        outside[static_cast<unsigned char>('}')] = kClose;
+        outside[static_cast<unsigned char>(']')] = kClose;
+        inside[static_cast<unsigned char>('"')] = kQuote;
+        inside[static_cast<unsigned char>('\\')] = kEscape;
+    }
+};
+constexpr ByteKinds kKinds;
+
+}  // namespace
+
 std::size_t JsonTooDeepAt(std::string_view text, int limit) {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"': inString = true; break;
-            case '{':
-            case '[':
+    std::size_t i = 0;
+    while (i < n) {
+        while (i < n && kKinds.outside[bytes[i]] == kPlain) ++i;
+        if (i == n) break;
+        switch (kKinds.outside[bytes[i]]) {
+            case kQuote:
+                // To the closing quote; an escaped character is passed over whatever it is.
+                ++i;
+                while (i < n) {
+                    while (i < n && kKinds.inside[bytes[i]] == kPlain) ++i;
+                    if (i == n) break;
+                    if (bytes[i] == '"') break;
+                    i += 2;
+                }
+                break;
+            case kOpen:
                 if (++depth > limit) return i;
                 break;
-            case '}':
-            case ']':
+            default:  // kClose
                 if (depth > 0) --depth;
                 break;
-            default: break;
         }
+        ++i;
     }
     return std::string_view::npos;
 }

@@ -31,6 +31,13 @@ TEST(JsonDepth, BracketsInStringsDoNotCountAndTheFirstTooDeepBracketIsFound) {
     EXPECT_EQ(engine::JsonTooDeepAt(text, 2), text.find("{\"b"));
     EXPECT_EQ(engine::JsonTooDeepAt(Nested(100000), 64), 64u);
     EXPECT_EQ(engine::JsonTooDeepAt("]]]{", 0), 3u);
+    // An escaped backslash ends before the quote, which closes the string; a text that ends
+    // inside a string or just after a backslash is read to its end and no further.
+    const std::string escapedBackslash = R"(["a\\", [[1]]])";
+    EXPECT_EQ(engine::JsonTooDeepAt(escapedBackslash, 2), escapedBackslash.find("[1"));
+    EXPECT_EQ(engine::JsonTooDeepAt(R"(["abc[[[)", 1), std::string::npos);
+    EXPECT_EQ(engine::JsonTooDeepAt(std::string_view("[\"\\", 3), 0), 0u);
+    EXPECT_EQ(engine::JsonTooDeepAt(std::string_view("[\"\\", 3), 1), std::string::npos);
     EXPECT_TRUE(engine::JsonNestingFault(Nested(engine::MaxJsonDepth)).empty());
     EXPECT_FALSE(engine::JsonNestingFault(Nested(engine::MaxJsonDepth + 1)).empty());
 }
