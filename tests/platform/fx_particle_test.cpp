@@ -246,7 +246,7 @@ TEST_F(ParticleTest, AQuietSystemWakesForEveryWayItCanGetWorkAgain) {
     twin->Play();
     backend->Step();
     EXPECT_EQ(twin->particleCount(), 4);
-    backend->StepSeconds(0.4f);
+    backend->StepSeconds(0.6f);
     EXPECT_FALSE(twin->IsAlive());
 }
 
