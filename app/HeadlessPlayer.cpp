@@ -21,6 +21,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
+#include "shell/stage/Loading.h"
 
 namespace player {
 namespace {
@@ -208,6 +209,12 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
     // draws leave the board's random stream as the seed gives it.
     scene->rewardBox->SetEnabled(false);
     scene->match->RewardBox = nullptr;
+    // Nor does a bot's stage show the balloon's screen layer or the busy overlay (only
+    // purchases and notices show it): both sleep, so no frame lays them out.
+    if (engine::GameObject* balloon = engine::GameObject::Find("RewardBalloon")) {
+        balloon->SetActive(false);
+    }
+    if (scene->loadingOverlay) scene->loadingOverlay->gameObject()->SetActive(false);
     backend.Step();  // the controller takes its 81 cells
     MatchManager& match = *scene->match;
     MissionManager& mission = *scene->mission;

@@ -11,6 +11,7 @@
 #include "platform/fx/EffectRandom.h"
 #include "platform/fx/EffectTemplates.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 const bool kParticleManagerMethods = engine::Methods::Register("Restore", &ParticleManager::Restore);
@@ -69,6 +70,10 @@ void ParticleManager::StopAll() {
 }
 
 void ParticleManager::PlayAll() {
+    // Nobody sees the particles of a run that draws nothing (the headless player): the
+    // systems stay stopped. The run still returns to the pool on time, as that time comes
+    // from the systems' settings and not from their particles.
+    if (!engine::RenderSystem::drawing()) return;
     for (const auto& ps : m_ListParticle) {
         if (ps) ps->Play(false);
     }

@@ -13,6 +13,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Recorder.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UIAnchor.h"
@@ -107,6 +108,11 @@ int UI_ThreeMatch::StageNumber() const {
 
 void UI_ThreeMatch::PopLabel(engine::UILabel* label, float peak, float up, float down, std::string text) {
     if (label == nullptr) return;
+    // Nobody sees the pop when nothing is drawn: the label takes its new text at once.
+    if (!engine::RenderSystem::drawing()) {
+        label->SetText(text);
+        return;
+    }
     engine::Transform& t = *label->transform();
     engine::Ref<engine::UILabel> target(label);
     engine::Sequence pop = engine::Sequence::Create();

@@ -3,6 +3,7 @@
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "platform/core/Recorder.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
@@ -39,6 +40,9 @@ engine::Color UI_ThreeMatch::ScoreTextOutline(ColorType type) { return ColoursOf
 void UI_ThreeMatch::ScoreText(int Score, engine::Vector3 pos, ColorType type) {
     engine::RecordCall("UI_ThreeMatch", "ScoreText");
     engine::Recorder<ScoreTextCall>::Add({Score, pos, type});
+    // The pop is only something to look at: a run that draws nothing (the headless player)
+    // leaves it out, with its label, its pooled object and its 2.4 s sequence.
+    if (!engine::RenderSystem::drawing()) return;
     engine::GameObject* obj = FromPool(PF_ScoreText);
     engine::UILabel* label = obj != nullptr ? obj->GetComponentInChildren<engine::UILabel>() : nullptr;
     if (label == nullptr) {

@@ -3,6 +3,7 @@
 // bolts, and pooled effects that are swept back and handed out again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/fx/EffectTemplates.h"
 #include "platform/fx/LightningBolt.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/MatchScene.h"
@@ -124,6 +126,32 @@ TEST_F(EffectServiceTest, ABurstPlaysItsColoursImagesUnderTheBoardAndReturnsAfte
     EXPECT_EQ(Live("PF_DefaultPiece"), 0);
     EXPECT_EQ(fx().ParticleMaxCount[0], 0);
     EXPECT_EQ(pm->ParticleMaxCount, -1);
+}
+
+// A run that draws nothing (the headless player) leaves a burst's systems stopped; it is
+// still counted, recorded and back in the pool after its longest life.
+TEST_F(EffectServiceTest, ABurstWithNothingDrawnPlaysNoParticlesButKeepsItsTime) {
+    struct DrawingOff {
+        DrawingOff() { engine::RenderSystem::SetDrawing(false); }
+        ~DrawingOff() { engine::RenderSystem::SetDrawing(true); }
+    } off;
+    fx().PieceEffect(Vector3::zero(), ColorType::BLUE);
+    const std::vector<GameObject*> live = InUse("PF_DefaultPiece");
+    ASSERT_EQ(live.size(), 1u);
+    auto* pm = live[0]->GetComponent<ParticleManager>();
+    ASSERT_NE(pm, nullptr);
+    float longest = 0.0f;
+    for (const auto& ps : pm->m_ListParticle) {
+        EXPECT_FALSE(ps->isPlaying());
+        longest = std::max(longest, ps->main.duration + ps->main.startLifetime.Max());
+    }
+    EXPECT_TRUE(recorded::Effects().back().shown);
+    EXPECT_EQ(fx().ParticleMaxCount[0], 1);
+    backend.StepSeconds(longest - 0.05f);
+    EXPECT_EQ(Live("PF_DefaultPiece"), 1);
+    backend.StepSeconds(0.1f);
+    EXPECT_EQ(Live("PF_DefaultPiece"), 0);
+    EXPECT_EQ(fx().ParticleMaxCount[0], 0);
 }
 
 TEST_F(EffectServiceTest, TheThrottleAlternatesOnceMoreThanTheMaximumAreAlive) {

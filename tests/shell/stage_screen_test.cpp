@@ -11,7 +11,9 @@
 #include "meta/StageItemManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITree.h"
@@ -246,6 +248,31 @@ TEST_F(StageScreenTest, FloatingScoresNoticesAndTheBonusBannerShowTheirTimeAndGo
     Tap(skip);
     EXPECT_FALSE(skip->activeSelf());
     EXPECT_EQ(skip->transform()->localPosition.x, 411.0f);
+}
+
+// With nothing drawn (the headless player) the HUD's pops are left out: a floating score is
+// recorded but takes no label out of the pool, and the moves label takes its new text at
+// once; no sequence plays for either.
+TEST_F(StageScreenTest, HudPopsAreLeftOutWhenNothingIsDrawn) {
+    Start(1);
+    struct DrawingOff {
+        DrawingOff() { engine::RenderSystem::SetDrawing(false); }
+        ~DrawingOff() { engine::RenderSystem::SetDrawing(true); }
+    };
+    const std::size_t calls = recorded::ScoreTexts().size();
+    const int playing = engine::Tween::PlayingCount();
+    {
+        const DrawingOff off;
+        hud->ScoreText(60, scene->match->GetBoard(4, 4)->GetBoardPos(), ColorType::RED);
+        hud->MoveLimitSetting(17);
+    }
+    ASSERT_EQ(recorded::ScoreTexts().size(), calls + 1);
+    EXPECT_EQ(recorded::ScoreTexts().back().score, 60);
+    EXPECT_EQ(hud->MoveLabel->text(), "17");
+    EXPECT_EQ(engine::Tween::PlayingCount(), playing);
+    for (engine::UILabel* label : hud->gameObject()->GetComponentsInChildren<engine::UILabel>(false)) {
+        EXPECT_NE(label->gameObject()->name(), "PF_ScoreText");
+    }
 }
 
 TEST_F(StageScreenTest, AHammerBurstsItsCellAndCostsOneAndWithNoneLeftOpensTheShop) {
