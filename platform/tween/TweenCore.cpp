@@ -68,8 +68,15 @@ double TweenCore::FullDuration() const {
 bool TweenCore::StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
 
 void TweenCore::Play() {
-    Goto(elapsed, true, false);
+    if (!StepInPass(elapsed, true)) Goto(elapsed, true, false);
     if (completed) dead = true;
+}
+
+void TweenCore::FinishPendingKill() {
+    m_PendingKill = false;
+    const bool complete = m_PendingComplete;
+    m_PendingComplete = false;
+    Kill(complete);
 }
 
 void TweenCore::Kill(bool complete) {
@@ -136,10 +143,7 @@ void TweenCore::Goto(double t, bool fire, bool force) {
     --m_Busy;
 
     if (m_PendingKill && m_Busy == 0) {
-        m_PendingKill = false;
-        const bool complete = m_PendingComplete;
-        m_PendingComplete = false;
-        Kill(complete);
+        FinishPendingKill();
         return;
     }
     if (dead) return;
