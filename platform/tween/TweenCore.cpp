@@ -54,18 +54,11 @@ void TweenCore::SetTarget(const void* target) {
 
 bool TweenCore::AnyNames(const void* target) { return TargetCounts().contains(target); }
 
-int TweenCore::EffectiveLoops() const {
-    if (loops < 0) return nested ? 1 : -1;
-    return loops == 0 ? 1 : loops;
-}
-
 double TweenCore::FullDuration() const {
     const int passes = EffectiveLoops();
     if (passes < 0) return kInfinity;
     return delay + duration * passes;
 }
-
-bool TweenCore::StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
 
 void TweenCore::Play() {
     if (!StepInPass(elapsed, true)) Goto(elapsed, true, false);

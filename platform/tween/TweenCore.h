@@ -66,7 +66,10 @@ public:
 
     bool IsAlive() const { return (!linked || link.alive()) && (!alive || alive()); }
     // Passes actually played: at least one; a nested tween never plays without end.
-    int EffectiveLoops() const;
+    int EffectiveLoops() const {
+        if (loops < 0) return nested ? 1 : -1;
+        return loops == 0 ? 1 : loops;
+    }
     // Delay plus every pass; infinity for a tween without end.
     double FullDuration() const;
     // The eased progress for a linear progress in [0, 1].
@@ -119,8 +122,7 @@ private:
     // in the pass. False, with nothing done, for every other case.
     bool StepInPass(double t, bool fire) {
         const double d = duration;
-        if (dead || !startedUp || t + kTimeEpsilon < delay || !(loops == 1 || loops == 0 || (loops < 0 && nested)) ||
-            !(d > kTimeEpsilon && d < 1e9)) {
+        if (dead || !startedUp || t + kTimeEpsilon < delay || EffectiveLoops() != 1 || !(d > kTimeEpsilon && d < 1e9)) {
             return false;
         }
         const double local = std::max(0.0, t - delay);
@@ -140,7 +142,7 @@ private:
     void FinishPendingKill();
     // Whether an advance short of m_QuietUntil may be left out: the options can still change
     // while playing, so they are checked with the clock.
-    bool StaysQuiet() const;
+    bool StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
     // Shows the clock's time; the tween ends once it has completed.
     void Play();
 
