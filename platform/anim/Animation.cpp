@@ -50,9 +50,14 @@ void Animation::Tick(float dt) {
     const std::shared_ptr<const AnimationClip> c = m_Playing;
     const float from = m_Time;
     m_Time += dt;
-    const float mark = m_Time;
     const bool entered = std::exchange(m_Entered, false);
-    auto current = [this, &c, mark] { return m_Playing == c && m_Time == mark && !m_Entered; };
+    // What the step started from; captured by reference, so the check fits in the
+    // std::function without an allocation per step.
+    const struct {
+        const AnimationClip* clip;
+        float time;
+    } mark{c.get(), m_Time};
+    auto current = [this, &mark] { return m_Playing.get() == mark.clip && m_Time == mark.time && !m_Entered; };
     if (!StepClip(*c, c->loop, from, m_Time, entered, *this, current)) return;
     if (!c->loop && m_Time >= c->length) m_Playing = nullptr;
 }

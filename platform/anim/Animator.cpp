@@ -96,9 +96,16 @@ void Animator::Tick(float dt) {
     m_Time += dt * speed * st.speed;
     const bool entered = std::exchange(m_Entered, false);
     if (st.clip) {
-        const float mark = m_Time;
-        auto current = [this, &ctrl, state, mark] {
-            return m_Controller == ctrl && m_State == state && m_Time == mark && !m_Entered;
+        // What the step started from; captured by reference, so the check fits in the
+        // std::function without an allocation per step.
+        const struct {
+            const AnimatorController* controller;
+            int state;
+            float time;
+        } mark{ctrl.get(), state, m_Time};
+        auto current = [this, &mark] {
+            return m_Controller.get() == mark.controller && m_State == mark.state && m_Time == mark.time &&
+                   !m_Entered;
         };
         if (!StepClip(*st.clip, st.loop, from, m_Time, entered, *this, current)) return;
     }

@@ -54,22 +54,22 @@ void TweenCore::SetTarget(const void* target) {
 
 bool TweenCore::AnyNames(const void* target) { return TargetCounts().contains(target); }
 
-int TweenCore::EffectiveLoops() const {
-    if (loops < 0) return nested ? 1 : -1;
-    return loops == 0 ? 1 : loops;
-}
-
 double TweenCore::FullDuration() const {
     const int passes = EffectiveLoops();
     if (passes < 0) return kInfinity;
     return delay + duration * passes;
 }
 
-bool TweenCore::StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
-
 void TweenCore::Play() {
-    Goto(elapsed, true, false);
+    if (!StepInPass(elapsed, true)) Goto(elapsed, true, false);
     if (completed) dead = true;
+}
+
+void TweenCore::FinishPendingKill() {
+    m_PendingKill = false;
+    const bool complete = m_PendingComplete;
+    m_PendingComplete = false;
+    Kill(complete);
 }
 
 void TweenCore::Kill(bool complete) {
@@ -136,10 +136,7 @@ void TweenCore::Goto(double t, bool fire, bool force) {
     --m_Busy;
 
     if (m_PendingKill && m_Busy == 0) {
-        m_PendingKill = false;
-        const bool complete = m_PendingComplete;
-        m_PendingComplete = false;
-        Kill(complete);
+        FinishPendingKill();
         return;
     }
     if (dead) return;

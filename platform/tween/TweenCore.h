@@ -8,6 +8,7 @@
 // Time comparisons allow kTimeEpsilon (one microsecond, the engine clock's resolution) so
 // that frame times summed in floating point land on the boundaries they add up to.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -65,7 +66,10 @@ public:
 
     bool IsAlive() const { return (!linked || link.alive()) && (!alive || alive()); }
     // Passes actually played: at least one; a nested tween never plays without end.
-    int EffectiveLoops() const;
+    int EffectiveLoops() const {
+        if (loops < 0) return nested ? 1 : -1;
+        return loops == 0 ? 1 : loops;
+    }
     // Delay plus every pass; infinity for a tween without end.
     double FullDuration() const;
     // The eased progress for a linear progress in [0, 1].
@@ -85,7 +89,9 @@ public:
     }
     // Show the state at time t of this tween's clock. fire: sequence callbacks crossed on
     // the way are called (false while rewinding).
-    void GotoElapsed(double t, bool fire) { Goto(t, fire, false); }
+    void GotoElapsed(double t, bool fire) {
+        if (!StepInPass(t, fire)) Goto(t, fire, false);
+    }
     // Ends the tween; with complete, first shows its final state and calls onComplete
     // (once). Asked from inside one of its own callbacks, it takes effect when the tween's
     // step returns, and a plain kill stops the rest of that step.
@@ -111,9 +117,32 @@ protected:
 
 private:
     void Goto(double t, bool fire, bool force);
+    // What Goto(t, fire, false) does for a started single pass whose target is alive, with
+    // t between its delay and its end (nearly every step of every tween): shows the place
+    // in the pass. False, with nothing done, for every other case.
+    bool StepInPass(double t, bool fire) {
+        const double d = duration;
+        if (dead || !startedUp || t + kTimeEpsilon < delay || EffectiveLoops() != 1 || !(d > kTimeEpsilon && d < 1e9)) {
+            return false;
+        }
+        const double local = std::max(0.0, t - delay);
+        if (!(local < d - kTimeEpsilon)) return false;
+        if (!IsAlive()) {
+            dead = true;
+            return true;
+        }
+        ++m_Busy;
+        Render(0, true, std::clamp(local / d, 0.0, 1.0), fire);
+        m_Loop = 0;
+        --m_Busy;
+        if (m_PendingKill && m_Busy == 0) FinishPendingKill();
+        return true;
+    }
+    // A kill asked during the step, now that the step has returned.
+    void FinishPendingKill();
     // Whether an advance short of m_QuietUntil may be left out: the options can still change
     // while playing, so they are checked with the clock.
-    bool StaysQuiet() const;
+    bool StaysQuiet() const { return ease == Ease::Linear && !curve && EffectiveLoops() == 1 && IsAlive(); }
     // Shows the clock's time; the tween ends once it has completed.
     void Play();
 

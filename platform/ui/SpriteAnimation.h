@@ -88,8 +88,26 @@ private:
     void Show() {
         SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
         if (renderer == nullptr) return;
-        const std::string name = currentFrame();
-        renderer->sprite = !name.empty() && SpriteAtlas::Exists(name) ? SpriteAtlas::Find(name) : nullptr;
+        if (m_Index < 0 || m_Index >= static_cast<int>(frames.size())) {
+            renderer->sprite = nullptr;
+            return;
+        }
+        const std::string& name = frames[static_cast<std::size_t>(m_Index)];
+        if (name.empty()) {
+            renderer->sprite = nullptr;
+            return;
+        }
+        // Most frames show the sprite of the frame before (a slow frame rate, or the one frame
+        // a paused or finished play holds): the atlas look-up is kept until the name or the
+        // catalogue changes.
+        const int generation = SpriteAtlas::Generation();
+        if (!m_Resolved || generation != m_ResolvedGeneration || name != m_ResolvedName) {
+            m_ResolvedSprite = SpriteAtlas::Exists(name) ? SpriteAtlas::Find(name) : nullptr;
+            m_ResolvedName = name;
+            m_ResolvedGeneration = generation;
+            m_Resolved = true;
+        }
+        renderer->sprite = m_ResolvedSprite;
     }
     void Finish() {
         m_Playing = false;
@@ -102,6 +120,11 @@ private:
     bool m_Playing = false;
     int m_Index = 0;
     float m_Elapsed = 0.0f;
+    // The sprite found for m_ResolvedName in catalogue generation m_ResolvedGeneration.
+    bool m_Resolved = false;
+    int m_ResolvedGeneration = 0;
+    std::string m_ResolvedName;
+    const Sprite* m_ResolvedSprite = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/core/Animators.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/SpriteAnimation.h"
 
@@ -83,6 +84,33 @@ TEST(CoreAnimators, LeavingAndJoiningDuringThePhase) {
     Animators::Remove(&first);
     Animators::Remove(&third);
     EXPECT_EQ(Animators::Count(), 0);
+}
+
+// The sprite shown follows the frame's name when the list is edited in place and the
+// catalogue when it is scanned again, also on frames that keep the same index.
+TEST(CoreAnimators, SpriteShownFollowsRenamedFramesAndAReloadedCatalogue) {
+    HeadlessBackend backend;
+    GameObject* go = GameObject::Create("Blink");
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    auto* anim = go->AddComponent<SpriteAnimation>();
+    anim->frames = {"white"};
+    anim->framesPerSecond = 1;  // holds frame 0 over the steps below
+    anim->ResetToBeginning();
+    anim->Play();
+    backend.Step();
+    EXPECT_EQ(renderer->sprite, SpriteAtlas::Find("white"));
+    anim->frames[0] = "no_such_sprite_here";
+    backend.Step();
+    EXPECT_EQ(renderer->sprite, nullptr);
+    anim->frames[0] = "white";
+    backend.Step();
+    EXPECT_EQ(renderer->sprite, SpriteAtlas::Find("white"));
+    renderer->sprite = nullptr;  // written from outside: the next step shows the frame again
+    backend.Step();
+    EXPECT_EQ(renderer->sprite, SpriteAtlas::Find("white"));
+    SpriteAtlas::Reload();
+    backend.Step();
+    EXPECT_EQ(renderer->sprite, SpriteAtlas::Find("white")) << "the sprite of the new catalogue";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
@@ -259,6 +260,57 @@ TEST_F(TweenCoreTest, CapacityReservesWithoutLimiting) {
     EXPECT_EQ(Tween::PlayingCount(), 50);
     Tween::Update(0.1f);
     for (float v : values) EXPECT_EQ(v, 1.0f);
+}
+
+// A kill asked from inside a tween's own setter in the middle of its pass, on its own and
+// inside a sequence, takes effect when the step returns; a step asks the link once.
+TEST_F(TweenCoreTest, KillsFromInsideTheSetterMidPassTakeEffectAfterTheStep) {
+    struct Case {
+        const char* name;
+        bool nested;
+        bool complete;
+        float expected;  // the value left after the kill
+        int completions;
+    };
+    const Case cases[] = {
+        {"plain kill", false, false, 4.0f, 0},
+        {"kill completing", false, true, 10.0f, 1},
+        {"plain kill in a sequence", true, false, 4.0f, 0},
+        {"kill completing in a sequence", true, true, 10.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tween::Reset();
+        value = 0.0f;
+        sets = 0;
+        completions = 0;
+        int asked = 0;
+        Tween self;
+        self = Tween::To([this] { return value; },
+                         [&](float v) {
+                             value = v;
+                             ++sets;
+                             if (sets == 2) self.Kill(c.complete);
+                         },
+                         10.0f, 1.0f)
+                   .SetEase(Ease::Linear)
+                   .SetLink([&] {
+                       ++asked;
+                       return true;
+                   })
+                   .OnComplete([this] { ++completions; });
+        if (c.nested) Sequence::Create().Append(self);
+        Tween::Update(0.2f);
+        EXPECT_EQ(asked, 1);
+        Tween::Update(0.2f);
+        EXPECT_FALSE(self.IsActive());
+        EXPECT_FLOAT_EQ(value, c.expected);
+        EXPECT_EQ(completions, c.completions);
+        const int setsAfterKill = sets, askedAfterKill = asked;
+        Tween::Update(0.2f);
+        EXPECT_EQ(sets, setsAfterKill);
+        EXPECT_EQ(asked, askedAfterKill);
+    }
 }
 
 }  // namespace
