@@ -454,6 +454,12 @@ private:
     mutable Board* m_DropBoardCache = nullptr;
     mutable int m_DropBoardDirIndex = -1;
     mutable std::uint64_t m_DropBoardEpoch = 0;
+    // The refill walk from this cell as far as the board's shape decides it: the cells it
+    // visits in order while none is fixed, waiting or a blocked warp entrance, and the cell
+    // at which it has come round (null when the line ends instead).
+    mutable std::vector<const Board*> m_RefillLine;
+    mutable const Board* m_RefillLineRound = nullptr;
+    mutable std::uint64_t m_RefillLineEpoch = 0;
 
     Board* Neighbor(int dx, int dy) const { return Neighbor((dy + 1) * 3 + dx + 1); }
     // By place in the 3 by 3 block.
@@ -463,6 +469,7 @@ private:
     }
     void FillNeighborCache() const;
     Board* FindDropBoard() const;
+    void BuildRefillLine() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
