@@ -397,8 +397,16 @@ public:
     std::vector<Board*> GetBoardAround2X2(int range, bool onlyboundary) const;
 
     // ---- match finding ----
-    // Appends the run that starts next to this cell in dir (nearest first).
-    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir);
+    // Appends the run that starts next to this cell in dir (nearest first). Inline: the
+    // match pass and the move search walk four directions around many cells each frame.
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) {
+        Board* next = (*this)[dir];
+        while (PassesRunTest(next, color)) {
+            countedItem.push_back(next);
+            next = (*next)[dir];
+        }
+        NextBoard = next;
+    }
     // The neighbour in dir passes the run test for color.
     bool CheckColorMatch(ColorType color, SQR_DIR dir);
     void FindMatchesHorizontal(std::vector<Board*>& listx);
@@ -473,8 +481,12 @@ private:
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
-    // The cell can join a run of color.
-    static bool PassesRunTest(const Board* bd, ColorType color);
+    // The cell can join a run of color. Only reads: the cheap fields first, the layer stack last.
+    static bool PassesRunTest(const Board* bd, ColorType color) {
+        if (bd == nullptr || bd->m_ItemBrusting || bd->m_DropAnim) return false;
+        const Item* item = bd->m_Item.get();
+        return item != nullptr && item->Match && item->m_Color == color && bd->IsPanelItemMatch();
+    }
     Panel* MakePanel(PanelType type, int def, int val, const std::string& addInfo);
     bool HidesDefaultPanel(PanelType type) const;
     Board* FirstCellWithStageEntry(PanelType type, int val) const;
