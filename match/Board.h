@@ -477,6 +477,8 @@ private:
     }
     void FillNeighborCache() const;
     Board* FindDropBoard() const;
+    // GravityDropItemRow; with answer false it returns false without working out its answer.
+    bool FillLine(Board* pb, bool answer);
     void BuildRefillLine() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.

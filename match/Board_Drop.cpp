@@ -146,7 +146,9 @@ Board* Board::GetTopBoard() const {
     return nullptr;
 }
 
-bool Board::GravityDropItemRow(Board* pb) {
+bool Board::GravityDropItemRow(Board* pb) { return FillLine(pb, true); }
+
+bool Board::FillLine(Board* pb, bool answer) {
     if (IsPanelFixed()) return false;
     // A warp entrance is refilled only as the source of its exit.
     if (m_IsWarpInBoard && pb != m_WarpOutBoard) return false;
@@ -165,7 +167,8 @@ bool Board::GravityDropItemRow(Board* pb) {
     IsTopDropPossible = false;
 
     if (!IsNowItemEmpty()) {
-        if (_drop != nullptr && _drop->PossibleDrop_Dirs.size() == 1) _drop->GravityDropItemRow(this);
+        // Only what the line upstream does counts here, not its answer.
+        if (_drop != nullptr && _drop->PossibleDrop_Dirs.size() == 1) _drop->FillLine(this, false);
         IsCrtItemExist = true;
     } else if (_drop == nullptr) {
         IsCrtItemExist = TopSpawnItem();
@@ -177,7 +180,7 @@ bool Board::GravityDropItemRow(Board* pb) {
             ItemDrop(_drop, false);
         }
         if (_drop->PossibleDrop_Dirs.size() == 1) {
-            IsTopDropPossible = _drop->GravityDropItemRow(this);
+            IsTopDropPossible = _drop->FillLine(this, true);
             if (!IsTopDropPossible && !IsItemExist()) {
                 Side = SideDrop(this);
                 if (Side != nullptr) {
@@ -199,7 +202,8 @@ bool Board::GravityDropItemRow(Board* pb) {
             }
         }
     }
-    return IsCondItemDrop() && (IsCrtItemExist || IsTopDropPossible);
+    // The answer only reads; a caller that does not use it is spared the layer tests.
+    return answer && IsCondItemDrop() && (IsCrtItemExist || IsTopDropPossible);
 }
 
 void Board::BuildRefillLine() const {
