@@ -1,5 +1,8 @@
 #include "match/BaseStep.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "match/Board.h"
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
@@ -26,14 +29,26 @@ void BaseStep::SpecialItemStep_After() { MatchMgr->SetStep(StepType::Mission); }
 void BaseStep::CheckFood() {
     // A copy: what an arrival starts may change the registry.
     const auto exits = Board::m_ListFoodArvPanel;
-    for (const engine::Ref<FoodArvPanel>& exit : exits) {
+    for (std::size_t k = 0; k < exits.size(); ++k) {
+        const engine::Ref<FoodArvPanel>& exit = exits[k];
         if (!exit) continue;
         Board* cell = exit->m_Board.get();
         if (cell == nullptr || !cell->IsItemExist() || cell->m_DropAnim || cell->m_ItemBrusting) continue;
-        if (dynamic_cast<FoodItem*>(cell->m_Item.get()) == nullptr) continue;
+        if (!IsFoodPiece(k, cell->m_Item.get())) continue;
         exit->ArvAnim();
         cell->Take();
     }
+}
+
+bool BaseStep::IsFoodPiece(std::size_t slot, Item* piece) {
+    if (piece == nullptr) return false;
+    if (slot >= m_FoodSeen.size()) m_FoodSeen.resize(slot + 1);
+    std::pair<engine::Ref<Item>, bool>& seen = m_FoodSeen[slot];
+    if (seen.first.get() != piece) {
+        seen.first = piece;
+        seen.second = dynamic_cast<FoodItem*>(piece) != nullptr;
+    }
+    return seen.second;
 }
 
 void BaseStep::CheckRing() {

@@ -6,7 +6,13 @@
 // chain of steps runs nested inside one call. The move gate isItemStep is opened by a kept
 // move and closed by the Mission step.
 #pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
 
+#include "platform/core/Ref.h"
+
+class Item;
 class MatchManager;
 class MissionManager;
 
@@ -46,4 +52,10 @@ public:
 
 protected:
     bool _isPause = false;
+
+private:
+    // The piece last seen on each food exit (by place in the exit list) and whether it is a
+    // food piece: a piece's class never changes, and the Ref reads null once it is gone.
+    std::vector<std::pair<engine::Ref<Item>, bool>> m_FoodSeen;
+    bool IsFoodPiece(std::size_t slot, Item* piece);
 };

@@ -397,8 +397,16 @@ public:
     std::vector<Board*> GetBoardAround2X2(int range, bool onlyboundary) const;
 
     // ---- match finding ----
-    // Appends the run that starts next to this cell in dir (nearest first).
-    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir);
+    // Appends the run that starts next to this cell in dir (nearest first). Inline: the
+    // match pass and the move search walk four directions around many cells each frame.
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) {
+        Board* next = (*this)[dir];
+        while (PassesRunTest(next, color)) {
+            countedItem.push_back(next);
+            next = (*next)[dir];
+        }
+        NextBoard = next;
+    }
     // The neighbour in dir passes the run test for color.
     bool CheckColorMatch(ColorType color, SQR_DIR dir);
     void FindMatchesHorizontal(std::vector<Board*>& listx);
@@ -454,6 +462,12 @@ private:
     mutable Board* m_DropBoardCache = nullptr;
     mutable int m_DropBoardDirIndex = -1;
     mutable std::uint64_t m_DropBoardEpoch = 0;
+    // The refill walk from this cell as far as the board's shape decides it: the cells it
+    // visits in order while none is fixed, waiting or a blocked warp entrance, and the cell
+    // at which it has come round (null when the line ends instead).
+    mutable std::vector<const Board*> m_RefillLine;
+    mutable const Board* m_RefillLineRound = nullptr;
+    mutable std::uint64_t m_RefillLineEpoch = 0;
 
     Board* Neighbor(int dx, int dy) const { return Neighbor((dy + 1) * 3 + dx + 1); }
     // By place in the 3 by 3 block.
@@ -463,11 +477,18 @@ private:
     }
     void FillNeighborCache() const;
     Board* FindDropBoard() const;
+    // GravityDropItemRow; with answer false it returns false without working out its answer.
+    bool FillLine(Board* pb, bool answer);
+    void BuildRefillLine() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
-    // The cell can join a run of color.
-    static bool PassesRunTest(const Board* bd, ColorType color);
+    // The cell can join a run of color. Only reads: the cheap fields first, the layer stack last.
+    static bool PassesRunTest(const Board* bd, ColorType color) {
+        if (bd == nullptr || bd->m_ItemBrusting || bd->m_DropAnim) return false;
+        const Item* item = bd->m_Item.get();
+        return item != nullptr && item->Match && item->m_Color == color && bd->IsPanelItemMatch();
+    }
     Panel* MakePanel(PanelType type, int def, int val, const std::string& addInfo);
     bool HidesDefaultPanel(PanelType type) const;
     Board* FirstCellWithStageEntry(PanelType type, int val) const;

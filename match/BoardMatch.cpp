@@ -7,22 +7,6 @@
 #include "match/Board.h"
 #include "pieces/Item.h"
 
-bool Board::PassesRunTest(const Board* bd, ColorType color) {
-    // Only reads: the cheap fields first, the layer stack last.
-    if (bd == nullptr || bd->m_ItemBrusting || bd->m_DropAnim) return false;
-    const Item* item = bd->m_Item.get();
-    return item != nullptr && item->Match && item->m_Color == color && bd->IsPanelItemMatch();
-}
-
-void Board::FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem, SQR_DIR dir) {
-    Board* next = (*this)[dir];
-    while (PassesRunTest(next, color)) {
-        countedItem.push_back(next);
-        next = (*next)[dir];
-    }
-    NextBoard = next;
-}
-
 bool Board::CheckColorMatch(ColorType color, SQR_DIR dir) {
     checkboard = (*this)[dir];
     return PassesRunTest(checkboard, color);

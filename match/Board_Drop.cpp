@@ -146,7 +146,9 @@ Board* Board::GetTopBoard() const {
     return nullptr;
 }
 
-bool Board::GravityDropItemRow(Board* pb) {
+bool Board::GravityDropItemRow(Board* pb) { return FillLine(pb, true); }
+
+bool Board::FillLine(Board* pb, bool answer) {
     if (IsPanelFixed()) return false;
     // A warp entrance is refilled only as the source of its exit.
     if (m_IsWarpInBoard && pb != m_WarpOutBoard) return false;
@@ -165,7 +167,8 @@ bool Board::GravityDropItemRow(Board* pb) {
     IsTopDropPossible = false;
 
     if (!IsNowItemEmpty()) {
-        if (_drop != nullptr && _drop->PossibleDrop_Dirs.size() == 1) _drop->GravityDropItemRow(this);
+        // Only what the line upstream does counts here, not its answer.
+        if (_drop != nullptr && _drop->PossibleDrop_Dirs.size() == 1) _drop->FillLine(this, false);
         IsCrtItemExist = true;
     } else if (_drop == nullptr) {
         IsCrtItemExist = TopSpawnItem();
@@ -177,7 +180,7 @@ bool Board::GravityDropItemRow(Board* pb) {
             ItemDrop(_drop, false);
         }
         if (_drop->PossibleDrop_Dirs.size() == 1) {
-            IsTopDropPossible = _drop->GravityDropItemRow(this);
+            IsTopDropPossible = _drop->FillLine(this, true);
             if (!IsTopDropPossible && !IsItemExist()) {
                 Side = SideDrop(this);
                 if (Side != nullptr) {
@@ -199,7 +202,31 @@ bool Board::GravityDropItemRow(Board* pb) {
             }
         }
     }
-    return IsCondItemDrop() && (IsCrtItemExist || IsTopDropPossible);
+    // The answer only reads; a caller that does not use it is spared the layer tests.
+    return answer && IsCondItemDrop() && (IsCrtItemExist || IsTopDropPossible);
+}
+
+void Board::BuildRefillLine() const {
+    // The parts of the walk that depend on the board's shape alone (cell index, drop
+    // directions, sources), valid for one topology count: a cell is visited while it has at
+    // most one direction and its source exactly one; a walk longer than the board has cells
+    // has come round (a cell out of the board likewise).
+    m_RefillLine.clear();
+    m_RefillLineRound = nullptr;
+    m_RefillLineEpoch = s_TopologyEpoch;
+    const Board* cell = this;
+    for (int steps = 0;; ++steps) {
+        const int index = cell->Index();
+        if (index < 0 || index >= kCellCount || steps >= kCellCount) {
+            m_RefillLineRound = cell;
+            return;
+        }
+        m_RefillLine.push_back(cell);
+        if (cell->PossibleDrop_Dirs.size() > 1) return;
+        const Board* source = cell->GetDropBoard();
+        if (source == nullptr || source->PossibleDrop_Dirs.size() != 1) return;
+        cell = source;
+    }
 }
 
 bool Board::RefillWalkActs() const {
@@ -208,21 +235,18 @@ bool Board::RefillWalkActs() const {
     // source depends on the cell alone, so after its first return to a cell a line that runs
     // in a circle asks the same questions each time round: a walk longer than the board has
     // cells has come round and answers as that return did (the walk reports the circle).
+    // The line itself is kept while the topology holds; the state of each cell is read live.
+    if (m_RefillLineEpoch != s_TopologyEpoch) BuildRefillLine();
     const Board* pb = nullptr;
-    const Board* cell = this;
-    for (int steps = 0; cell != nullptr; ++steps) {
+    for (const Board* cell : m_RefillLine) {
         if (cell->IsPanelFixed()) return false;
         if (cell->m_IsWarpInBoard && pb != cell->m_WarpOutBoard) return false;
-        const int index = cell->Index();
-        if (index < 0 || index >= kCellCount || steps >= kCellCount) return true;
         if (cell->IsNowItemEmpty()) return true;
-        if (cell->PossibleDrop_Dirs.size() > 1) return false;
-        const Board* source = cell->GetDropBoard();
-        if (source == nullptr || source->PossibleDrop_Dirs.size() != 1) return false;
         pb = cell;
-        cell = source;
     }
-    return false;
+    const Board* round = m_RefillLineRound;
+    if (round == nullptr || round->IsPanelFixed()) return false;
+    return !(round->m_IsWarpInBoard && pb != round->m_WarpOutBoard);
 }
 
 bool Board::TakesInACircle(const Board* source) const {

@@ -150,8 +150,7 @@ void MatchingStep::Drop() {
     // belong to their cells) a refill walk only looks: no spawn, no fall, no drawn
     // direction. It is skipped then, and so is each walk whose own line has no such cell;
     // the order of the walks moves on as if they had run.
-    const bool refill = std::any_of(MatchMgr->m_ListBoard.begin(), MatchMgr->m_ListBoard.end(),
-                                    [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); });
+    const bool refill = AnyCellWaits(MatchMgr->m_ListBoard);
     auto walk = [](Board* start) {
         if (start->RefillWalkActs()) start->GravityDropItemRow(nullptr);
     };
@@ -169,6 +168,17 @@ void MatchingStep::Drop() {
         if (refill) walk(starts[static_cast<std::size_t>(j)]);
     }
     ticTok = false;
+}
+
+bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
+    // A cell the refill cannot reach (below a blocker, say) waits frame after frame, so the
+    // one found last time is asked first; the answer is the same in any order.
+    const auto waits = [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); };
+    if (m_LastWaiting < cells.size() && waits(cells[m_LastWaiting])) return true;
+    const auto found = std::find_if(cells.begin(), cells.end(), waits);
+    if (found == cells.end()) return false;
+    m_LastWaiting = static_cast<std::size_t>(found - cells.begin());
+    return true;
 }
 
 void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {

@@ -16,6 +16,7 @@
 // cross, the two line pieces, butterfly, plain run); among cells that qualify for the same
 // shape the lowest index wins. Only the tested cell's own partners count.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     // Positions in boards of the flagged cells, in order, as of the start or the last run
     // (boards holds each cell once, so the listing ends when every raised flag is found).
     std::vector<std::size_t> m_Flagged;
+    // Some cell of cells waits for a piece; m_LastWaiting is where one was found last.
+    bool AnyCellWaits(const std::vector<Board*>& cells);
+    std::size_t m_LastWaiting = 0;
     void ListFlagged(const std::vector<Board*>& boards);
     // The run of bd: list_x, then bd, then list_y.
     static void CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y);
