@@ -48,23 +48,6 @@ void RestoreAll(std::vector<Ref<T>>& list) {
     list.clear();
 }
 
-template <class Pred>
-bool EveryPanel(const std::vector<Ref<Panel>>& stack, Pred pred) {
-    for (const Ref<Panel>& entry : stack) {
-        const Panel* panel = entry.get();
-        if (panel != nullptr && !pred(*panel)) return false;
-    }
-    return true;
-}
-
-template <class Pred>
-bool SomePanel(const std::vector<Ref<Panel>>& stack, Pred pred) {
-    for (const Ref<Panel>& entry : stack) {
-        const Panel* panel = entry.get();
-        if (panel != nullptr && pred(*panel)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 void Board::Awake() {

@@ -242,25 +242,13 @@ public:
     bool IsItemArountBrust() const;
     bool IsItemHaveNextItem() const;
     bool IsPanelItemExist() const {
-        for (const engine::Ref<Panel>& entry : m_ListPanel) {
-            const Panel* panel = entry.get();
-            if (panel != nullptr && !panel->ItemExist) return false;
-        }
-        return true;
+        return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemExist; });
     }
     bool IsPanelItemDrop() const {
-        for (const engine::Ref<Panel>& entry : m_ListPanel) {
-            const Panel* panel = entry.get();
-            if (panel != nullptr && !panel->ItemDrop) return false;
-        }
-        return true;
+        return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemDrop; });
     }
     bool IsPanelItemMatch() const {
-        for (const engine::Ref<Panel>& entry : m_ListPanel) {
-            const Panel* panel = entry.get();
-            if (panel != nullptr && !panel->ItemMatch) return false;
-        }
-        return true;
+        return EveryPanel(m_ListPanel, [](const Panel& p) { return p.ItemMatch; });
     }
     bool IsPanelItemSwitch() const;
     bool IsPanelItemBrust() const;
@@ -270,11 +258,7 @@ public:
     bool IsPanelTogetherMission() const;
     bool IsPanelCage() const;
     bool IsPanelFixed() const {
-        for (const engine::Ref<Panel>& entry : m_ListPanel) {
-            const Panel* panel = entry.get();
-            if (panel != nullptr && !panel->ItemExist && !panel->PanelDestroy) return true;
-        }
-        return false;
+        return SomePanel(m_ListPanel, [](const Panel& p) { return !p.ItemExist && !p.PanelDestroy; });
     }
     bool IsPanelNeverMission() const;
     bool IsPanelBrustDestroy() const;
@@ -474,6 +458,23 @@ private:
     Board* Neighbor(int block) const {
         if (m_NeighborEpoch != s_TopologyEpoch) FillNeighborCache();
         return m_NeighborCache[static_cast<std::size_t>(block)];
+    }
+    // Whether every layer of a cell's stack (empty entries passed over) passes pred, or some does.
+    template <class Pred>
+    static bool EveryPanel(const std::vector<engine::Ref<Panel>>& stack, Pred pred) {
+        for (const engine::Ref<Panel>& entry : stack) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && !pred(*panel)) return false;
+        }
+        return true;
+    }
+    template <class Pred>
+    static bool SomePanel(const std::vector<engine::Ref<Panel>>& stack, Pred pred) {
+        for (const engine::Ref<Panel>& entry : stack) {
+            const Panel* panel = entry.get();
+            if (panel != nullptr && pred(*panel)) return true;
+        }
+        return false;
     }
     void FillNeighborCache() const;
     Board* FindDropBoard() const;

@@ -55,19 +55,6 @@ engine::Co Co_DropAnim(Ref<Item> item, Vector3 des, bool Create, bool side, Ref<
     piece->m_ItemDrop.Init();
     if (onComplete) onComplete();
 }
-// Moves t by delta in world space and returns its new world position: the same values as
-// SetPosition(position() + delta) followed by position(). The parent's chain cannot change
-// in between, so its world matrix is looked up once for both reads.
-Vector3 StepPosition(engine::Transform& t, const Vector3& delta) {
-    const engine::Transform* parent = t.parent();
-    if (parent == nullptr) {
-        t.localPosition = t.localPosition + delta;
-        return t.localPosition;
-    }
-    const engine::Matrix4x4 world = parent->localToWorldMatrix();
-    t.localPosition = parent->InverseTransformPoint(world.MultiplyPoint(t.localPosition) + delta);
-    return world.MultiplyPoint(t.localPosition);
-}
 }  // namespace
 
 engine::Co Item::DropAnim(Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
@@ -122,7 +109,7 @@ engine::Co ItemDrop::Co_ItemDrop(Ref<Item> item, Vector3 des, bool Create, bool 
     float d = 0.0f;
     while (true) {
         const float v = SpeedStep();
-        const Vector3 at = StepPosition(*t, u * (engine::Time::deltaTime() * v));
+        const Vector3 at = t->MoveInWorld(u * (engine::Time::deltaTime() * v));
         d = Vector3::Distance(at, des);
         if (onTarget || Arrive(drop_Dir, at, des) || d > kLostDistance || (!toCell && d <= kSinkDistance)) break;
         co_await engine::NextFrame();

@@ -314,56 +314,48 @@ std::shared_ptr<AnimatorController> ReadController(const JsonValue& j, const std
     return ctrl;
 }
 
-}  // namespace
-
-std::shared_ptr<const AnimatorController> AnimLibrary::Controller(const std::string& path) {
-    Cache& c = C();
-    if (auto it = c.controllers.find(path); it != c.controllers.end()) {
-        if (it->second.fresh || StillHolds(it->second, path)) {
-            it->second.fresh = true;
-            return it->second.value;
-        }
+// The value for path, kept or read again: read(doc, source) makes it from the file's
+// document (null when the file could not be read). With collect, the clips named while it is
+// read are kept with the entry.
+template <class T, class Read>
+std::shared_ptr<const T> Cached(std::map<std::string, Entry<T>>& entries, const std::string& path, bool collect,
+                                Read read) {
+    if (auto it = entries.find(path); it != entries.end() && (it->second.fresh || StillHolds(it->second, path))) {
+        it->second.fresh = true;
+        return it->second.value;
     }
-    Entry<AnimatorController> e;
+    Cache& c = C();
+    Entry<T> e;
     const long faults = c.faults;
-    auto* outer = std::exchange(c.named, &e.clips);
+    auto* outer = std::exchange(c.named, collect ? &e.clips : nullptr);
     std::string source;
     e.doc = LoadDocument(path, source);
-    e.value = e.doc ? std::shared_ptr<const AnimatorController>(ReadController(*e.doc, source))
-                    : std::make_shared<const AnimatorController>();
+    e.value = read(e.doc.get(), source);
     c.named = outer;
     e.clean = c.faults == faults;
     e.fresh = true;
-    std::shared_ptr<const AnimatorController> ctrl = e.value;
-    c.controllers[path] = std::move(e);
-    return ctrl;
+    std::shared_ptr<const T> value = e.value;
+    entries[path] = std::move(e);
+    return value;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimLibrary::Controller(const std::string& path) {
+    return Cached(C().controllers, path, true, [](const JsonValue* doc, const std::string& source) {
+        return doc ? std::shared_ptr<const AnimatorController>(ReadController(*doc, source))
+                   : std::make_shared<const AnimatorController>();
+    });
 }
 
 std::shared_ptr<const AnimationClip> AnimLibrary::Clip(const std::string& path) {
-    Cache& c = C();
-    std::shared_ptr<const AnimationClip> clip;
-    if (auto it = c.clips.find(path); it != c.clips.end()) {
-        if (it->second.fresh || StillHolds(it->second, path)) {
-            it->second.fresh = true;
-            clip = it->second.value;
-        }
-    }
-    if (!clip) {
-        Entry<AnimationClip> e;
-        const long faults = c.faults;
-        auto* outer = std::exchange(c.named, nullptr);
-        std::string source;
-        e.doc = LoadDocument(path, source);
-        std::shared_ptr<AnimationClip> read = e.doc ? ReadClip(*e.doc, source) : std::make_shared<AnimationClip>();
-        read->name = StemOf(path);
-        c.named = outer;
-        clip = read;
-        e.value = clip;
-        e.clean = c.faults == faults;
-        e.fresh = true;
-        c.clips[path] = std::move(e);
-    }
-    if (c.named) c.named->emplace_back(path, clip);
+    std::shared_ptr<const AnimationClip> clip =
+        Cached(C().clips, path, false, [&path](const JsonValue* doc, const std::string& source) {
+            std::shared_ptr<AnimationClip> read = doc ? ReadClip(*doc, source) : std::make_shared<AnimationClip>();
+            read->name = StemOf(path);
+            return std::shared_ptr<const AnimationClip>(read);
+        });
+    if (C().named) C().named->emplace_back(path, clip);
     return clip;
 }
 

@@ -42,13 +42,8 @@ const std::string& RootText() {
 // A resource file's bytes, read whole: a scene build reads dozens of files for every game of
 // a sweep. Logs and gives none when there is no such file or it cannot be read.
 template <class Bytes>
-std::optional<Bytes> ReadWhole(const std::string& path) {
-    auto file = Resources::Resolve(path);
-    if (!file) {
-        Log::Error("resource not found: " + path);
-        return std::nullopt;
-    }
-    std::ifstream in(*file, std::ios::binary);
+std::optional<Bytes> ReadFile(const std::string& file, const std::string& path) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("resource unreadable: " + path);
         return std::nullopt;
@@ -68,6 +63,16 @@ std::optional<Bytes> ReadWhole(const std::string& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path) {
+    std::optional<Resources::Located> located = Resources::Locate(path);
+    if (!located) {
+        Log::Error("resource not found: " + path);
+        return std::nullopt;
+    }
+    return ReadFile<Bytes>(located->file, path);
 }
 
 // Read as text rather than as a std::filesystem::path: the map asks for every stage file
@@ -165,6 +170,12 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string&
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     std::optional<std::string> text = ReadWhole<std::string>(path);
+    if (text) *text = StripBom(std::move(*text));
+    return text;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path, const Located& at) {
+    std::optional<std::string> text = ReadFile<std::string>(at.file, path);
     if (text) *text = StripBom(std::move(*text));
     return text;
 }

@@ -40,6 +40,9 @@ public:
         FileStamp stamp;
     };
     static std::optional<Located> Locate(const std::string& path);
+    // The text of the file Locate found for path (path names it in messages), without
+    // finding it again.
+    static std::optional<std::string> LoadText(const std::string& path, const Located& at);
     // The resource paths of a folder's files ("Data/Stage" gives "Data/Stage/1", ...): each
     // file name with ".json" or ".txt" dropped, so every one of them Exists. One read of the
     // folder where a test of each name would stat up to three files; empty when the folder is

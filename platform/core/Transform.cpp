@@ -96,6 +96,18 @@ void Transform::SetPosition(const Vector3& world) {
     localPosition = m_Parent == nullptr ? world : m_Parent->CachedInverse().MultiplyPoint(world);
 }
 
+Vector3 Transform::MoveInWorld(const Vector3& delta) {
+    if (m_Parent == nullptr) {
+        localPosition = localPosition + delta;
+        return localPosition;
+    }
+    // The inverse comes with a checked cache: the world matrix beside it is current too.
+    const Matrix4x4& inverse = m_Parent->CachedInverse();
+    const Matrix4x4& world = m_Parent->m_WorldCache->world;
+    localPosition = inverse.MultiplyPoint(world.MultiplyPoint(localPosition) + delta);
+    return world.MultiplyPoint(localPosition);
+}
+
 Vector3 Transform::eulerAngles() const {
     if (FlatChain(this)) {
         float z = 0.0f;

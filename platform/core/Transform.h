@@ -24,6 +24,9 @@ public:
     // World values.
     Vector3 position() const;
     void SetPosition(const Vector3& world);
+    // Moves by delta in world space and gives the new world position: the values of
+    // SetPosition(position() + delta) and then position(), with the parent's chain checked once.
+    Vector3 MoveInWorld(const Vector3& delta);
     // World rotation as Euler angles in [0, 360).
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& world);

@@ -154,7 +154,7 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
         }
     }
     source = SourceName(Resources::Root(), key, resourcePath);
-    std::optional<std::string> text = Resources::LoadText(resourcePath);
+    std::optional<std::string> text = Resources::LoadText(resourcePath, *located);
     if (!text) {
         error = source + ": cannot be read";
         return nullptr;

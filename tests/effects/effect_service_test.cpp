@@ -19,10 +19,10 @@
 #include "platform/fx/EffectTemplates.h"
 #include "platform/fx/LightningBolt.h"
 #include "platform/fx/ParticleSystem.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/MatchScene.h"
+#include "support/NothingDrawn.h"
 #include "support/Recorded.h"
 
 using engine::GameObject;
@@ -51,6 +51,16 @@ protected:
             if (obj && obj->activeSelf()) out.push_back(obj.get());
         }
         return out;
+    }
+
+    // The one piece burst in use stays until just before `life` and is back in its pool,
+    // with its kind's count given back, just after.
+    void ExpectPieceBurstEndsAfter(float life) {
+        backend.StepSeconds(life - 0.05f);
+        EXPECT_EQ(Live("PF_DefaultPiece"), 1);
+        backend.StepSeconds(0.1f);
+        EXPECT_EQ(Live("PF_DefaultPiece"), 0);
+        EXPECT_EQ(fx().ParticleMaxCount[0], 0);
     }
 
     engine::HeadlessBackend backend;
@@ -120,21 +130,14 @@ TEST_F(EffectServiceTest, ABurstPlaysItsColoursImagesUnderTheBoardAndReturnsAfte
     }
     EXPECT_FLOAT_EQ(pm->DestroyItem, longest);
     EXPECT_EQ(fx().ParticleMaxCount[0], 1);
-    backend.StepSeconds(longest - 0.05f);
-    EXPECT_EQ(Live("PF_DefaultPiece"), 1);
-    backend.StepSeconds(0.1f);
-    EXPECT_EQ(Live("PF_DefaultPiece"), 0);
-    EXPECT_EQ(fx().ParticleMaxCount[0], 0);
+    ExpectPieceBurstEndsAfter(longest);
     EXPECT_EQ(pm->ParticleMaxCount, -1);
 }
 
 // A run that draws nothing (the headless player) leaves a burst's systems stopped; it is
 // still counted, recorded and back in the pool after its longest life.
 TEST_F(EffectServiceTest, ABurstWithNothingDrawnPlaysNoParticlesButKeepsItsTime) {
-    struct DrawingOff {
-        DrawingOff() { engine::RenderSystem::SetDrawing(false); }
-        ~DrawingOff() { engine::RenderSystem::SetDrawing(true); }
-    } off;
+    const testsupport::NothingDrawn off;
     fx().PieceEffect(Vector3::zero(), ColorType::BLUE);
     const std::vector<GameObject*> live = InUse("PF_DefaultPiece");
     ASSERT_EQ(live.size(), 1u);
@@ -147,11 +150,7 @@ TEST_F(EffectServiceTest, ABurstWithNothingDrawnPlaysNoParticlesButKeepsItsTime)
     }
     EXPECT_TRUE(recorded::Effects().back().shown);
     EXPECT_EQ(fx().ParticleMaxCount[0], 1);
-    backend.StepSeconds(longest - 0.05f);
-    EXPECT_EQ(Live("PF_DefaultPiece"), 1);
-    backend.StepSeconds(0.1f);
-    EXPECT_EQ(Live("PF_DefaultPiece"), 0);
-    EXPECT_EQ(fx().ParticleMaxCount[0], 0);
+    ExpectPieceBurstEndsAfter(longest);
 }
 
 TEST_F(EffectServiceTest, TheThrottleAlternatesOnceMoreThanTheMaximumAreAlive) {

@@ -11,7 +11,6 @@
 #include "meta/StageItemManager.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
@@ -24,6 +23,7 @@
 #include "shell/stage/Popup_Manager.h"
 #include "shell/stage/TutorialManager.h"
 #include "shell/stage/UI_ThreeMatch.h"
+#include "support/NothingDrawn.h"
 #include "support/PlayMoves.h"
 #include "support/Recorded.h"
 
@@ -255,14 +255,10 @@ TEST_F(StageScreenTest, FloatingScoresNoticesAndTheBonusBannerShowTheirTimeAndGo
 // once; no sequence plays for either.
 TEST_F(StageScreenTest, HudPopsAreLeftOutWhenNothingIsDrawn) {
     Start(1);
-    struct DrawingOff {
-        DrawingOff() { engine::RenderSystem::SetDrawing(false); }
-        ~DrawingOff() { engine::RenderSystem::SetDrawing(true); }
-    };
     const std::size_t calls = recorded::ScoreTexts().size();
     const int playing = engine::Tween::PlayingCount();
     {
-        const DrawingOff off;
+        const testsupport::NothingDrawn off;
         hud->ScoreText(60, scene->match->GetBoard(4, 4)->GetBoardPos(), ColorType::RED);
         hud->MoveLimitSetting(17);
     }
