@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/StaticResets.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/store/PlayerPrefs.h"
 #include "shell/GameScene.h"
 #include "shell/stage/Loading.h"
@@ -174,17 +175,24 @@ Result Finish(Result result, const MatchManager& match, const MissionManager& mi
     return result;
 }
 
-// Nothing draws a play: its particles age but do not move, and move again afterwards.
-class StillParticles {
+// Sets a process-wide switch for one play and puts it back afterwards.
+template <bool (*Get)(), void (*Set)(bool)>
+class ScopedSwitch {
 public:
-    StillParticles() : m_Was(engine::ParticleSystem::Motion()) { engine::ParticleSystem::SetMotion(false); }
-    ~StillParticles() { engine::ParticleSystem::SetMotion(m_Was); }
-    StillParticles(const StillParticles&) = delete;
-    StillParticles& operator=(const StillParticles&) = delete;
+    explicit ScopedSwitch(bool on) : m_Was(Get()) { Set(on); }
+    ~ScopedSwitch() { Set(m_Was); }
+    ScopedSwitch(const ScopedSwitch&) = delete;
+    ScopedSwitch& operator=(const ScopedSwitch&) = delete;
 
 private:
     bool m_Was;
 };
+
+// Nothing draws a play: its particles age but do not move.
+using ParticleMotion = ScopedSwitch<&engine::ParticleSystem::Motion, &engine::ParticleSystem::SetMotion>;
+// A bot's games are not the player's: their analytics events are kept nowhere, so the user
+// folder's file holds only what the player's own games would have sent.
+using AnalyticsKept = ScopedSwitch<&engine::AnalyticsFile::Keeping, &engine::AnalyticsFile::SetKeeping>;
 
 }  // namespace
 
@@ -193,7 +201,8 @@ Result PlayStage(const Options& options, const std::function<void(const MoveRepo
     engine::StaticResets::RunAll();
     engine::ScopedPrefStore prefs;
     engine::HeadlessBackend backend(engine::HeadlessOptions{.recordDrawing = false});
-    const StillParticles still;
+    const ParticleMotion still(false);
+    const AnalyticsKept noAnalytics(false);
     engine::Random::InitState(options.seed);
     // The bot plays one stage: the scene leaves out the screens a stage never shows.
     GameScene* scene = GameScene::LoadNow(GameScene::Extent::StagePlay);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -20,8 +21,11 @@
 #include "app/HeadlessPlayer.h"
 #include "app/tools/report/BotReport.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
+#include "platform/store/UserData.h"
 #include "storage/DataManager.h"
 #include "storage/StorageLibrary.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -162,6 +166,23 @@ TEST(HeadlessPlayer, MoveListsAndTheirFaults) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].kept);
     EXPECT_EQ(r.movesPlayed, 0);
+}
+
+TEST(HeadlessPlayer, ABotsGamesLeaveThePlayersAnalyticsFileAlone) {
+    testsupport::TempFolder folder("bot_user");
+    engine::UserData::SetFolder(folder.Path());
+    player::Options options;
+    options.stage = 1;
+    options.seed = 3;
+    {
+        engine::Log::Capture quiet;
+        EXPECT_NE(player::PlayStage(options).outcome, player::Outcome::LoadError);
+    }
+    EXPECT_FALSE(std::filesystem::exists(engine::AnalyticsFile::File()));
+    // The player's own games write there again.
+    engine::AnalyticsSdk::Get()->LogEvent("STAGE", "stage_00001", std::string("begin"));
+    EXPECT_TRUE(std::filesystem::exists(engine::AnalyticsFile::File()));
+    engine::UserData::SetFolder(std::nullopt);
 }
 
 TEST(HeadlessPlayer, StageThatDoesNotLoadIsAnError) {

@@ -4,6 +4,7 @@
 // score, stars and boosters there; the push token never reaches the log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -93,6 +94,24 @@ TEST_F(Analytics_, OnePlayedStageLeavesItsEventsInTheFile) {
     EXPECT_TRUE(Has(lines, "STAGE", "stage_00001_star", 3));
     EXPECT_TRUE(Has(lines, "STAGE", "stage_00001_useitem", 2));
     EXPECT_TRUE(Has(lines, "STAGE", cat, "clearcount"));
+}
+
+TEST_F(Analytics_, AFullFileMovesAsideAndANewOneStarts) {
+    const std::filesystem::path file = engine::AnalyticsFile::File();
+    std::filesystem::path old = file;
+    old += ".1";
+    {
+        std::ofstream(old) << "older\n";
+        std::ofstream full(file, std::ios::binary);
+        const std::string line(1023, 'x');
+        for (std::uintmax_t n = 0; n < engine::AnalyticsFile::kKeepBytes; n += 1024) full << line << '\n';
+    }
+    engine::AnalyticsSdk::Get()->LogEvent("STAGE", "stage_00001", std::string("begin"));
+    EXPECT_EQ(std::filesystem::file_size(old), engine::AnalyticsFile::kKeepBytes) << "the full file replaced the older one";
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Has(lines, "STAGE", "stage_00001", "begin"));
+    std::filesystem::remove(old);
 }
 
 TEST_F(Analytics_, ThePushTokenIsNeverLogged) {

@@ -36,6 +36,8 @@ std::string ValueText(const AnalyticsSdk::Value& value) {
     return text;
 }
 
+bool g_Keeping = true;
+
 std::string Head(const char* kind, const std::string& name) {
     return "{\"frame\":" + std::to_string(Time::frameCount()) + ",\"kind\":\"" + kind + "\",\"name\":" + Quoted(name);
 }
@@ -54,10 +56,23 @@ std::filesystem::path AnalyticsFile::File() { return UserData::Folder() / "analy
 
 AnalyticsFile* AnalyticsFile::Current() { return dynamic_cast<AnalyticsFile*>(Get()); }
 
+bool AnalyticsFile::Keeping() { return g_Keeping; }
+void AnalyticsFile::SetKeeping(bool keep) { g_Keeping = keep; }
+
 void AnalyticsFile::Append(const std::string& line) {
+    if (!g_Keeping) return;
     const std::filesystem::path file = File();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    // The file is for reading what would have been sent, not an archive: past its size it
+    // moves aside (replacing the one moved before) and a new file starts.
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size >= kKeepBytes) {
+        std::filesystem::path old = file;
+        old += ".1";
+        std::filesystem::rename(file, old, ec);
+        if (ec) Log::Warning("analytics: cannot move " + file.string() + " aside: " + ec.message());
+    }
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

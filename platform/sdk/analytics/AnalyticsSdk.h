@@ -49,7 +49,9 @@ public:
 };
 
 // The desktop backend: the JSON-lines file above. A file that cannot be opened or written
-// gives one error line; the game goes on. The push stand-in reports a registration token on
+// gives one error line; the game goes on. A file of kKeepBytes or more is renamed to
+// "analytics.jsonl.1" (the one before is dropped) before the next line, so the two hold the
+// latest events in bounded space. The push stand-in reports a registration token on
 // the frame after the subscription.
 class AnalyticsFile final : public AnalyticsSdk {
 public:
@@ -66,8 +68,14 @@ public:
     // Delivers a push message to the subscribed handlers on the next frame.
     void DeliverMessage(const std::string& from);
 
+    static constexpr std::uintmax_t kKeepBytes = 8u << 20;
+
     static std::filesystem::path File();
     static AnalyticsFile* Current();
+    // Off, events are dropped rather than written (the headless player's games are a bot's,
+    // not the player's). A process-wide switch, kept across scenes; on at start.
+    static bool Keeping();
+    static void SetKeeping(bool keep);
 
 private:
     void Append(const std::string& line);
