@@ -26,6 +26,7 @@
 #include "storage/SecurityPlayerPrefs.h"
 #include "storage/TableDataManager.h"
 #include "storage/TimeManager.h"
+#include "storage/WorldData.h"
 
 using engine::GameObject;
 
@@ -33,17 +34,31 @@ namespace {
 
 GameData* Save() { return GameRoot::Instance != nullptr ? &GameRoot::Instance->m_GameData : nullptr; }
 
+// The shipped list last worked out, with what it came from: a sweep works out the same list
+// from the same folder listing and world record for every game. Each thread keeps its own.
+struct ShippedMemo {
+    bool made = false;
+    int maxStage = 0;
+    std::vector<std::string> listing;
+    WorldData::MissionTypes world;
+    std::vector<bool> shipped;
+};
+
 // Whether each stage ships: the world record lists it and its stage file is packaged.
 std::vector<bool> ShippedStages(int maxStage) {
     std::vector<bool> shipped(static_cast<std::size_t>(std::max(maxStage, 0)) + 1, false);
     if (GameRoot::Instance == nullptr) return shipped;
     const auto& world = GameRoot::Instance->m_WorldData.m_DicMissionType;
     const std::string folder = "Data/Stage";
-    for (const std::string& path : engine::Resources::List(folder)) {
+    std::vector<std::string> listing = engine::Resources::List(folder);
+    thread_local ShippedMemo memo;
+    if (memo.made && memo.maxStage == maxStage && memo.listing == listing && memo.world == world) return memo.shipped;
+    for (const std::string& path : listing) {
         const std::string name = path.substr(folder.size() + 1);
         const auto n = engine::ParseNumber<int>(name, 1, maxStage);
         if (n && std::to_string(*n) == name && world.contains(name)) shipped[static_cast<std::size_t>(*n)] = true;
     }
+    memo = ShippedMemo{true, maxStage, std::move(listing), world, shipped};
     return shipped;
 }
 

@@ -386,15 +386,46 @@ std::string DataManager::Contraction(std::string data) {
     return data;
 }
 
+namespace {
+
+// The reader's last steps in one pass: "*" to "^<>", then the tab marks (">7" to ">2", then
+// a lone ">") to tabs, then "^" to "\r" and "<" to "\n". Taken one after the other, each of
+// those steps sees every mark of its kind left to right, a mark is one character (a ">" with
+// the digit after it), and only the star's "^<>" makes marks for the steps after it, so one
+// scan that turns a star into "\r\n" and its ">" gives the same text.
+std::string ExpandMarks(const std::string& data) {
+    std::string out;
+    out.reserve(data.size() + data.size() / 2);
+    const std::size_t size = data.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '^') {
+            out += '\r';
+        } else if (c == '<') {
+            out += '\n';
+        } else if (c == '*' || c == '>') {
+            if (c == '*') out += "\r\n";
+            const char next = i + 1 < size ? data[i + 1] : '\0';
+            if (next >= '2' && next <= '7') {
+                out.append(static_cast<std::size_t>(next - '0'), '\t');
+                ++i;
+            } else {
+                out += '\t';
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string DataManager::UnContraction(std::string data) {
     ReplaceAll(data, kDefaultEmptyMark, kDefaultEmptyEntry);
     data = IntToEnum(std::move(data));
     data = KeyToString(std::move(data));
-    ReplaceAll(data, "*", "^<>");
-    for (const auto& run : kTabRuns) ReplaceAll(data, run[1], run[0]);
-    ReplaceAll(data, "^", "\r");
-    ReplaceAll(data, "<", "\n");
-    return data;
+    return ExpandMarks(data);
 }
 
 // ---- Stage files ---------------------------------------------------------------------------
@@ -415,7 +446,10 @@ std::optional<Stage> DataManager::ParsedStage(const std::string& number, const s
 std::optional<Stage> DataManager::LoadStage(int stage, int /*set: the packaged stages have one set*/) {
     const std::string number = std::to_string(stage);
     const std::string path = (StageReadFolder() / (number + ".txt")).string();
-    auto text = JFileMgr::File_Read_String(path);
+    // A stage file unchanged since it was last read is not read again (a sweep plays each
+    // stage many times); one that cannot be read goes the file manager's way, which says why.
+    auto text = engine::Resources::LoadFileText(JFileMgr::Resolve(path).string());
+    if (!text) text = JFileMgr::File_Read_String(path);
     if (!text) {
         Log::Error("LoadStage: stage " + number + " has no stage file (" + path + "); it cannot be played");
         return std::nullopt;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -39,29 +43,28 @@ const std::string& RootText() {
     return text;
 }
 
-// A resource file's bytes, read whole: a scene build reads dozens of files for every game of
-// a sweep. Logs and gives none when there is no such file or it cannot be read.
+// A file's bytes, read whole: a scene build reads dozens of files for every game of a sweep.
+// None when the file cannot be opened or read.
 template <class Bytes>
-std::optional<Bytes> ReadFile(const std::string& file, const std::string& path) {
+std::optional<Bytes> ReadAll(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
+    if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
+    if (size < 0 || !in) return std::nullopt;
     Bytes bytes(static_cast<std::size_t>(size), 0);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        Log::Error("resource unreadable: " + path);
-        return std::nullopt;
-    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// The same for a resource: logs, naming its path, when the file cannot be read.
+template <class Bytes>
+std::optional<Bytes> ReadFile(const std::string& file, const std::string& path) {
+    std::optional<Bytes> bytes = ReadAll<Bytes>(file);
+    if (!bytes) Log::Error("resource unreadable: " + path);
     return bytes;
 }
 
@@ -73,6 +76,81 @@ std::optional<Bytes> ReadWhole(const std::string& path) {
         return std::nullopt;
     }
     return ReadFile<Bytes>(located->file, path);
+}
+
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+// Texts read, by file, with the file's stamp when read; only a settled stamp is trusted. Big
+// files are not kept, and the whole set is dropped when it grows past its bounds.
+struct KeptText {
+    FileStamp stamp;
+    std::shared_ptr<const std::string> text;
+};
+
+constexpr std::size_t kMaxKeptTexts = 1024;
+constexpr std::size_t kMaxKeptTextSize = std::size_t{1} << 20;
+constexpr std::size_t kMaxKeptBytes = std::size_t{64} << 20;
+
+std::mutex g_KeptLock;
+std::size_t g_KeptBytes = 0;
+
+std::unordered_map<std::string, KeptText>& KeptTexts() {
+    static auto* texts = new std::unordered_map<std::string, KeptText>();
+    return *texts;
+}
+
+std::shared_ptr<const std::string> FindKept(const std::string& file, const FileStamp& stamp) {
+    const std::lock_guard<std::mutex> hold(g_KeptLock);
+    auto& texts = KeptTexts();
+    const auto it = texts.find(file);
+    if (it == texts.end() || !(it->second.stamp == stamp)) return nullptr;
+    return it->second.text;
+}
+
+void Keep(const std::string& file, const FileStamp& stamp, const std::string& text) {
+    const std::lock_guard<std::mutex> hold(g_KeptLock);
+    auto& texts = KeptTexts();
+    if (auto it = texts.find(file); it != texts.end()) {
+        g_KeptBytes -= it->second.text->size();
+        texts.erase(it);
+    }
+    // Only a settled stamp may stand for the text; a text too big is read each time.
+    if (!stamp.Settled() || text.size() > kMaxKeptTextSize) return;
+    if (texts.size() >= kMaxKeptTexts || g_KeptBytes + text.size() > kMaxKeptBytes) {
+        texts.clear();
+        g_KeptBytes = 0;
+    }
+    texts.emplace(file, KeptText{stamp, std::make_shared<const std::string>(text)});
+    g_KeptBytes += text.size();
+}
+
+// Folder listings, by folder, with the folder's stamp when listed (guarded by the same lock).
+struct KeptListing {
+    FileStamp stamp;
+    std::vector<std::string> paths;
+};
+
+std::unordered_map<std::string, KeptListing>& KeptListings() {
+    static auto* listings = new std::unordered_map<std::string, KeptListing>();
+    return *listings;
+}
+
+// The text of a located file, from the kept texts when its stamp is unchanged.
+std::optional<std::string> ReadText(const std::string& file, const FileStamp& stamp, const std::string& path) {
+    if (std::shared_ptr<const std::string> kept = FindKept(file, stamp)) return *kept;
+    std::optional<std::string> text = ReadFile<std::string>(file, path);
+    if (!text) return text;
+    *text = Resources::StripBom(std::move(*text));
+    Keep(file, stamp, *text);
+    return text;
 }
 
 // Read as text rather than as a std::filesystem::path: the map asks for every stage file
@@ -87,6 +165,14 @@ bool IsSafeRelative(const std::string& path) {
     return true;
 }
 }  // namespace
+
+bool FileStamp::Settled() const {
+    constexpr std::int64_t kSettled = 2'000'000'000;  // nanoseconds
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return std::max(modifiedNs, changedNs) <= nowNs - kSettled;
+}
 
 std::filesystem::path Resources::Root() { return std::filesystem::path(RootSetting()); }
 
@@ -103,13 +189,7 @@ std::optional<Resources::Located> Resources::Locate(const std::string& path) {
         struct stat st {};
         // Follows links, as a test for a regular file does.
         if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        FileStamp stamp;
-        stamp.device = static_cast<std::uint64_t>(st.st_dev);
-        stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-        stamp.size = static_cast<std::uint64_t>(st.st_size);
-        stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-        return Located{std::move(candidate), stamp};
+        return Located{std::move(candidate), StampOf(st)};
     }
     return std::nullopt;
 }
@@ -127,14 +207,29 @@ std::vector<std::string> Resources::List(const std::string& folder) {
     // iterator gives too), without a path object made and taken apart for every entry.
     std::string dir = RootText();
     dir += folder;
+    // A folder whose stamp is settled and as it was when listed lists the same names: every
+    // entry made, removed or renamed changes the folder's times. Not so for a link's target,
+    // so a listing that met a link (or an entry of unknown kind) is not kept.
+    struct stat folderStat {};
+    const bool stamped = ::stat(dir.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode);
+    const FileStamp stamp = stamped ? StampOf(folderStat) : FileStamp{};
+    const std::string key = dir + '\n' + folder;
+    if (stamped) {
+        const std::lock_guard<std::mutex> hold(g_KeptLock);
+        if (auto it = KeptListings().find(key); it != KeptListings().end() && it->second.stamp == stamp) {
+            return it->second.paths;
+        }
+    }
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return paths;
+    bool keep = stamped;
     while (const dirent* entry = ::readdir(d)) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..") continue;
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
             // A link counts as what it leads to.
+            keep = false;
             struct stat st {};
             const std::string file = dir + '/' + entry->d_name;
             regular = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -153,6 +248,13 @@ std::vector<std::string> Resources::List(const std::string& folder) {
         paths.push_back(std::move(path));
     }
     ::closedir(d);
+    const std::lock_guard<std::mutex> hold(g_KeptLock);
+    auto& listings = KeptListings();
+    listings.erase(key);
+    if (keep && stamp.Settled()) {
+        if (listings.size() >= kMaxKeptTexts) listings.clear();
+        listings.emplace(key, KeptListing{stamp, paths});
+    }
     return paths;
 }
 
@@ -169,8 +271,23 @@ std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string&
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    std::optional<std::string> text = ReadWhole<std::string>(path);
-    if (text) *text = StripBom(std::move(*text));
+    std::optional<Located> located = Locate(path);
+    if (!located) {
+        Log::Error("resource not found: " + path);
+        return std::nullopt;
+    }
+    return ReadText(located->file, located->stamp, path);
+}
+
+std::optional<std::string> Resources::LoadFileText(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const FileStamp stamp = StampOf(st);
+    if (std::shared_ptr<const std::string> kept = FindKept(file, stamp)) return *kept;
+    std::optional<std::string> text = ReadAll<std::string>(file);
+    if (!text) return text;
+    *text = StripBom(std::move(*text));
+    Keep(file, stamp, *text);
     return text;
 }
 

@@ -20,6 +20,10 @@ struct FileStamp {
     std::int64_t modifiedNs = 0;
     std::int64_t changedNs = 0;
     bool operator==(const FileStamp&) const = default;
+    // Whether the file's last change is old enough for the stamp to stand for its content: a
+    // write in the same tick of the file system's clock as a read before it may leave size
+    // and times as they were, so until then a file is read and compared again.
+    bool Settled() const;
 };
 
 class Resources {
@@ -29,6 +33,8 @@ public:
     static std::filesystem::path Root();
     static void SetRoot(const std::filesystem::path& root);
 
+    // A text read before is given again without reading the file while the file's stamp is
+    // what it was then and settled (a sweep reads the same tables for every game).
     static std::optional<std::string> LoadText(const std::string& path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
     // The file a resource path resolves to, if any. Paths that leave the root are refused.
@@ -43,6 +49,10 @@ public:
     // The text of the file Locate found for path (path names it in messages), without
     // finding it again.
     static std::optional<std::string> LoadText(const std::string& path, const Located& at);
+    // The text of a file named by its own path (not a resource path), kept like LoadText's.
+    // None, and nothing logged, when it is no regular file or cannot be read: the caller
+    // says why in its own words.
+    static std::optional<std::string> LoadFileText(const std::string& file);
     // The resource paths of a folder's files ("Data/Stage" gives "Data/Stage/1", ...): each
     // file name with ".json" or ".txt" dropped, so every one of them Exists. One read of the
     // folder where a test of each name would stat up to three files; empty when the folder is

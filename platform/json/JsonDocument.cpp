@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -76,10 +75,8 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
 namespace {
 
 // Parsed files by their path, with the text they were parsed from and the file's stamp when
-// that text was last read or found unchanged. A stamp is trusted only once the file's last
-// change is older than kSettled: a write in the same tick of the file system's clock as the
-// read before it may leave size and times as they were, so until then the text is read and
-// compared again.
+// that text was last read or found unchanged. A stamp is trusted only once it is settled
+// (FileStamp::Settled): until then the text is read and compared again.
 struct Parsed {
     std::string text;
     std::shared_ptr<const nlohmann::json> doc;
@@ -88,18 +85,6 @@ struct Parsed {
     FileStamp stamp;
     bool settled = false;
 };
-
-constexpr std::int64_t kSettled = 2'000'000'000;  // nanoseconds
-
-std::int64_t NowNs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-bool Settled(const FileStamp& stamp, std::int64_t now) {
-    return std::max(stamp.modifiedNs, stamp.changedNs) <= now - kSettled;
-}
 
 constexpr std::size_t kMaxParsed = 1024;
 
@@ -159,7 +144,7 @@ std::shared_ptr<const nlohmann::json> LoadShared(const std::string& resourcePath
         error = source + ": cannot be read";
         return nullptr;
     }
-    const bool settled = Settled(located->stamp, NowNs());
+    const bool settled = located->stamp.Settled();
     {
         std::lock_guard<std::mutex> lock(g_ParsedLock);
         auto& files = ParsedFiles();

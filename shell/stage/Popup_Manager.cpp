@@ -1,7 +1,11 @@
 #include "shell/stage/Popup_Manager.h"
 
+#include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "match/MatchManager.h"
 #include "platform/core/Log.h"
@@ -127,24 +131,42 @@ void Popup_Manager::Build(bool allAtStart) {
     if (m_Built) return;
     m_Built = true;
     popup_bg = engine::UILayout::Instantiate(kDimmer, gameObject());
+    // What the table file gives, kept with the document it was read from: a sweep builds the
+    // stack from the same document for every game. Its faults are told again at every build.
+    struct ReadTable {
+        std::shared_ptr<const nlohmann::json> doc;
+        std::string source;
+        std::array<TableRow, PopupCount> rows;
+        std::vector<std::string> faults;
+    };
+    thread_local ReadTable kept;
     std::string error;
-    std::optional<nlohmann::json> table = engine::json::LoadDocument(kTable, m_TableSource, error);
-    if (!table || !table->is_object() || !table->contains("popups") || !(*table)["popups"].is_array()) {
-        engine::Log::Error(table ? m_TableSource + ": \"popups\" must be a list; every popup is a placeholder" : error);
-        table = nlohmann::json::object({{"popups", nlohmann::json::array()}});
-    }
-    for (const nlohmann::json& row : (*table)["popups"]) {
-        const bool ok = row.is_object() && row.contains("index") && row["index"].is_number_integer() &&
-                        row["index"].get<int>() >= 0 && row["index"].get<int>() < PopupCount;
-        if (!ok) {
-            engine::Log::Error(m_TableSource + ": a popup row without an index 0 to 44 is left out");
-            continue;
+    std::shared_ptr<const nlohmann::json> doc = engine::json::LoadShared(kTable, m_TableSource, error);
+    if (!doc || doc != kept.doc || m_TableSource != kept.source) {
+        ReadTable read{doc, m_TableSource, {}, {}};
+        const nlohmann::json none = nlohmann::json::object({{"popups", nlohmann::json::array()}});
+        const nlohmann::json* table = doc.get();
+        if (!table || !table->is_object() || !table->contains("popups") || !(*table)["popups"].is_array()) {
+            read.faults.push_back(table ? m_TableSource + ": \"popups\" must be a list; every popup is a placeholder"
+                                        : error);
+            table = &none;
         }
-        auto text = [&row](const char* key) {
-            return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
-        };
-        m_Table[row["index"].get<int>()] = {text("name"), text("layout"), text("component")};
+        for (const nlohmann::json& row : (*table)["popups"]) {
+            const bool ok = row.is_object() && row.contains("index") && row["index"].is_number_integer() &&
+                            row["index"].get<int>() >= 0 && row["index"].get<int>() < PopupCount;
+            if (!ok) {
+                read.faults.push_back(m_TableSource + ": a popup row without an index 0 to 44 is left out");
+                continue;
+            }
+            auto text = [&row](const char* key) {
+                return row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
+            };
+            read.rows[static_cast<std::size_t>(row["index"].get<int>())] = {text("name"), text("layout"), text("component")};
+        }
+        kept = std::move(read);
     }
+    for (const std::string& fault : kept.faults) engine::Log::Error(fault);
+    m_Table = kept.rows;
     popup_list.m_Builder = [this](int index) { MakeRoot(index, false); };
     for (int index : kBuiltAtStart) {
         if (index != PopupType::Mission && !allAtStart) continue;

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Resources.h"
 #include "platform/json/JsonDocument.h"
@@ -88,6 +89,48 @@ TEST_F(SharedDocumentTest, AnUnchangedFileGivesTheSameDocumentAndEveryEditIsSeen
     error.clear();
     EXPECT_EQ(engine::json::LoadShared("UI/Doc", source, error), nullptr);
     EXPECT_EQ(error, "UI/Doc: no such file");
+}
+
+// Texts and folder listings follow the same rule: a settled, unchanged file or folder is given
+// from what was read, and every edit is seen (texts by resource path and by the file's own
+// path alike).
+TEST_F(SharedDocumentTest, KeptTextsFollowEveryEdit) {
+    auto texts = [this] {
+        return std::vector<std::string>{engine::Resources::LoadText("UI/Doc").value_or("none"),
+                                        engine::Resources::LoadFileText(File().string()).value_or("none")};
+    };
+    auto both = [](const std::string& text) { return std::vector<std::string>{text, text}; };
+    Write("\xEF\xBB\xBF" "B1");
+    EXPECT_EQ(texts(), both("B1"));
+    Write("B2");  // same size, at once
+    EXPECT_EQ(texts(), both("B2"));
+
+    const fs::file_time_type old = Aged();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(texts(), both("B2"));
+    EXPECT_EQ(texts(), both("B2"));
+    const std::vector<std::string> doc = {"UI/Doc"};
+    EXPECT_EQ(engine::Resources::List("UI"), doc);
+    EXPECT_EQ(engine::Resources::List("UI"), doc);
+    std::ofstream(dir / "UI" / "Extra.json") << "{}";
+    EXPECT_EQ(engine::Resources::List("UI").size(), 2u);
+    fs::remove(dir / "UI" / "Extra.json");
+    EXPECT_EQ(engine::Resources::List("UI"), doc);
+
+    Write("B3");  // same size, its time set back
+    fs::last_write_time(File(), old);
+    EXPECT_EQ(texts(), both("B3"));
+
+    const fs::path next = dir / "UI" / "Next.json";
+    std::ofstream(next) << "B4";
+    fs::last_write_time(next, old);
+    fs::rename(next, File());
+    EXPECT_EQ(texts(), both("B4"));
+
+    fs::remove(File());
+    EXPECT_EQ(texts(), both("none"));
+    EXPECT_TRUE(engine::Resources::List("UI").empty());
+    EXPECT_EQ(engine::Resources::LoadFileText((dir / "UI").string()), std::nullopt);
 }
 
 }  // namespace

@@ -64,11 +64,22 @@ TEST(StagePlaySceneTest, StageListReadsTheSaveAsInAFullScene) {
     EXPECT_EQ(StageItemManager::Instance()->CurrentStage, 7);
 }
 
-TEST(StagePlaySceneTest, LeftOutScreensAndPopupsAreMadeWhenFirstAskedFor) {
+// A fresh run with a stage-play scene built in it.
+struct StagePlayRun {
     gametest::FreshRun run;
     engine::HeadlessBackend backend;
-    engine::Random::InitState(gametest::kSeed);
-    GameScene* scene = GameScene::LoadNow(GameScene::Extent::StagePlay);
+    GameScene* scene = Load();
+
+    static GameScene* Load() {
+        engine::Random::InitState(gametest::kSeed);
+        return GameScene::LoadNow(GameScene::Extent::StagePlay);
+    }
+};
+
+TEST(StagePlaySceneTest, LeftOutScreensAndPopupsAreMadeWhenFirstAskedFor) {
+    StagePlayRun play;
+    GameScene* scene = play.scene;
+    engine::HeadlessBackend& backend = play.backend;
     ASSERT_NE(scene, nullptr);
     backend.Step(2);  // the manager's start: the stage's screen
     GameManager* game = scene->game.get();
@@ -98,6 +109,27 @@ TEST(StagePlaySceneTest, LeftOutScreensAndPopupsAreMadeWhenFirstAskedFor) {
     game->SetGameState(GAMESTATE::ThreeMatch);
     game->SetGameState(GAMESTATE::WorldMap);
     EXPECT_EQ(UI_WorldMap::Instance.get(), first);
+}
+
+// Which stages ship follows the world record and the stage folder as they are at each read,
+// also when the same scene reads its list again (the read is kept between games).
+TEST(StagePlaySceneTest, ShippedStagesFollowTheWorldRecordAtEachRead) {
+    StagePlayRun play;
+    ASSERT_NE(play.scene, nullptr);
+    auto& world = play.scene->game->m_WorldData.m_DicMissionType;
+    auto available = [] { return std::vector<bool>{StageItemManager::Instance()->IsAvailable(4),
+                                                   StageItemManager::Instance()->IsAvailable(5)}; };
+    EXPECT_EQ(available(), (std::vector<bool>{true, true}));
+
+    ASSERT_TRUE(world.contains("5"));
+    const auto kind = world.at("5");
+    world.erase("5");
+    UI_WorldMap::ReadStageList();
+    EXPECT_EQ(available(), (std::vector<bool>{true, false}));
+
+    world.emplace("5", kind);
+    UI_WorldMap::ReadStageList();
+    EXPECT_EQ(available(), (std::vector<bool>{true, true}));
 }
 
 }  // namespace
