@@ -305,10 +305,11 @@ private:
         if (!children.is_array()) return r.Error("\"children\" is not a list");
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Json& c = children[i];
-            std::string name = "Child" + std::to_string(i);
-            if (c.is_object() && c.contains("name") && c["name"].is_string()) {
-                name = c["name"].get<std::string>();
+            std::string name;
+            if (auto named = c.find("name"); named != c.end() && named->is_string()) {
+                name = named->get<std::string>();
             } else {
+                name = "Child" + std::to_string(i);
                 r.Error("children[" + std::to_string(i) + "] has no \"name\"");
             }
             GameObject* child = GameObject::Create(name, go);
@@ -316,7 +317,7 @@ private:
             child->SetLayer(go->layer());
             Node(c, child, path.empty() ? name : path + "/" + name, source, includes);
             bool active = true;
-            if (c.is_object() && c.contains("active") && c["active"].is_boolean()) active = c["active"].get<bool>();
+            if (auto given = c.find("active"); given != c.end() && given->is_boolean()) active = given->get<bool>();
             child->SetActive(active);
         }
     }
