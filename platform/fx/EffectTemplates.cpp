@@ -1,8 +1,10 @@
 #include "platform/fx/EffectTemplates.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/anim/AnimLibrary.h"
 #include "platform/anim/Animator.h"
@@ -10,6 +12,7 @@
 #include "platform/core/StaticResets.h"
 #include "platform/fx/LightningBolt.h"
 #include "platform/fx/MaterialLibrary.h"
+#include "platform/fx/ParticleBlock.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/render/LineRenderer.h"
@@ -31,8 +34,16 @@ struct Loaded {
     std::shared_ptr<const Json> doc;
 };
 
+// The particle blocks of one document, read once (ParticleBlock) and kept with the document,
+// which stays alive as long as they do, so their addresses keep standing for them.
+struct Blocks {
+    std::shared_ptr<const Json> doc;
+    std::unordered_map<const Json*, std::unique_ptr<ParticleBlock>> byNode;
+};
+
 struct State {
     std::map<std::string, Loaded> cache;
+    std::map<const Json*, Blocks> blocks;
     std::map<std::string, EffectTemplates::ComponentFactory> factories;
     int lastErrors = 0;
 };
@@ -78,6 +89,8 @@ T* Existing(GameObject* go) {
 class Builder {
 public:
     int errors = 0;
+    // The document being built from, when it is a shared one (its blocks are kept).
+    std::shared_ptr<const Json> doc;
 
     void Node(const Json& j, GameObject* go, const std::string& path, const std::string& source, int includes) {
         TemplateReader r(source, path.empty() ? go->name() : path);
@@ -86,41 +99,81 @@ public:
     }
 
 private:
+    // The fields of an object, in the order of kObjectFields, one bit each.
+    enum ObjectField {
+        kName, kActive, kLayer, kPos, kRot, kScale, kInclude, kSprite, kParticle, kTrail, kLine, kLightning,
+        kSpriteAnimation, kAnimator, kComponents, kChildren, kObjectFieldCount
+    };
+    static constexpr const char* kObjectFields[kObjectFieldCount] = {
+        "name", "active", "layer", "pos", "rot", "scale", "include", "sprite", "particle", "trail", "line",
+        "lightning", "spriteAnimation", "animator", "components", "children"};
+
+    // The known fields j has (an object), and how many of its fields are known.
+    static std::uint32_t FieldsOf(const Json& j, std::size_t& known) {
+        std::uint32_t bits = 0;
+        known = 0;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            for (int f = 0; f < kObjectFieldCount; ++f) {
+                if (key[0] == kObjectFields[f][0] && key == kObjectFields[f]) {
+                    bits |= std::uint32_t{1} << f;
+                    ++known;
+                    break;
+                }
+            }
+        }
+        return bits;
+    }
+
     void Build(const Json& j, GameObject* go, const std::string& path, const std::string& source, int includes,
                TemplateReader& r) {
-        if (!r.Known(j, {"name", "active", "layer", "pos", "rot", "scale", "include", "sprite", "particle", "trail",
-                         "line", "lightning", "spriteAnimation", "animator", "components", "children"},
-                     "the object")) {
-            return;
+        std::size_t known = 0;
+        const std::uint32_t fields = j.is_object() ? FieldsOf(j, known) : 0;
+        // Only an object with a field it should not have (or no object) has errors to report.
+        if (!j.is_object() || known != j.size()) {
+            if (!r.Known(j, {"name", "active", "layer", "pos", "rot", "scale", "include", "sprite", "particle", "trail",
+                             "line", "lightning", "spriteAnimation", "animator", "components", "children"},
+                         "the object")) {
+                return;
+            }
         }
-        if (j.contains("include")) Include(j, go, path, source, includes, r);
+        const auto has = [fields](ObjectField f) { return (fields >> f) & 1u; };
+        if (has(kInclude)) Include(j, go, path, source, includes, r);
 
         Transform* t = go->transform();
-        r.Vec3(j, "pos", t->localPosition);
-        if (j.contains("rot") && j["rot"].is_number()) {
-            t->localEulerAngles = Vector3(0.0f, 0.0f, j["rot"].get<float>());
-        } else {
-            r.Vec3(j, "rot", t->localEulerAngles);
+        if (has(kPos)) r.Vec3(j, "pos", t->localPosition);
+        if (has(kRot)) {
+            if (j["rot"].is_number()) {
+                t->localEulerAngles = Vector3(0.0f, 0.0f, j["rot"].get<float>());
+            } else {
+                r.Vec3(j, "rot", t->localEulerAngles);
+            }
         }
-        r.Vec3(j, "scale", t->localScale);
+        if (has(kScale)) r.Vec3(j, "scale", t->localScale);
         int layer = go->layer();
-        if (r.Int(j, "layer", layer)) {
+        if (has(kLayer) && r.Int(j, "layer", layer)) {
             if (layer >= 0 && layer < 32) go->SetLayer(layer);
             else r.Error("\"layer\" is outside 0 to 31");
         }
 
-        if (j.contains("sprite")) SpriteOf(j["sprite"], go, r);
-        if (j.contains("particle")) {
-            EffectTemplates::ReadParticleSystem(j["particle"], *Existing<ParticleSystem>(go), r);
+        if (has(kSprite)) SpriteOf(j["sprite"], go, r);
+        if (has(kParticle)) {
+            const Json& block = j["particle"];
+            ParticleSystem& ps = *Existing<ParticleSystem>(go);
+            if (const ParticleBlock* read = ReadBefore(block)) {
+                read->Apply(ps, r);
+            } else {
+                EffectTemplates::ReadParticleSystem(block, ps, r);
+            }
         }
-        if (j.contains("trail")) TrailOf(j["trail"], go, r);
-        if (j.contains("line")) LineOf(j["line"], go, r);
-        if (j.contains("lightning")) BoltOf(j["lightning"], go, r);
-        if (j.contains("spriteAnimation")) FramesOf(j["spriteAnimation"], go, r);
-        if (j.contains("animator")) AnimatorOf(j["animator"], go, r);
-        if (j.contains("children")) Children(j["children"], go, path, source, includes, r);
+        if (has(kTrail)) TrailOf(j["trail"], go, r);
+        if (has(kLine)) LineOf(j["line"], go, r);
+        if (has(kLightning)) BoltOf(j["lightning"], go, r);
+        if (has(kSpriteAnimation)) FramesOf(j["spriteAnimation"], go, r);
+        if (has(kAnimator)) AnimatorOf(j["animator"], go, r);
+        if (has(kChildren)) Children(j["children"], go, path, source, includes, r);
         // Components last: they may look up the parts built above.
-        if (j.contains("components")) Components(j["components"], go, r);
+        if (has(kComponents)) Components(j["components"], go, r);
     }
 
     void Include(const Json& j, GameObject* go, const std::string& path, const std::string& source, int includes,
@@ -131,9 +184,22 @@ private:
             return r.Error("templates include each other more than " + std::to_string(kMaxIncludes) + " deep");
         }
         std::string incSource, error;
-        std::shared_ptr<const Json> doc = Load(inc, incSource, error);
-        if (!doc) return r.Error("cannot include: " + error);
+        std::shared_ptr<const Json> included = Load(inc, incSource, error);
+        if (!included) return r.Error("cannot include: " + error);
+        std::swap(doc, included);
         Node(*doc, go, path, incSource, includes + 1);
+        std::swap(doc, included);
+    }
+
+    // The block as read before from this document, or null when it must be read from the
+    // JSON (a text that is not a shared document, or a block with errors).
+    const ParticleBlock* ReadBefore(const Json& block) {
+        if (!doc) return nullptr;
+        Blocks& kept = S().blocks[doc.get()];
+        if (!kept.doc) kept.doc = doc;
+        std::unique_ptr<ParticleBlock>& read = kept.byNode[&block];
+        if (!read) read = std::make_unique<ParticleBlock>(block);
+        return read->usable() ? read.get() : nullptr;
     }
 
     void SpriteOf(const Json& j, GameObject* go, TemplateReader& r) {
@@ -239,10 +305,11 @@ private:
         if (!children.is_array()) return r.Error("\"children\" is not a list");
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Json& c = children[i];
-            std::string name = "Child" + std::to_string(i);
-            if (c.is_object() && c.contains("name") && c["name"].is_string()) {
-                name = c["name"].get<std::string>();
+            std::string name;
+            if (auto named = c.find("name"); named != c.end() && named->is_string()) {
+                name = named->get<std::string>();
             } else {
+                name = "Child" + std::to_string(i);
                 r.Error("children[" + std::to_string(i) + "] has no \"name\"");
             }
             GameObject* child = GameObject::Create(name, go);
@@ -250,7 +317,7 @@ private:
             child->SetLayer(go->layer());
             Node(c, child, path.empty() ? name : path + "/" + name, source, includes);
             bool active = true;
-            if (c.is_object() && c.contains("active") && c["active"].is_boolean()) active = c["active"].get<bool>();
+            if (auto given = c.find("active"); given != c.end() && given->is_boolean()) active = given->get<bool>();
             child->SetActive(active);
         }
     }
@@ -280,7 +347,8 @@ private:
     }
 };
 
-GameObject* Build(const Json* doc, const std::string& name, const std::string& source, GameObject* parent) {
+GameObject* Build(const Json* doc, const std::string& name, const std::string& source, GameObject* parent,
+                  std::shared_ptr<const Json> shared = nullptr) {
     GameObject* root = GameObject::Create(name, parent);
     root->SetActive(false);
     if (doc == nullptr) return root;
@@ -288,6 +356,7 @@ GameObject* Build(const Json* doc, const std::string& name, const std::string& s
         root->SetName((*doc)["name"].get<std::string>());
     }
     Builder b;
+    b.doc = std::move(shared);
     b.Node(*doc, root, "", source, 0);
     S().lastErrors = b.errors;
     return root;
@@ -303,7 +372,7 @@ GameObject* EffectTemplates::Instantiate(const std::string& path, GameObject* pa
         S().lastErrors = 1;
         return Build(nullptr, StemOf(path), source, parent);
     }
-    return Build(doc.get(), StemOf(path), source, parent);
+    return Build(doc.get(), StemOf(path), source, parent, doc);
 }
 
 GameObject* EffectTemplates::InstantiateText(const std::string& text, const std::string& source, GameObject* parent) {
@@ -326,6 +395,12 @@ bool EffectTemplates::KnownComponent(const std::string& type) { return S().facto
 
 int EffectTemplates::LastErrorCount() { return S().lastErrors; }
 
-void EffectTemplates::ClearCache() { S().cache.clear(); }
+void EffectTemplates::ClearCache() {
+    S().cache.clear();
+    // Blocks of documents that the file cache has let go (a file read anew) go with them.
+    for (auto it = S().blocks.begin(); it != S().blocks.end();) {
+        it = it->second.doc.use_count() == 1 ? S().blocks.erase(it) : std::next(it);
+    }
+}
 
 }  // namespace engine

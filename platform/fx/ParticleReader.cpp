@@ -1,9 +1,12 @@
 // Reading a template's "particle" block onto a ParticleSystem (the fields are listed in
 // data/Effects/README).
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "platform/fx/EffectTemplates.h"
 #include "platform/fx/MaterialLibrary.h"
+#include "platform/fx/ParticleBlock.h"
 #include "platform/fx/ParticleSystem.h"
 
 namespace engine {
@@ -23,7 +26,13 @@ const std::pair<const char*, ParticleSystemRenderMode> kModes[] = {
 const std::pair<const char*, ParticleSystemAnimationType> kSheets[] = {
     {"WholeSheet", ParticleSystemAnimationType::WholeSheet}, {"SingleRow", ParticleSystemAnimationType::SingleRow}};
 
-void Emission(const Json& j, ParticleSystem& ps, TemplateReader& r) {
+void UseMaterial(ParticleSystem& ps, const std::string& material, TemplateReader& r) {
+    if (!MaterialLibrary::Has(material)) r.Error("\"renderer\": no material \"" + material + "\"");
+    ps.material.SetShared(MaterialLibrary::Get(material));
+}
+
+template <class T>
+void Emission(const Json& j, T& ps, TemplateReader& r) {
     if (!r.Known(j, {"enabled", "rate", "bursts"}, "\"emission\"")) return;
     r.Bool(j, "enabled", ps.emission.enabled);
     r.Curve(j, "rate", ps.emission.rateOverTime);
@@ -41,7 +50,8 @@ void Emission(const Json& j, ParticleSystem& ps, TemplateReader& r) {
     }
 }
 
-void Shape(const Json& j, ParticleSystem& ps, TemplateReader& r) {
+template <class T>
+void Shape(const Json& j, T& ps, TemplateReader& r) {
     if (!r.Known(j, {"enabled", "type", "radius", "thickness", "arc", "angle", "pos", "rot", "scale", "randomDirection"},
                  "\"shape\"")) {
         return;
@@ -63,7 +73,8 @@ void Shape(const Json& j, ParticleSystem& ps, TemplateReader& r) {
     r.Float(j, "randomDirection", s.randomDirectionAmount);
 }
 
-void Sheet(const Json& j, ParticleSystem& ps, TemplateReader& r) {
+template <class T>
+void Sheet(const Json& j, T& ps, TemplateReader& r) {
     if (!r.Known(j, {"enabled", "tiles", "animation", "row", "randomRow", "frame", "startFrame", "cycles"},
                  "\"textureSheet\"")) {
         return;
@@ -90,12 +101,16 @@ void Sheet(const Json& j, ParticleSystem& ps, TemplateReader& r) {
     r.Int(j, "cycles", t.cycleCount);
 }
 
-void RendererPart(const Json& j, ParticleSystem& ps, TemplateReader& r) {
+template <class T>
+void RendererPart(const Json& j, T& ps, TemplateReader& r) {
     if (!r.Known(j, {"material", "mode", "lengthScale", "velocityScale", "order"}, "\"renderer\"")) return;
     std::string material;
     if (r.Text(j, "material", material)) {
-        if (!MaterialLibrary::Has(material)) r.Error("\"renderer\": no material \"" + material + "\"");
-        ps.material.SetShared(MaterialLibrary::Get(material));
+        if constexpr (std::is_same_v<T, ParticleSystem>) {
+            UseMaterial(ps, material, r);
+        } else {
+            ps.material = material;
+        }
     }
     r.Enum(j, "mode", kModes, ps.renderMode);
     r.Float(j, "lengthScale", ps.lengthScale);
@@ -103,9 +118,8 @@ void RendererPart(const Json& j, ParticleSystem& ps, TemplateReader& r) {
     r.Int(j, "order", ps.sortingOrder);
 }
 
-}  // namespace
-
-void EffectTemplates::ReadParticleSystem(const Json& j, ParticleSystem& ps, TemplateReader& r) {
+template <class T>
+void Read(const Json& j, T& ps, TemplateReader& r) {
     if (!r.Known(j,
                  {"duration", "loop", "startDelay", "startLifetime", "startSpeed", "startSize", "startRotation",
                   "startColor", "gravity", "space", "simulationSpeed", "maxParticles", "playOnAwake", "unscaledTime",
@@ -140,6 +154,146 @@ void EffectTemplates::ReadParticleSystem(const Json& j, ParticleSystem& ps, Temp
     if (r.Float(j, "drag", ps.limitVelocityOverLifetime.drag)) ps.limitVelocityOverLifetime.enabled = true;
     if (j.contains("textureSheet")) Sheet(j["textureSheet"], ps, r);
     if (j.contains("renderer")) RendererPart(j["renderer"], ps, r);
+}
+
+// The fields of a block, one bit each (ParticleBlock).
+enum Field {
+    kDuration, kLoop, kStartDelay, kStartLifetime, kStartSpeed, kStartSize, kStartRotation, kStartColor, kGravity,
+    kSpace, kSimulationSpeed, kMaxParticles, kPlayOnAwake, kUnscaledTime, kSizeOverLifetime, kColorOverLifetime,
+    kRotationOverLifetime, kDrag, kEmissionEnabled, kRate, kBursts, kShapeEnabled, kShapeType, kRadius, kThickness,
+    kArc, kAngle, kShapePos, kShapeRot, kShapeScale, kRandomDirection, kSheet, kTiles, kSheetAnimation, kRow,
+    kRandomRow, kFrame, kStartFrame, kSheetCycles, kMaterial, kMode, kLengthScale, kVelocityScale, kOrder
+};
+
+std::uint64_t Given(const Json& j, std::initializer_list<std::pair<const char*, Field>> fields) {
+    std::uint64_t bits = 0;
+    for (const auto& [key, field] : fields) {
+        if (j.contains(key)) bits |= std::uint64_t{1} << field;
+    }
+    return bits;
+}
+
+// An [x, y] vector leaves z as it was.
+void SetVec(Vector3& out, const Vector3& v, bool xyOnly) { out = Vector3(v.x, v.y, xyOnly ? out.z : v.z); }
+
+bool GivenAsXY(const Json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_array() && it->size() == 2;
+}
+
+}  // namespace
+
+void EffectTemplates::ReadParticleSystem(const Json& j, ParticleSystem& ps, TemplateReader& r) { Read(j, ps, r); }
+
+ParticleBlock::ParticleBlock(const Json& j) {
+    TemplateReader trial("", "", TemplateReader::Quiet{});
+    Read(j, m_Values, trial);
+    m_Usable = trial.errors() == 0;
+    if (!m_Usable) return;
+    m_Fields = Given(j, {{"duration", kDuration}, {"loop", kLoop}, {"startDelay", kStartDelay},
+                         {"startLifetime", kStartLifetime}, {"startSpeed", kStartSpeed}, {"startSize", kStartSize},
+                         {"startRotation", kStartRotation}, {"startColor", kStartColor}, {"gravity", kGravity},
+                         {"space", kSpace}, {"simulationSpeed", kSimulationSpeed}, {"maxParticles", kMaxParticles},
+                         {"playOnAwake", kPlayOnAwake}, {"unscaledTime", kUnscaledTime},
+                         {"sizeOverLifetime", kSizeOverLifetime}, {"colorOverLifetime", kColorOverLifetime},
+                         {"rotationOverLifetime", kRotationOverLifetime}, {"drag", kDrag}, {"textureSheet", kSheet}});
+    if (j.contains("emission")) {
+        m_Fields |= Given(j["emission"], {{"enabled", kEmissionEnabled}, {"rate", kRate}, {"bursts", kBursts}});
+    }
+    if (j.contains("shape")) {
+        const Json& sh = j["shape"];
+        m_Fields |= Given(sh, {{"enabled", kShapeEnabled}, {"type", kShapeType}, {"radius", kRadius},
+                               {"thickness", kThickness}, {"arc", kArc}, {"angle", kAngle}, {"pos", kShapePos},
+                               {"rot", kShapeRot}, {"scale", kShapeScale}, {"randomDirection", kRandomDirection}});
+        m_PosXY = GivenAsXY(sh, "pos");
+        m_RotXY = GivenAsXY(sh, "rot");
+        m_ScaleXY = GivenAsXY(sh, "scale");
+    }
+    if (j.contains("textureSheet")) {
+        m_Fields |= Given(j["textureSheet"], {{"tiles", kTiles}, {"animation", kSheetAnimation}, {"row", kRow},
+                                              {"randomRow", kRandomRow}, {"frame", kFrame}, {"startFrame", kStartFrame},
+                                              {"cycles", kSheetCycles}});
+    }
+    if (j.contains("renderer")) {
+        m_Fields |= Given(j["renderer"], {{"material", kMaterial}, {"mode", kMode}, {"lengthScale", kLengthScale},
+                                          {"velocityScale", kVelocityScale}, {"order", kOrder}});
+    }
+}
+
+void ParticleBlock::Apply(ParticleSystem& ps, TemplateReader& r) const {
+    const ParticleSettings& v = m_Values;
+    auto& m = ps.main;
+    if (Has(kDuration)) m.duration = v.main.duration;
+    if (Has(kLoop)) m.loop = v.main.loop;
+    if (Has(kStartDelay)) m.startDelay = v.main.startDelay;
+    if (Has(kStartLifetime)) m.startLifetime = v.main.startLifetime;
+    if (Has(kStartSpeed)) m.startSpeed = v.main.startSpeed;
+    if (Has(kStartSize)) m.startSize = v.main.startSize;
+    if (Has(kStartRotation)) m.startRotation = v.main.startRotation;
+    if (Has(kStartColor)) m.startColor = v.main.startColor;
+    if (Has(kGravity)) m.gravityModifier = v.main.gravityModifier;
+    if (Has(kSpace)) m.simulationSpace = v.main.simulationSpace;
+    if (Has(kSimulationSpeed)) m.simulationSpeed = v.main.simulationSpeed;
+    if (Has(kMaxParticles)) m.maxParticles = v.main.maxParticles;
+    if (Has(kPlayOnAwake)) m.playOnAwake = v.main.playOnAwake;
+    if (Has(kUnscaledTime)) m.useUnscaledTime = v.main.useUnscaledTime;
+
+    auto& e = ps.emission;
+    if (Has(kEmissionEnabled)) e.enabled = v.emission.enabled;
+    if (Has(kRate)) e.rateOverTime = v.emission.rateOverTime;
+    if (Has(kBursts)) e.bursts = v.emission.bursts;
+
+    auto& s = ps.shape;
+    if (Has(kShapeEnabled)) s.enabled = v.shape.enabled;
+    if (Has(kShapeType)) s.shapeType = v.shape.shapeType;
+    if (Has(kRadius)) s.radius = v.shape.radius;
+    if (Has(kThickness)) s.radiusThickness = v.shape.radiusThickness;
+    if (Has(kArc)) s.arc = v.shape.arc;
+    if (Has(kAngle)) s.angle = v.shape.angle;
+    if (Has(kShapePos)) SetVec(s.position, v.shape.position, m_PosXY);
+    if (Has(kShapeRot)) SetVec(s.rotation, v.shape.rotation, m_RotXY);
+    if (Has(kShapeScale)) SetVec(s.scale, v.shape.scale, m_ScaleXY);
+    if (Has(kRandomDirection)) s.randomDirectionAmount = v.shape.randomDirectionAmount;
+
+    if (Has(kSizeOverLifetime)) {
+        ps.sizeOverLifetime.size = v.sizeOverLifetime.size;
+        ps.sizeOverLifetime.enabled = true;
+    }
+    if (Has(kColorOverLifetime)) {
+        ps.colorOverLifetime.color = v.colorOverLifetime.color;
+        ps.colorOverLifetime.enabled = true;
+    }
+    if (Has(kRotationOverLifetime)) {
+        ps.rotationOverLifetime.z = v.rotationOverLifetime.z;
+        ps.rotationOverLifetime.enabled = true;
+    }
+    if (Has(kDrag)) {
+        ps.limitVelocityOverLifetime.drag = v.limitVelocityOverLifetime.drag;
+        ps.limitVelocityOverLifetime.enabled = true;
+    }
+
+    if (Has(kSheet)) {
+        // A sheet block turns the animation on unless it says otherwise.
+        auto& t = ps.textureSheetAnimation;
+        const auto& tv = v.textureSheetAnimation;
+        t.enabled = tv.enabled;
+        if (Has(kTiles)) {
+            t.numTilesX = tv.numTilesX;
+            t.numTilesY = tv.numTilesY;
+        }
+        if (Has(kSheetAnimation)) t.animation = tv.animation;
+        if (Has(kRow)) t.rowIndex = tv.rowIndex;
+        if (Has(kRandomRow)) t.useRandomRow = tv.useRandomRow;
+        if (Has(kFrame)) t.frameOverTime = tv.frameOverTime;
+        if (Has(kStartFrame)) t.startFrame = tv.startFrame;
+        if (Has(kSheetCycles)) t.cycleCount = tv.cycleCount;
+    }
+
+    if (Has(kMaterial)) UseMaterial(ps, v.material, r);
+    if (Has(kMode)) ps.renderMode = v.renderMode;
+    if (Has(kLengthScale)) ps.lengthScale = v.lengthScale;
+    if (Has(kVelocityScale)) ps.velocityScale = v.velocityScale;
+    if (Has(kOrder)) ps.sortingOrder = v.sortingOrder;
 }
 
 }  // namespace engine

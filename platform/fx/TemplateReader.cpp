@@ -13,7 +13,7 @@ bool Finite(const nlohmann::json& j) { return j.is_number() && std::isfinite(j.g
 }  // namespace
 
 void TemplateReader::Error(const std::string& what) {
-    Log::Error(m_Source + ": object \"" + m_Path + "\": " + what);
+    if (!m_Quiet) Log::Error(m_Source + ": object \"" + m_Path + "\": " + what);
     ++m_Errors;
 }
 
@@ -211,7 +211,8 @@ bool TemplateReader::Known(const Json& j, std::initializer_list<const char*> key
     for (const auto& [name, value] : j.items()) {
         bool known = false;
         for (const char* k : keys) {
-            if (name == k) {
+            // The first letters tell most names apart without measuring the listed one.
+            if (name[0] == k[0] && name == k) {
                 known = true;
                 break;
             }

@@ -22,6 +22,11 @@ public:
     using Json = nlohmann::json;
 
     TemplateReader(std::string source, std::string path) : m_Source(std::move(source)), m_Path(std::move(path)) {}
+    // A reader that counts its errors without writing them (a trial read whose result is
+    // used only when it is clean).
+    struct Quiet {};
+    TemplateReader(std::string source, std::string path, Quiet)
+        : m_Source(std::move(source)), m_Path(std::move(path)), m_Quiet(true) {}
 
     const std::string& source() const { return m_Source; }
     const std::string& path() const { return m_Path; }
@@ -68,6 +73,7 @@ private:
     std::string m_Source;
     std::string m_Path;
     int m_Errors = 0;
+    bool m_Quiet = false;
 };
 
 }  // namespace engine

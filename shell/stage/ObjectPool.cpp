@@ -39,17 +39,27 @@ bool ObjectPool::CreatePool(const GameObject* templ, int initialPoolSize) {
     return true;
 }
 
+ObjectPool::Clones* ObjectPool::PoolOf(const GameObject* templ) {
+    if (auto known = m_Found.find(templ); known != m_Found.end() && known->second.first == templ->name()) {
+        return known->second.second;
+    }
+    auto found = objectPools.find(templ->name());
+    if (found == objectPools.end()) return nullptr;
+    m_Found[templ] = {templ->name(), &found->second};
+    return &found->second;
+}
+
 GameObject* ObjectPool::GetObject(const GameObject* templ, Transform* parent) {
     if (templ == nullptr) {
         engine::Log::Error("ObjectPool.GetObject: no template given");
         return nullptr;
     }
-    auto found = objectPools.find(templ->name());
-    if (found == objectPools.end()) {
+    Clones* list = PoolOf(templ);
+    if (list == nullptr) {
         CreatePool(templ, 1);
-        found = objectPools.find(templ->name());
+        list = PoolOf(templ);
     }
-    for (Ref<GameObject>& entry : found->second) {
+    for (Ref<GameObject>& entry : *list) {
         GameObject* obj = entry.get();
         if (obj == nullptr || obj->activeSelf()) continue;
         obj->transform()->SetParent(parent, true);
@@ -58,7 +68,7 @@ GameObject* ObjectPool::GetObject(const GameObject* templ, Transform* parent) {
     }
     GameObject* clone = NewClone(templ);
     clone->transform()->SetParent(parent, true);
-    found->second.emplace_back(clone);
+    list->emplace_back(clone);
     clone->SetActive(true);
     return clone;
 }
@@ -124,6 +134,7 @@ void ObjectPool::ObjectPoolClear() {
             inUse[name].push_back(entry);
         }
     }
+    m_Found.clear();
     objectPools = std::move(inUse);
     for (Transform* child : transform()->children()) GameObject::Destroy(child->gameObject());
     if (field == nullptr) return;

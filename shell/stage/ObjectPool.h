@@ -7,6 +7,8 @@
 #pragma once
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,10 +21,12 @@ public:
     // Set when the pool is created, cleared when it goes.
     static constexpr engine::InstanceRef<ObjectPool> Instance{};
 
+    using Clones = std::vector<engine::Ref<engine::GameObject>>;
+
     // The container of the match field, whose children ObjectPoolClear re-registers.
     engine::Ref<engine::GameObject> _FieldObj;
     // Template name -> every clone made from a template of that name, in creation order.
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> objectPools;
+    const std::map<std::string, Clones>& pools() const { return objectPools; }
 
     // A pool of initialPoolSize free clones; false (nothing changed) for a missing template
     // or a name that already has a pool.
@@ -59,4 +63,12 @@ protected:
 private:
     engine::GameObject* NewClone(const engine::GameObject* templ);
     void Register(engine::GameObject* obj);
+    // The pool of the template's name, or null.
+    Clones* PoolOf(const engine::GameObject* templ);
+
+    std::map<std::string, Clones> objectPools;
+    // The pool last found for each template object, with the name it was found by (checked
+    // on every use, as a template may be renamed): the same few templates are taken over
+    // and over, and this spares the look-up by name. Emptied whenever pools are dropped.
+    std::unordered_map<const engine::GameObject*, std::pair<std::string, Clones*>> m_Found;
 };

@@ -38,15 +38,15 @@ protected:
     // Clones of a template that are in use.
     int Live(const std::string& name) const {
         int n = 0;
-        auto found = scene.pool->objectPools.find(name);
-        if (found == scene.pool->objectPools.end()) return 0;
+        auto found = scene.pool->pools().find(name);
+        if (found == scene.pool->pools().end()) return 0;
         for (const auto& obj : found->second) n += obj && obj->activeSelf() ? 1 : 0;
         return n;
     }
     std::vector<GameObject*> InUse(const std::string& name) const {
         std::vector<GameObject*> out;
-        auto found = scene.pool->objectPools.find(name);
-        if (found == scene.pool->objectPools.end()) return out;
+        auto found = scene.pool->pools().find(name);
+        if (found == scene.pool->pools().end()) return out;
         for (const auto& obj : found->second) {
             if (obj && obj->activeSelf()) out.push_back(obj.get());
         }

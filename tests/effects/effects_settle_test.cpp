@@ -35,7 +35,7 @@ TEST_F(EffectsSettleTest, NoEffectStaysInUseOnceTheBoardSettles) {
         // The longest effect (a big shot's 2.5 s) has had its time.
         backend->StepSeconds(3.0f);
         EXPECT_GT(recorded::Effects().size(), 0u);
-        for (const auto& [name, clones] : scene->pool->objectPools) {
+        for (const auto& [name, clones] : scene->pool->pools()) {
             if (name.rfind("PF_", 0) != 0) continue;
             for (const auto& clone : clones) EXPECT_FALSE(clone && clone->activeSelf()) << name;
         }

@@ -69,11 +69,33 @@ TEST_F(ObjectPoolTest, TemplatesNamedAlikeShareOnePool) {
     EXPECT_EQ(a->GetComponent<NormalItem>(), nullptr);
 }
 
+TEST_F(ObjectPoolTest, ATemplateTakesFromThePoolOfTheNameItHasNow) {
+    GameObject* t = Template("PF_Old");
+    GameObject* old = pool->GetObject(t, nullptr);
+    pool->Restore(old);
+    t->SetName("PF_New");
+    GameObject* renamed = pool->GetObject(t, nullptr);
+    EXPECT_NE(renamed, old);
+    EXPECT_EQ(renamed->name(), "PF_New");
+    pool->Restore(renamed);
+    t->SetName("PF_Old");
+    EXPECT_EQ(pool->GetObject(t, nullptr), old);
+    // Pools dropped by the rebuild are looked up afresh.
+    pool->Restore(old);
+    pool->ObjectPoolClear();
+    backend->Step();
+    EXPECT_EQ(pool->PoolSize("PF_Old"), 0);
+    GameObject* fresh = pool->GetObject(t, nullptr);
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(pool->PoolSize("PF_Old"), 1);
+    EXPECT_EQ(pool->pools().at("PF_Old")[0].get(), fresh);
+}
+
 TEST_F(ObjectPoolTest, CreatePoolMakesFreeClonesOnce) {
     GameObject* t = Template("PF_Score");
     EXPECT_TRUE(pool->CreatePool(t, 3));
     EXPECT_EQ(pool->PoolSize("PF_Score"), 3);
-    for (const auto& clone : pool->objectPools["PF_Score"]) EXPECT_FALSE(clone->activeSelf());
+    for (const auto& clone : pool->pools().at("PF_Score")) EXPECT_FALSE(clone->activeSelf());
     EXPECT_FALSE(pool->CreatePool(t, 2));
     engine::Log::Capture cap;
     EXPECT_FALSE(pool->CreatePool(nullptr, 2));
@@ -94,7 +116,7 @@ TEST_F(ObjectPoolTest, RestoreAllSparesTheCellsAndDropsDestroyedClones) {
     pool->Restore_All();
     EXPECT_TRUE(cell->activeSelf());
     ASSERT_EQ(pool->PoolSize("PF_Effect"), 1);
-    EXPECT_EQ(pool->objectPools["PF_Effect"][0].get(), e3);
+    EXPECT_EQ(pool->pools().at("PF_Effect")[0].get(), e3);
     EXPECT_FALSE(e3->activeSelf());
     EXPECT_EQ(e3->transform()->parent(), parent->transform());  // left where it stood
 
@@ -132,7 +154,7 @@ TEST_F(ObjectPoolTest, ObjectPoolClearKeepsWhatStandsOnTheField) {
     GameObject::Create("PF_Burst", field);
     GameObject* t = Template("PF_Free");
     pool->CreatePool(t, 2);
-    GameObject* freeClone = pool->objectPools["PF_Free"][0].get();
+    GameObject* freeClone = pool->pools().at("PF_Free")[0].get();
     pool->ObjectPoolClear();
     EXPECT_EQ(pool->PoolSize("Cell"), 2);
     EXPECT_EQ(pool->PoolSize("PF_Burst"), 1);
@@ -150,7 +172,7 @@ TEST_F(ObjectPoolTest, ObjectPoolClearKeepsTheClonesOutInUse) {
     GameObject* t = Template("PF_Flight");
     GameObject* out = pool->GetObject(t, parent->transform());  // a HUD's picture in the air
     pool->GetObject(t, parent->transform());
-    pool->Restore(pool->objectPools["PF_Flight"][1].get());      // one back, idle
+    pool->Restore(pool->pools().at("PF_Flight")[1].get());      // one back, idle
     pool->ObjectPoolClear();
     backend->Step();
     EXPECT_EQ(pool->PoolSize("PF_Flight"), 1) << "the idle clone went, the one in use stays";
