@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,9 @@ Matrix4x4 WorldRotation(const Transform* t) {
     }
     return r;
 }
+
+// Numbers each build of a world matrix, for Transform::worldStamp().
+std::uint64_t g_WorldBuilds = 0;
 
 float WrapDegrees(float d) {
     d = Mathf::Repeat(d, 360.0f);
@@ -69,12 +73,15 @@ const Transform::WorldCache& Transform::RebuildWorld() const {
         c.chain.push_back({p->localPosition, p->localEulerAngles, p->localScale});
     }
     c.world = m;
+    c.stamp = ++g_WorldBuilds;
     c.valid = true;
     c.hasInverse = false;
     return c;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const { return CachedWorld().world; }
+
+std::uint64_t Transform::worldStamp() const { return CachedWorld().stamp; }
 
 const Matrix4x4& Transform::CachedInverse() const {
     const WorldCache& c = CachedWorld();
@@ -169,20 +176,23 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    // Each step compares a view of the path with the children's names: no part is copied.
+    const std::string_view whole(path);
     const Transform* at = this;
     std::size_t start = 0;
-    while (at != nullptr && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    while (at != nullptr && start <= whole.size()) {
+        const std::size_t slash = whole.find('/', start);
+        const std::string_view part =
+            whole.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* c : at->m_Children) {
-            if (c->m_GameObject->name() == part) {
+            if (std::string_view(c->m_GameObject->name()) == part) {
                 next = c;
                 break;
             }
         }
         at = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return const_cast<Transform*>(at);

@@ -2,6 +2,7 @@
 // and scale relative to the parent; world values are derived from the parent chain. It
 // also holds the hierarchy: the parent and the ordered children.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // Product of the scales along the parent chain (exact without rotated non-uniform scale).
     Vector3 lossyScale() const;
     Matrix4x4 localToWorldMatrix() const;
+    // A number for the world matrix as it stands: while it reads the same on this
+    // transform, localToWorldMatrix() gives the same matrix bit for bit. No two transforms
+    // share a number, so a caller can keep one to tell that a matrix it used still holds.
+    std::uint64_t worldStamp() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -79,6 +84,7 @@ private:
         std::vector<Local> chain;
         Matrix4x4 world;
         Matrix4x4 inverse;
+        std::uint64_t stamp = 0;  // unique to this build of `world`
         bool valid = false;
         bool hasInverse = false;
     };
