@@ -73,6 +73,7 @@ const Transform::WorldCache& Transform::RebuildWorld() const {
         c.chain.push_back({p->localPosition, p->localEulerAngles, p->localScale});
     }
     c.world = m;
+    c.worldColumns.Set(m);
     c.stamp = ++g_WorldBuilds;
     c.valid = true;
     c.hasInverse = false;
@@ -83,24 +84,25 @@ Matrix4x4 Transform::localToWorldMatrix() const { return CachedWorld().world; }
 
 std::uint64_t Transform::worldStamp() const { return CachedWorld().stamp; }
 
-const Matrix4x4& Transform::CachedInverse() const {
+const Transform::WorldCache& Transform::CachedWithInverse() const {
     const WorldCache& c = CachedWorld();
     if (!c.hasInverse) {
         m_WorldCache->inverse = c.world.inverse();
+        m_WorldCache->inverseColumns.Set(m_WorldCache->inverse);
         m_WorldCache->hasInverse = true;
     }
-    return c.inverse;
+    return c;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return CachedInverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const { return CachedWithInverse().inverse; }
 
 Vector3 Transform::position() const {
     if (m_Parent == nullptr) return localPosition;
-    return m_Parent->CachedWorld().world.MultiplyPoint(localPosition);
+    return m_Parent->CachedWorld().worldColumns.MultiplyPoint(localPosition);
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = m_Parent == nullptr ? world : m_Parent->CachedInverse().MultiplyPoint(world);
+    localPosition = m_Parent == nullptr ? world : m_Parent->CachedWithInverse().inverseColumns.MultiplyPoint(world);
 }
 
 Vector3 Transform::MoveInWorld(const Vector3& delta) {
@@ -108,11 +110,9 @@ Vector3 Transform::MoveInWorld(const Vector3& delta) {
         localPosition = localPosition + delta;
         return localPosition;
     }
-    // The inverse comes with a checked cache: the world matrix beside it is current too.
-    const Matrix4x4& inverse = m_Parent->CachedInverse();
-    const Matrix4x4& world = m_Parent->m_WorldCache->world;
-    localPosition = inverse.MultiplyPoint(world.MultiplyPoint(localPosition) + delta);
-    return world.MultiplyPoint(localPosition);
+    const WorldCache& c = m_Parent->CachedWithInverse();
+    localPosition = c.inverseColumns.MultiplyPoint(c.worldColumns.MultiplyPoint(localPosition) + delta);
+    return c.worldColumns.MultiplyPoint(localPosition);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -150,9 +150,13 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return CachedWorld().world.MultiplyPoint(local); }
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return CachedWorld().worldColumns.MultiplyPoint(local);
+}
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const { return CachedInverse().MultiplyPoint(world); }
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return CachedWithInverse().inverseColumns.MultiplyPoint(world);
+}
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return WorldRotation(this).MultiplyVector(local); }
 

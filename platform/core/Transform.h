@@ -80,17 +80,35 @@ private:
         Vector3 euler;
         Vector3 scale;
     };
+    // A matrix by columns, for moving points: each row of the product is worked out with
+    // the same products and sums, in the same order, as Matrix4x4::MultiplyPoint, but the
+    // rows side by side.
+    struct Columns {
+        alignas(16) float c[4][4];
+        void Set(const Matrix4x4& m) {
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j) c[j][i] = m.m[i][j];
+            }
+        }
+        Vector3 MultiplyPoint(const Vector3& p) const {
+            float r[4];
+            for (int i = 0; i < 4; ++i) r[i] = c[0][i] * p.x + c[1][i] * p.y + c[2][i] * p.z + c[3][i];
+            return {r[0], r[1], r[2]};
+        }
+    };
     struct WorldCache {
         std::vector<Local> chain;
         Matrix4x4 world;
         Matrix4x4 inverse;
+        Columns worldColumns;
+        Columns inverseColumns;
         std::uint64_t stamp = 0;  // unique to this build of `world`
         bool valid = false;
         bool hasInverse = false;
     };
     const WorldCache& CachedWorld() const;
     [[gnu::noinline]] const WorldCache& RebuildWorld() const;
-    const Matrix4x4& CachedInverse() const;
+    const WorldCache& CachedWithInverse() const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
