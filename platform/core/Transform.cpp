@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,9 @@ Matrix4x4 WorldRotation(const Transform* t) {
     }
     return r;
 }
+
+// Numbers each build of a world matrix, for Transform::worldStamp().
+std::uint64_t g_WorldBuilds = 0;
 
 float WrapDegrees(float d) {
     d = Mathf::Repeat(d, 360.0f);
@@ -69,6 +73,8 @@ const Transform::WorldCache& Transform::RebuildWorld() const {
         c.chain.push_back({p->localPosition, p->localEulerAngles, p->localScale});
     }
     c.world = m;
+    c.worldColumns.Set(m);
+    c.stamp = ++g_WorldBuilds;
     c.valid = true;
     c.hasInverse = false;
     return c;
@@ -76,24 +82,27 @@ const Transform::WorldCache& Transform::RebuildWorld() const {
 
 Matrix4x4 Transform::localToWorldMatrix() const { return CachedWorld().world; }
 
-const Matrix4x4& Transform::CachedInverse() const {
+std::uint64_t Transform::worldStamp() const { return CachedWorld().stamp; }
+
+const Transform::WorldCache& Transform::CachedWithInverse() const {
     const WorldCache& c = CachedWorld();
     if (!c.hasInverse) {
         m_WorldCache->inverse = c.world.inverse();
+        m_WorldCache->inverseColumns.Set(m_WorldCache->inverse);
         m_WorldCache->hasInverse = true;
     }
-    return c.inverse;
+    return c;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return CachedInverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const { return CachedWithInverse().inverse; }
 
 Vector3 Transform::position() const {
     if (m_Parent == nullptr) return localPosition;
-    return m_Parent->CachedWorld().world.MultiplyPoint(localPosition);
+    return m_Parent->CachedWorld().worldColumns.MultiplyPoint(localPosition);
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = m_Parent == nullptr ? world : m_Parent->CachedInverse().MultiplyPoint(world);
+    localPosition = m_Parent == nullptr ? world : m_Parent->CachedWithInverse().inverseColumns.MultiplyPoint(world);
 }
 
 Vector3 Transform::MoveInWorld(const Vector3& delta) {
@@ -101,11 +110,9 @@ Vector3 Transform::MoveInWorld(const Vector3& delta) {
         localPosition = localPosition + delta;
         return localPosition;
     }
-    // The inverse comes with a checked cache: the world matrix beside it is current too.
-    const Matrix4x4& inverse = m_Parent->CachedInverse();
-    const Matrix4x4& world = m_Parent->m_WorldCache->world;
-    localPosition = inverse.MultiplyPoint(world.MultiplyPoint(localPosition) + delta);
-    return world.MultiplyPoint(localPosition);
+    const WorldCache& c = m_Parent->CachedWithInverse();
+    localPosition = c.inverseColumns.MultiplyPoint(c.worldColumns.MultiplyPoint(localPosition) + delta);
+    return c.worldColumns.MultiplyPoint(localPosition);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -143,9 +150,13 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return CachedWorld().world.MultiplyPoint(local); }
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return CachedWorld().worldColumns.MultiplyPoint(local);
+}
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const { return CachedInverse().MultiplyPoint(world); }
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return CachedWithInverse().inverseColumns.MultiplyPoint(world);
+}
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return WorldRotation(this).MultiplyVector(local); }
 
@@ -169,20 +180,23 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    // Each step compares a view of the path with the children's names: no part is copied.
+    const std::string_view whole(path);
     const Transform* at = this;
     std::size_t start = 0;
-    while (at != nullptr && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    while (at != nullptr && start <= whole.size()) {
+        const std::size_t slash = whole.find('/', start);
+        const std::string_view part =
+            whole.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* c : at->m_Children) {
-            if (c->m_GameObject->name() == part) {
+            if (std::string_view(c->m_GameObject->name()) == part) {
                 next = c;
                 break;
             }
         }
         at = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
     return const_cast<Transform*>(at);

@@ -2,6 +2,7 @@
 // and scale relative to the parent; world values are derived from the parent chain. It
 // also holds the hierarchy: the parent and the ordered children.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // Product of the scales along the parent chain (exact without rotated non-uniform scale).
     Vector3 lossyScale() const;
     Matrix4x4 localToWorldMatrix() const;
+    // A number for the world matrix as it stands: while it reads the same on this
+    // transform, localToWorldMatrix() gives the same matrix bit for bit. No two transforms
+    // share a number, so a caller can keep one to tell that a matrix it used still holds.
+    std::uint64_t worldStamp() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -75,16 +80,35 @@ private:
         Vector3 euler;
         Vector3 scale;
     };
+    // A matrix by columns, for moving points: each row of the product is worked out with
+    // the same products and sums, in the same order, as Matrix4x4::MultiplyPoint, but the
+    // rows side by side.
+    struct Columns {
+        alignas(16) float c[4][4];
+        void Set(const Matrix4x4& m) {
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j) c[j][i] = m.m[i][j];
+            }
+        }
+        Vector3 MultiplyPoint(const Vector3& p) const {
+            float r[4];
+            for (int i = 0; i < 4; ++i) r[i] = c[0][i] * p.x + c[1][i] * p.y + c[2][i] * p.z + c[3][i];
+            return {r[0], r[1], r[2]};
+        }
+    };
     struct WorldCache {
         std::vector<Local> chain;
         Matrix4x4 world;
         Matrix4x4 inverse;
+        Columns worldColumns;
+        Columns inverseColumns;
+        std::uint64_t stamp = 0;  // unique to this build of `world`
         bool valid = false;
         bool hasInverse = false;
     };
     const WorldCache& CachedWorld() const;
     [[gnu::noinline]] const WorldCache& RebuildWorld() const;
-    const Matrix4x4& CachedInverse() const;
+    const WorldCache& CachedWithInverse() const;
 
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;

@@ -61,11 +61,6 @@ void Camera::SetMain(Camera* camera) {
     MainSlot() = camera;
 }
 
-Rect Camera::pixelRect() const {
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
-}
-
 float Camera::aspect() const {
     Rect r = pixelRect();
     return r.height > 0.0f ? r.width / r.height : 1.0f;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Backend.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -42,8 +43,11 @@ public:
     // the one drawn last over it. Null when none does.
     static Camera* TopFor(int layer);
 
-    // Viewport in screen pixels.
-    Rect pixelRect() const;
+    // Viewport in screen pixels (in line: the UI's roots ask every frame).
+    Rect pixelRect() const {
+        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+        return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+    }
     float pixelWidth() const { return pixelRect().width; }
     float pixelHeight() const { return pixelRect().height; }
     float aspect() const;

@@ -19,6 +19,7 @@
 //   know shows no sprite (nothing is logged, so boards without art stay quiet).
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -86,7 +87,7 @@ protected:
 
 private:
     void Show() {
-        SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+        SpriteRenderer* renderer = Renderer();
         if (renderer == nullptr) return;
         if (m_Index < 0 || m_Index >= static_cast<int>(frames.size())) {
             renderer->sprite = nullptr;
@@ -97,17 +98,36 @@ private:
             renderer->sprite = nullptr;
             return;
         }
-        // Most frames show the sprite of the frame before (a slow frame rate, or the one frame
-        // a paused or finished play holds): the atlas look-up is kept until the name or the
-        // catalogue changes.
-        const int generation = SpriteAtlas::Generation();
-        if (!m_Resolved || generation != m_ResolvedGeneration || name != m_ResolvedName) {
-            m_ResolvedSprite = SpriteAtlas::Exists(name) ? SpriteAtlas::Find(name) : nullptr;
-            m_ResolvedName = name;
-            m_ResolvedGeneration = generation;
-            m_Resolved = true;
+        renderer->sprite = SpriteOf(static_cast<std::size_t>(m_Index), name);
+    }
+    // The object's SpriteRenderer, looked up again only when the object's components change.
+    SpriteRenderer* Renderer() {
+        const GameObject* go = gameObject();
+        Memo& m = m_Memo.value;
+        if (m.rendererOwner != go || m.rendererVersion != go->componentsVersion()) {
+            m.renderer = GetComponent<SpriteRenderer>();
+            m.rendererOwner = go;
+            m.rendererVersion = go->componentsVersion();
         }
-        renderer->sprite = m_ResolvedSprite;
+        return m.renderer;
+    }
+    // The atlas sprite of the frame at index, kept per frame until its name or the
+    // catalogue changes: a looping play shows the same few names over and over.
+    const Sprite* SpriteOf(std::size_t index, const std::string& name) {
+        Memo& m = m_Memo.value;
+        const int generation = SpriteAtlas::Generation();
+        if (generation != m.generation) {
+            m.sprites.clear();
+            m.generation = generation;
+        }
+        if (index >= m.sprites.size()) m.sprites.resize(index + 1);
+        FrameSprite& f = m.sprites[index];
+        if (!f.known || f.name != name) {
+            f.sprite = SpriteAtlas::Exists(name) ? SpriteAtlas::Find(name) : nullptr;
+            f.name = name;
+            f.known = true;
+        }
+        return f.sprite;
     }
     void Finish() {
         m_Playing = false;
@@ -120,11 +140,28 @@ private:
     bool m_Playing = false;
     int m_Index = 0;
     float m_Elapsed = 0.0f;
-    // The sprite found for m_ResolvedName in catalogue generation m_ResolvedGeneration.
-    bool m_Resolved = false;
-    int m_ResolvedGeneration = 0;
-    std::string m_ResolvedName;
-    const Sprite* m_ResolvedSprite = nullptr;
+
+    // Look-ups kept between frames. A copy (a cloned object) starts without them: they
+    // belong to the object they were made on.
+    struct FrameSprite {
+        bool known = false;
+        std::string name;
+        const Sprite* sprite = nullptr;
+    };
+    struct Memo {
+        const GameObject* rendererOwner = nullptr;
+        std::uint32_t rendererVersion = 0;
+        SpriteRenderer* renderer = nullptr;
+        int generation = 0;
+        std::vector<FrameSprite> sprites;  // by frame index
+    };
+    struct Uncopied {
+        Memo value;
+        Uncopied() = default;
+        Uncopied(const Uncopied&) {}
+        Uncopied& operator=(const Uncopied&) { return *this; }
+    };
+    Uncopied m_Memo;
 };
 
 }  // namespace engine

@@ -38,22 +38,27 @@ Vector2 SideFraction(UIAnchorSide side) {
 }
 }  // namespace
 
-UIRoot* UIAnchor::Root() {
-    const GameObject* go = gameObject();
+// The check that the kept root still holds is kept apart from the search, so the layout
+// pass takes it in line and only a search pays for a full call.
+inline UIRoot* UIAnchor::Root() {
     if (m_HasRoot) {
-        std::size_t i = 0;
-        const GameObject* at = go;
-        for (; at != nullptr && i < m_RootPath.size(); at = at->parent(), ++i) {
-            const RootStep& step = m_RootPath[i];
-            if (at->GetInstanceID() != step.object || at->componentsVersion() != step.components) break;
+        const RootStep* step = m_RootPath.data();
+        const RootStep* const end = step + m_RootPath.size();
+        const GameObject* at = gameObject();
+        for (; at != nullptr && step != end; at = at->parent(), ++step) {
+            if (at->GetInstanceID() != step->object || at->componentsVersion() != step->components) break;
         }
         // Found: the objects above the one that holds it do not count. Not found: the
         // chain must still end where it did.
-        if (i == m_RootPath.size() && (m_Root != nullptr || at == nullptr)) return m_Root;
+        if (step == end && (m_Root != nullptr || at == nullptr)) return m_Root;
     }
+    return FindRoot();
+}
+
+UIRoot* UIAnchor::FindRoot() {
     m_RootPath.clear();
     m_Root = nullptr;
-    for (const GameObject* at = go; at != nullptr; at = at->parent()) {
+    for (const GameObject* at = gameObject(); at != nullptr; at = at->parent()) {
         m_RootPath.push_back({at->GetInstanceID(), at->componentsVersion()});
         if ((m_Root = at->GetComponent<UIRoot>()) != nullptr) break;
     }
@@ -82,18 +87,22 @@ void UIAnchor::Reposition() {
         }
         return;
     }
-    // What position() and SetPosition() work out, with the parent's matrix built once.
-    const Matrix4x4 above = parent->localToWorldMatrix();
-    const Vector3 world(x, y, above.MultiplyPoint(t->localPosition).z);
-    if (m_Placed && SameBits(above, m_PlacedParent) && SameBits(world, m_PlacedWorld) &&
-        SameBits(t->localPosition, m_PlacedLocal)) {
+    // What position() and SetPosition() work out, with the parent's matrix built once. The
+    // same parent matrix (by its stamp), local position and target place as last time give
+    // the same answer, so the matrix is not even read.
+    const std::uint64_t stamp = parent->worldStamp();
+    if (m_Placed && stamp == m_PlacedStamp && SameBits(t->localPosition, m_PlacedLocal) && SameBits(x, m_PlacedX) &&
+        SameBits(y, m_PlacedY)) {
         return;
     }
+    const Matrix4x4 above = parent->localToWorldMatrix();
+    const Vector3 world(x, y, above.MultiplyPoint(t->localPosition).z);
     t->localPosition = above.inverse().MultiplyPoint(world);
     UISystem::NoteAnchorMoved();
     m_Placed = true;
-    m_PlacedParent = above;
-    m_PlacedWorld = world;
+    m_PlacedStamp = stamp;
+    m_PlacedX = x;
+    m_PlacedY = y;
     m_PlacedLocal = t->localPosition;
 }
 

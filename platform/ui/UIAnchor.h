@@ -42,6 +42,7 @@ private:
     // that holds the root (or to the top, without one). The same objects holding the same
     // components give the same root.
     UIRoot* Root();
+    [[gnu::noinline]] UIRoot* FindRoot();
     struct RootStep {
         std::uint64_t object;
         std::uint32_t components;
@@ -51,12 +52,13 @@ private:
     bool m_HasRoot = false;
 
     bool m_Done = false;
-    // The last placement under a parent: the parent's world matrix, the world point asked
-    // and the local position that gave. Asked again with the same three (bit for bit), the
-    // answer is the same, so the inverse is not worked out again.
+    // The last placement under a parent: the parent's world matrix (Transform::worldStamp),
+    // the place asked and the local position that gave. Asked again with the same three
+    // (bit for bit), the answer is the same, so the inverse is not worked out again.
     bool m_Placed = false;
-    Matrix4x4 m_PlacedParent;
-    Vector3 m_PlacedWorld;
+    std::uint64_t m_PlacedStamp = 0;
+    float m_PlacedX = 0.0f;
+    float m_PlacedY = 0.0f;
     Vector3 m_PlacedLocal;
 };
 

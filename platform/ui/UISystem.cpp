@@ -51,25 +51,6 @@ const std::vector<BoxedWidget>& WidgetsWithBoxes() {
     return b.list;
 }
 
-// While roots and anchors are placed, which enables no camera and changes none's layers or
-// depth, the top camera of each layer is looked up once.
-struct CameraMemo {
-    bool on = false;
-    std::uint32_t known = 0;
-    Camera* top[32] = {};
-};
-CameraMemo g_CameraMemo;
-
-// While anchors are placed, the world rectangles of the cameras they use. Placing an
-// anchor changes nothing a camera's rectangle depends on but the position of the anchor's
-// own object, so the rectangles hold until an anchor moves one.
-struct RectMemo {
-    bool on = false;
-    std::size_t count = 0;
-    const Camera* cam[4] = {};
-    Rect rect[4];
-};
-RectMemo g_RectMemo;
 }  // namespace
 
 void UISystem::Install() {
@@ -82,16 +63,16 @@ void UISystem::Install() {
 void UISystem::LayoutNow() {
     // Placing roots and anchors and fitting click areas enable nothing, so they walk the
     // enabled lists themselves; a grid may show or hide its children, so it walks a copy.
-    g_CameraMemo.on = true;
-    g_CameraMemo.known = 0;
+    detail::g_UICameraMemo.on = true;
+    detail::g_UICameraMemo.known = 0;
     const std::vector<UIRoot*>& roots = UIRoot::enabledView();
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->UpdateScale();
     const std::vector<UIAnchor*>& anchors = UIAnchor::enabledView();
-    g_RectMemo.on = true;
-    g_RectMemo.count = 0;
+    detail::g_UIRectMemo.on = true;
+    detail::g_UIRectMemo.count = 0;
     for (std::size_t i = 0; i < anchors.size(); ++i) anchors[i]->Reposition();
-    g_RectMemo.on = false;
-    g_CameraMemo.on = false;
+    detail::g_UIRectMemo.on = false;
+    detail::g_UICameraMemo.on = false;
     for (UIGrid* grid : UIGrid::all()) {
         if (grid->repositionNow) grid->Reposition();
     }
@@ -120,34 +101,23 @@ HitRank UISystem::Rank(const Collider2D& collider, const Vector2& world) {
     return rank;
 }
 
-Camera* UISystem::CameraFor(const GameObject* go) {
-    if (go == nullptr) return nullptr;
-    const int layer = go->layer();
-    CameraMemo& m = g_CameraMemo;
+Camera* UISystem::LookUpCamera(int layer) {
+    detail::UICameraMemo& m = detail::g_UICameraMemo;
     if (!m.on || layer < 0 || layer >= 32) return Camera::TopFor(layer);
-    const std::uint32_t bit = 1u << layer;
-    if ((m.known & bit) == 0) {
-        m.top[layer] = Camera::TopFor(layer);
-        m.known |= bit;
-    }
+    m.top[layer] = Camera::TopFor(layer);
+    m.known |= 1u << layer;
     return m.top[layer];
 }
 
-Rect UISystem::WorldRectOf(const Camera* cam) {
-    RectMemo& m = g_RectMemo;
-    if (!m.on) return cam->worldRect();
-    for (std::size_t i = 0; i < m.count; ++i) {
-        if (m.cam[i] == cam) return m.rect[i];
-    }
+Rect UISystem::WorkOutRect(const Camera* cam) {
+    detail::UIRectMemo& m = detail::g_UIRectMemo;
     const Rect r = cam->worldRect();
-    if (m.count < 4) {
+    if (m.on && m.count < 4) {
         m.cam[m.count] = cam;
         m.rect[m.count] = r;
         ++m.count;
     }
     return r;
 }
-
-void UISystem::NoteAnchorMoved() { g_RectMemo.count = 0; }
 
 }  // namespace engine

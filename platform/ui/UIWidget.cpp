@@ -78,13 +78,6 @@ void UIWidget::ResizeCollider() {
     if (BoxCollider2D* b = box()) ResizeCollider(*b);
 }
 
-void UIWidget::ResizeCollider(BoxCollider2D& b) {
-    if (!autoResizeBoxCollider) return;
-    const Rect r = localRect();
-    b.size = r.size();
-    b.offset = r.center();
-}
-
 void UIWidget::OnEnable() {
     UISystem::Install();
     Enabled().Add(this);

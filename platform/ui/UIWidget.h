@@ -25,11 +25,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/input/Collider2D.h"
 #include "platform/ui/UIGeometry.h"
 
 namespace engine {
 
-class BoxCollider2D;
 class GameObject;
 class UIPanel;
 
@@ -91,8 +91,14 @@ public:
     virtual void MakePixelPerfect() {}
     // Fits the object's BoxCollider2D (if any) to the rectangle; the second form fits the
     // collider box() gives, for a caller that already holds it.
+    // (In line: the layout pass fits every click area on every frame.)
     void ResizeCollider();
-    void ResizeCollider(BoxCollider2D& box);
+    void ResizeCollider(BoxCollider2D& box) {
+        if (!autoResizeBoxCollider) return;
+        const Rect r = localRect();
+        box.size = r.size();
+        box.offset = r.center();
+    }
 
     // What the widget draws; called by its panel.
     virtual void OnDraw(UIDrawContext& ctx) const {}

@@ -113,4 +113,35 @@ TEST(CoreAnimators, SpriteShownFollowsRenamedFramesAndAReloadedCatalogue) {
     EXPECT_EQ(renderer->sprite, SpriteAtlas::Find("white")) << "the sprite of the new catalogue";
 }
 
+// What the animation keeps between frames belongs to its object: a renderer put in place
+// of the old one, and a copy of the object, get the frames shown from then on.
+TEST(CoreAnimators, SpriteShownGoesToTheRendererTheObjectHoldsNow) {
+    HeadlessBackend backend;
+    const Sprite* white = SpriteAtlas::Find("white");
+    ASSERT_NE(white, nullptr);
+    GameObject* go = GameObject::Create("Blink");
+    auto* first = go->AddComponent<SpriteRenderer>();
+    auto* anim = go->AddComponent<SpriteAnimation>();
+    anim->frames = {"white"};
+    anim->framesPerSecond = 1;
+    anim->ResetToBeginning();
+    anim->Play();
+    backend.Step();
+    EXPECT_EQ(first->sprite, white);
+    GameObject::Destroy(first);
+    backend.Step();
+    auto* second = go->AddComponent<SpriteRenderer>();
+    backend.Step();
+    EXPECT_EQ(second->sprite, white) << "the renderer added later";
+
+    GameObject* copy = GameObject::Instantiate(go, nullptr, true);
+    auto* copied = copy->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copied, nullptr);
+    copied->sprite = nullptr;
+    second->sprite = nullptr;
+    backend.Step();
+    EXPECT_EQ(copied->sprite, white) << "the copy shows on its own renderer";
+    EXPECT_EQ(second->sprite, white);
+}
+
 }  // namespace

@@ -358,6 +358,9 @@ TEST_F(CoreLifecycle, LookupsOnObjectChildrenParentsAndScene) {
 
     EXPECT_EQ(root->transform()->Find("Hidden/Deep"), deep->transform());
     EXPECT_EQ(root->transform()->Find("Deep"), nullptr);  // direct children only
+    for (const char* stray : {"", "Hidden/", "Hidden//Deep", "/Hidden", "Hidden/Deep/", "Hidden/De", "Hidden/Deeper"}) {
+        EXPECT_EQ(root->transform()->Find(stray), nullptr) << '"' << stray << '"';
+    }
     EXPECT_EQ(GameObject::Find("Shown"), shown);
     EXPECT_EQ(GameObject::Find("Deep"), nullptr);          // inactive
     EXPECT_EQ(GameObject::Find("Root/Shown"), shown);

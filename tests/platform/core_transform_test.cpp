@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
@@ -110,10 +111,18 @@ TEST(CoreTransform, WorldValuesFollowEveryChangeUpTheChain) {
         {"mid made a root", [](Transform*, Transform* b, Transform*, Transform*) { b->SetParent(nullptr, false); }},
         {"leaf put on top", [](Transform* a, Transform*, Transform* c, Transform*) { c->SetParent(a, false); }},
     };
+    EXPECT_NE(t->worldStamp(), mid->transform()->worldStamp()) << "no two transforms share a stamp";
     for (const Change& c : changes) {
         (void)t->position();  // a read before the change keeps what it worked out
         (void)t->worldToLocalMatrix();
+        const Matrix4x4 before = t->localToWorldMatrix();
+        const std::uint64_t stamp = t->worldStamp();
+        EXPECT_EQ(t->worldStamp(), stamp) << c.what << ": read again without a change";
         c.apply(top->transform(), mid->transform(), t, other->transform());
+        const Matrix4x4 after = t->localToWorldMatrix();
+        if (std::memcmp(&before, &after, sizeof(Matrix4x4)) != 0) {
+            EXPECT_NE(t->worldStamp(), stamp) << c.what << ": another matrix, another stamp";
+        }
         ExpectSameBits(t->localToWorldMatrix(), FreshWorld(t), c.what);
         ExpectSameBits(t->worldToLocalMatrix(), FreshWorld(t).inverse(), c.what);
         const Vector3 p = t->position();

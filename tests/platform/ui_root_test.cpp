@@ -105,6 +105,20 @@ TEST_F(UiRootTest, AnchorsFollowTheirParentAndUndoMovesOfTheirOwn) {
     backend->Step();
     EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
     EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
+    // Put under another group (placed elsewhere) keeping its local place, and with the old
+    // group moved back to where it was: pinned again each time.
+    GameObject* other = Node("Other", root);
+    other->transform()->localPosition = {-80, 120, 0};
+    pinned->transform()->SetParent(other->transform(), false);
+    backend->Step();
+    EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
+    EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
+    pinned->transform()->SetParent(group->transform(), false);
+    group->transform()->localPosition = {};
+    group->transform()->localScale = {1, 1, 1};
+    backend->Step();
+    EXPECT_NEAR(ScreenOf(pinned).x, at.x, 0.05f);
+    EXPECT_NEAR(ScreenOf(pinned).y, at.y, 0.05f);
 }
 
 // A camera carried by an anchored object: anchors placed after that one in the same pass
