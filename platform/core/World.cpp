@@ -199,6 +199,25 @@ struct BusyScope {
 const std::string kNoName;
 
 
+// Takes item out of list, where it is listed once. It was put at `hint`, and erasing
+// earlier entries only moves it towards the front, so the search starts there and goes
+// back (then forward, for a list reordered since). The first entry is tried first: a
+// list emptied from the front (teardown) finds every item there.
+template <class T>
+void EraseFrom(std::vector<T*>& list, T* item, std::size_t hint) {
+    const std::size_t n = list.size();
+    if (n == 0) return;
+    const auto erase = [&list](std::size_t i) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); };
+    if (list[0] == item) return erase(0);
+    const std::size_t start = std::min(hint, n - 1);
+    for (std::size_t i = start + 1; i-- > 1;) {
+        if (list[i] == item) return erase(i);
+    }
+    for (std::size_t i = start + 1; i < n; ++i) {
+        if (list[i] == item) return erase(i);
+    }
+}
+
 void Subtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (Transform* t : go->transform()->children()) Subtree(t->gameObject(), out);
@@ -373,24 +392,26 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::Link(GameObject* go, GameObject* parent) {
     if (parent != nullptr) {
-        parent->m_Transform.m_Children.push_back(&go->m_Transform);
+        auto& c = parent->m_Transform.m_Children;
+        go->m_SiblingHint = static_cast<std::uint32_t>(c.size());
+        c.push_back(&go->m_Transform);
         go->m_Transform.m_Parent = &parent->m_Transform;
     } else {
-        W().roots.push_back(go);
+        auto& r = W().roots;
+        go->m_SiblingHint = static_cast<std::uint32_t>(r.size());
+        r.push_back(go);
         go->m_Transform.m_Parent = nullptr;
     }
 }
 
 void World::Unlink(GameObject* go) {
     Transform* parent = go->m_Transform.m_Parent;
-    // An object is listed once, under its parent or among the roots: the walk stops there.
+    // An object is listed once, under its parent or among the roots.
     if (parent != nullptr) {
-        auto& c = parent->m_Children;
-        if (auto it = std::find(c.begin(), c.end(), &go->m_Transform); it != c.end()) c.erase(it);
+        EraseFrom(parent->m_Children, &go->m_Transform, go->m_SiblingHint);
         go->m_Transform.m_Parent = nullptr;
     } else {
-        auto& r = W().roots;
-        if (auto it = std::find(r.begin(), r.end(), go); it != r.end()) r.erase(it);
+        EraseFrom(W().roots, go, go->m_SiblingHint);
     }
 }
 
@@ -515,7 +536,9 @@ GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
     clones.emplace_back(&src->m_Transform, &dst->m_Transform);
     pairs.emplace_back(src, dst);
     if (dstParent != nullptr) {
-        dstParent->m_Transform.m_Children.push_back(&dst->m_Transform);
+        auto& siblings = dstParent->m_Transform.m_Children;
+        dst->m_SiblingHint = static_cast<std::uint32_t>(siblings.size());
+        siblings.push_back(&dst->m_Transform);
         dst->m_Transform.m_Parent = &dstParent->m_Transform;
     }
     for (const Transform* t : src->m_Transform.m_Children) {
@@ -700,22 +723,21 @@ int Transform::GetSiblingIndex() const {
 }
 
 namespace {
+// Returns the new index, or -1 when item is not listed.
 template <class V, class T>
-void MoveTo(V& list, T item, int index) {
+int MoveTo(V& list, T item, int index) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
+    if (it == list.end()) return -1;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, item);
+    return index;
 }
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-    if (m_Parent != nullptr) {
-        MoveTo(m_Parent->m_Children, this, index);
-    } else {
-        MoveTo(W().roots, m_GameObject, index);
-    }
+    const int moved = m_Parent != nullptr ? MoveTo(m_Parent->m_Children, this, index) : MoveTo(W().roots, m_GameObject, index);
+    if (moved >= 0) m_GameObject->m_SiblingHint = static_cast<std::uint32_t>(moved);
 }
 
 void Transform::SetAsLastSibling() {
