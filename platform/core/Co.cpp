@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Unending.h"
 
 namespace engine {
 
@@ -41,10 +42,8 @@ struct Scheduler {
     std::size_t live = 0;
 };
 
-Scheduler& S() {
-    static auto* s = new Scheduler();
-    return *s;
-}
+constinit Unending<Scheduler> g_Scheduler;
+Scheduler& S() { return g_Scheduler.value; }
 
 detail::CoPromise* Find(Scheduler& s, std::uint64_t id) {
     const std::uint32_t low = static_cast<std::uint32_t>(id & 0xffffffffu);

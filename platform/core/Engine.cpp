@@ -89,7 +89,9 @@ template <class F>
 void Phase(EngineState& e, FramePhase phase, F&& builtIn) {
     e.phase = phase;
     builtIn();
-    RunHooks(e, phase);
+    // Most phases have no hooks.
+    const std::size_t p = static_cast<std::size_t>(phase);
+    if (e.slots[p] || !e.extra[p].empty()) RunHooks(e, phase);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Unending.h"
 
 namespace engine {
 
@@ -107,24 +108,33 @@ namespace {
 // Components in registration order, null where one was removed (compacted now and then).
 // `live` holds a bit per slot: the component is started and enabled (and, in the LateUpdate
 // list, not idle). A phase walks those bits and touches only the components it calls (most
-// are pooled and inactive); bits past the end of the list are always clear.
+// are pooled and inactive); bits past the end of the list are always clear. `summary` holds
+// a bit per word of `live`, set when that word has a bit set, so long idle stretches are
+// passed over 4096 slots at a time.
 struct ComponentList {
     std::vector<Component*> list;
     std::vector<std::uint64_t> live;
+    std::vector<std::uint64_t> summary;
     std::size_t holes = 0;
 
     std::size_t Add(Component* c) {
         const std::size_t index = list.size();
         list.push_back(c);
-        if ((index >> 6) >= live.size()) live.push_back(0);
+        if ((index >> 6) >= live.size()) {
+            live.push_back(0);
+            if (((live.size() - 1) >> 6) >= summary.size()) summary.push_back(0);
+        }
         return index;
     }
     void Set(std::size_t index, bool on) {
+        const std::size_t w = index >> 6;
         const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        const std::uint64_t wordBit = std::uint64_t{1} << (w & 63);
         if (on) {
-            live[index >> 6] |= bit;
-        } else {
-            live[index >> 6] &= ~bit;
+            live[w] |= bit;
+            summary[w >> 6] |= wordBit;
+        } else if ((live[w] &= ~bit) == 0) {
+            summary[w >> 6] &= ~wordBit;
         }
     }
     void Remove(Component* c, std::size_t index) {
@@ -139,12 +149,19 @@ struct ComponentList {
     std::size_t NextLive(std::size_t i) const {
         std::size_t w = i >> 6;
         if (w >= live.size()) return list.size();
-        std::uint64_t word = live[w] & (~std::uint64_t{0} << (i & 63));
-        while (word == 0) {
-            if (++w == live.size()) return list.size();
-            word = live[w];
+        const std::uint64_t word = live[w] & (~std::uint64_t{0} << (i & 63));
+        if (word != 0) return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+        // The next word with a live slot, from the summary.
+        ++w;
+        std::size_t s = w >> 6;
+        if (s >= summary.size()) return list.size();
+        std::uint64_t words = summary[s] & (~std::uint64_t{0} << (w & 63));
+        while (words == 0) {
+            if (++s == summary.size()) return list.size();
+            words = summary[s];
         }
-        return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+        w = (s << 6) + static_cast<std::size_t>(std::countr_zero(words));
+        return (w << 6) + static_cast<std::size_t>(std::countr_zero(live[w]));
     }
     void SetLive(const Component* c, std::size_t index, bool on) {
         if (index < list.size() && list[index] == c) Set(index, on);
@@ -167,6 +184,10 @@ struct ComponentList {
         }
         list.resize(out);
         live.resize((out + 63) >> 6);
+        summary.assign((live.size() + 63) >> 6, 0);
+        for (std::size_t w = 0; w < live.size(); ++w) {
+            if (live[w] != 0) summary[w >> 6] |= std::uint64_t{1} << (w & 63);
+        }
         holes = 0;
     }
 };
@@ -184,10 +205,8 @@ struct WorldState {
     int busy = 0;
 };
 
-WorldState& W() {
-    static auto* w = new WorldState();
-    return *w;
-}
+constinit Unending<WorldState> g_World;
+WorldState& W() { return g_World.value; }
 
 struct BusyScope {
     BusyScope() { ++W().busy; }
@@ -329,7 +348,7 @@ void World::Deactivate(GameObject* go) {
                 SyncLive(c);
                 c->OnDisable();
             }
-            CoScheduler::StopAll(c);
+            if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
         }
     }
 }
@@ -341,14 +360,14 @@ void World::Teardown(Component* c) {
         SyncLive(c);
         c->OnDisable();
     }
-    CoScheduler::StopAll(c);
-    DelayedCalls::Cancel(c, nullptr);
+    if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
+    if (c->m_DelayedCalls != 0) DelayedCalls::Cancel(c, nullptr);
     if (c->m_Awake) c->OnDestroy();
     c->m_Destroyed = true;
     if (c->m_GameObject != nullptr) ComponentsChanged(c->m_GameObject);
     // Whatever OnDestroy started ends with it.
-    CoScheduler::StopAll(c);
-    DelayedCalls::Cancel(c, nullptr);
+    if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
+    if (c->m_DelayedCalls != 0) DelayedCalls::Cancel(c, nullptr);
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -751,7 +770,7 @@ Component::Component(const Component& other) : Object(other), m_Enabled(other.m_
 Component::~Component() {
     if (!m_Coroutines.empty()) CoScheduler::StopAll(this);
     if (m_GameObject != nullptr) {
-        DelayedCalls::Cancel(this, nullptr);
+        if (m_DelayedCalls != 0) DelayedCalls::Cancel(this, nullptr);
         World::Unregister(this);
     }
 }
