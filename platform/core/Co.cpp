@@ -303,7 +303,7 @@ void CoScheduler::RunDue() {
             }
         }
         if (due) {
-            p->until = nullptr;
+            if (p->until) p->until = nullptr;
             Resume(*p);
             if (!s.ready.empty()) DrainReady();
         } else {
