@@ -45,13 +45,14 @@ struct Scheduler {
 constinit Unending<Scheduler> g_Scheduler;
 Scheduler& S() { return g_Scheduler.value; }
 
+// A slot's frame is cleared only when its sequence ends, which also moves the slot to the
+// next generation, so a matching generation means a live frame. An id of 0 (low part 0)
+// becomes an index past any table.
 detail::CoPromise* Find(Scheduler& s, std::uint64_t id) {
-    const std::uint32_t low = static_cast<std::uint32_t>(id & 0xffffffffu);
-    if (low == 0) return nullptr;
-    const std::size_t index = low - 1;
+    const std::uint32_t index = static_cast<std::uint32_t>(id & 0xffffffffu) - 1u;
     if (index >= s.slots.size()) return nullptr;
     Slot& slot = s.slots[index];
-    if (slot.generation != static_cast<std::uint32_t>(id >> 32) || !slot.frame) return nullptr;
+    if (slot.generation != static_cast<std::uint32_t>(id >> 32)) return nullptr;
     return &slot.frame.promise();
 }
 
@@ -282,7 +283,7 @@ void CoScheduler::RunDue() {
         detail::CoPromise* p = Valid(s, e);
         if (p == nullptr) continue;
         bool due = p->suspendFrame < frame;
-        if (due) {
+        if (due && p->wait != detail::WaitKind::NextFrame) {
             switch (p->wait) {
                 case detail::WaitKind::Seconds: due = p->wakeMicros <= Time::timeMicros(); break;
                 case detail::WaitKind::SecondsRealtime: due = p->wakeMicros <= Time::realtimeMicros(); break;
