@@ -46,7 +46,7 @@ constinit Unending<Scheduler> g_Scheduler;
 Scheduler& S() { return g_Scheduler.value; }
 
 // A slot's frame is cleared only when its sequence ends, which also moves the slot to the
-// next generation, so a matching generation means a live frame. An id of 0 (low part 0)
+// next generation, so a matching generation means a live frame. An id whose low half is 0
 // becomes an index past any table.
 detail::CoPromise* Find(Scheduler& s, std::uint64_t id) {
     const std::uint32_t index = static_cast<std::uint32_t>(id & 0xffffffffu) - 1u;

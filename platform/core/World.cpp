@@ -375,8 +375,10 @@ void World::DestroyNow(GameObject* go) {
     BusyScope busy;
     if (go->m_ActiveInHierarchy) Deactivate(go);
     // Callbacks may add objects or components to the tree; they are torn down too.
+    ScratchList<GameObject*> scratch;
+    std::vector<GameObject*>& list = scratch.get();
     for (int pass = 0; pass < 16; ++pass) {
-        std::vector<GameObject*> list;
+        list.clear();
         Subtree(go, list);
         bool any = false;
         for (GameObject* obj : list) {
