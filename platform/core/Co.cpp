@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Unending.h"
 
 namespace engine {
 
@@ -41,18 +42,17 @@ struct Scheduler {
     std::size_t live = 0;
 };
 
-Scheduler& S() {
-    static auto* s = new Scheduler();
-    return *s;
-}
+constinit Unending<Scheduler> g_Scheduler;
+Scheduler& S() { return g_Scheduler.value; }
 
+// A slot's frame is cleared only when its sequence ends, which also moves the slot to the
+// next generation, so a matching generation means a live frame. An id whose low half is 0
+// becomes an index past any table.
 detail::CoPromise* Find(Scheduler& s, std::uint64_t id) {
-    const std::uint32_t low = static_cast<std::uint32_t>(id & 0xffffffffu);
-    if (low == 0) return nullptr;
-    const std::size_t index = low - 1;
+    const std::uint32_t index = static_cast<std::uint32_t>(id & 0xffffffffu) - 1u;
     if (index >= s.slots.size()) return nullptr;
     Slot& slot = s.slots[index];
-    if (slot.generation != static_cast<std::uint32_t>(id >> 32) || !slot.frame) return nullptr;
+    if (slot.generation != static_cast<std::uint32_t>(id >> 32)) return nullptr;
     return &slot.frame.promise();
 }
 
@@ -283,7 +283,7 @@ void CoScheduler::RunDue() {
         detail::CoPromise* p = Valid(s, e);
         if (p == nullptr) continue;
         bool due = p->suspendFrame < frame;
-        if (due) {
+        if (due && p->wait != detail::WaitKind::NextFrame) {
             switch (p->wait) {
                 case detail::WaitKind::Seconds: due = p->wakeMicros <= Time::timeMicros(); break;
                 case detail::WaitKind::SecondsRealtime: due = p->wakeMicros <= Time::realtimeMicros(); break;
@@ -304,7 +304,7 @@ void CoScheduler::RunDue() {
             }
         }
         if (due) {
-            p->until = nullptr;
+            if (p->until) p->until = nullptr;
             Resume(*p);
             if (!s.ready.empty()) DrainReady();
         } else {

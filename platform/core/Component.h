@@ -135,6 +135,7 @@ private:
     friend class World;
     friend class InputEvents;
     friend class CoScheduler;
+    friend class DelayedCalls;
     friend struct detail::CoAccess;
     friend struct detail::PhaseProbe;
     using Cloner = Component* (*)(const Component&);
@@ -146,6 +147,7 @@ private:
     std::size_t m_ListIndex = 0;              // slot in the engine's registration-order list
     std::size_t m_UpdateIndex = 0;            // slot in the Update list (kPhaseUpdate)
     std::size_t m_LateIndex = 0;              // slot in the LateUpdate list (kPhaseLateUpdate)
+    std::uint32_t m_DelayedCalls = 0;         // its delayed calls not yet run or cancelled
     std::uint8_t m_Phases = kPhaseAll;        // hooks its class defines (AddComponent<T>)
     bool m_Enabled = true;
     bool m_Awake = false;

@@ -1,6 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/StaticResets.h"
 #include "platform/core/Time.h"
+#include "platform/core/Unending.h"
 
 namespace engine {
 
@@ -34,26 +37,22 @@ constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::Count);
 
 struct EngineState {
     std::array<HookPtr, kPhases> slots;
-    // The added hooks of each phase, in the order they were added.
+    // The added hooks of each phase, in the order they were added (so by rising id).
     std::array<std::vector<ExtraHook>, kPhases> extra;
-    // Per phase: the ids of the added hooks to call this frame, kept to be reused (a frame
-    // runs every phase, so a list made for each would be made thirteen times a frame).
-    std::array<std::vector<int>, kPhases> due;
     // Hooks replaced or removed while one was being called, and how deep the calls are.
     std::vector<HookPtr> retired;
     int calling = 0;
     int nextHookId = 1;
+    std::uint64_t hookChanges = 0;  // hooks added or removed
     FramePhase phase = FramePhase::Step;
     bool inFrame = false;
     bool initialized = false;
     bool quit = false;
 };
 
-// Never destroyed: hooks are registered from static initialisers of other libraries.
-EngineState& E() {
-    static auto* e = new EngineState();
-    return *e;
-}
+// Hooks are registered from static initialisers of other libraries.
+constinit Unending<EngineState> g_Engine;
+EngineState& E() { return g_Engine.value; }
 
 void Call(EngineState& e, Engine::Hook& fn) {
     ++e.calling;
@@ -66,22 +65,32 @@ void Retire(EngineState& e, HookPtr fn) {
     if (fn && e.calling > 0) e.retired.push_back(std::move(fn));
 }
 
-void RunHooks(EngineState& e, FramePhase phase) {
-    const std::size_t p = static_cast<std::size_t>(phase);
-    if (Engine::Hook* slot = e.slots[p].get()) Call(e, *slot);
-    if (e.extra[p].empty()) return;
-    // Hooks added while the phase runs wait for the next frame; those removed meanwhile
-    // are not called.
-    std::vector<int>& ids = e.due[p];
-    ids.clear();
-    for (const ExtraHook& h : e.extra[p]) ids.push_back(h.id);
-    for (int id : ids) {
-        for (const ExtraHook& h : e.extra[p]) {
-            if (h.id == id) {
-                Call(e, *h.fn);
-                break;
-            }
-        }
+// Calls the added hooks of a phase that were there when it began and are still there when
+// their turn comes: those added meanwhile (a higher id than the last one at the start) wait
+// for the next frame, those removed meanwhile are not called. The list stays in rising id
+// order while hooks change it, so after a change the next one to call is the first with a
+// higher id than the one called last.
+void RunExtraHooksAfter(EngineState& e, std::vector<ExtraHook>& list, int called, int lastAtStart) {
+    std::size_t i = list.size();
+    for (;;) {
+        i = std::min(i, list.size());
+        while (i > 0 && list[i - 1].id > called) --i;
+        while (i < list.size() && list[i].id <= called) ++i;
+        if (i == list.size() || list[i].id > lastAtStart) return;
+        called = list[i].id;
+        Call(e, *list[i].fn);
+        ++i;
+    }
+}
+
+void RunExtraHooks(EngineState& e, std::vector<ExtraHook>& list) {
+    const std::uint64_t changes = e.hookChanges;
+    const std::size_t n = list.size();
+    const int lastAtStart = list[n - 1].id;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int id = list[i].id;
+        Call(e, *list[i].fn);
+        if (e.hookChanges != changes) return RunExtraHooksAfter(e, list, id, lastAtStart);
     }
 }
 
@@ -89,7 +98,9 @@ template <class F>
 void Phase(EngineState& e, FramePhase phase, F&& builtIn) {
     e.phase = phase;
     builtIn();
-    RunHooks(e, phase);
+    const std::size_t p = static_cast<std::size_t>(phase);
+    if (Engine::Hook* slot = e.slots[p].get()) Call(e, *slot);
+    if (!e.extra[p].empty()) RunExtraHooks(e, e.extra[p]);
 }
 
 }  // namespace
@@ -188,6 +199,7 @@ int Engine::AddPhaseHook(FramePhase phase, Hook fn) {
     const int id = e.nextHookId++;
     if (phase != FramePhase::Count && fn) {
         e.extra[static_cast<std::size_t>(phase)].push_back({id, std::make_unique<Hook>(std::move(fn))});
+        ++e.hookChanges;
     }
     return id;
 }
@@ -199,6 +211,7 @@ void Engine::RemovePhaseHook(int id) {
             if (it->id == id) {
                 Retire(e, std::move(it->fn));
                 x.erase(it);
+                ++e.hookChanges;
                 return;
             }
         }

@@ -115,12 +115,51 @@ private:
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::uint32_t m_ComponentsVersion = 0;
+    // Where it was put in its parent's child list (or the roots): it can only have moved
+    // towards the front since, unless the list was reordered.
+    std::uint32_t m_SiblingHint = 0;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_KeepOnLoad = false;
     bool m_Destroying = false;  // its destruction callbacks are running
 };
+
+namespace detail {
+
+// dynamic_cast<T*> on a component, answered from the component's dynamic type. Component
+// is a single, unambiguous base of every component class, so the cast's result is the
+// component's address moved by an amount (or null) that depends on that type alone, the
+// same type the cast itself reads. Each T keeps a small table of types it has met: a type
+// is cast for real once, then answered from its slot (one lost to another type is learnt
+// again). The world is used from one thread, as the tables are.
+template <class T>
+struct CastMemo {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool castable = false;
+    };
+    static constexpr unsigned kSlotBits = 4;
+    static inline Slot slots[std::size_t{1} << kSlotBits];
+};
+
+template <class T>
+T* ComponentCast(Component* c) {
+    const std::type_info& type = typeid(*c);
+    const std::uint64_t key = reinterpret_cast<std::uintptr_t>(&type);
+    auto& slot = CastMemo<T>::slots[(key * 0x9E3779B97F4A7C15ull) >> (64 - CastMemo<T>::kSlotBits)];
+    if (slot.type == &type) {
+        return slot.castable ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset) : nullptr;
+    }
+    T* t = dynamic_cast<T*>(c);
+    slot.type = &type;
+    slot.castable = t != nullptr;
+    slot.offset = t != nullptr ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+    return t;
+}
+
+}  // namespace detail
 
 // Every component of type T on active objects (or all, when asked), in registration order.
 template <class T>
@@ -206,14 +245,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_Components) {
         if (c->m_Destroyed) continue;
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            // A final class has no subclasses, so the exact type answers (far cheaper than
-            // the cast; the UI's anchors look up their root this way every frame).
-            const Component& component = *c;
-            if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
-        } else if (T* t = dynamic_cast<T*>(c.get())) {
-            return t;
-        }
+        if (T* t = detail::ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -223,7 +255,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_Components) {
         if (c->m_Destroyed) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -233,7 +265,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !m_ActiveInHierarchy) return;
     for (const auto& c : m_Components) {
         if (c->m_Destroyed) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
@@ -279,7 +311,7 @@ T* GameObject::Instantiate(const T* templComponent, GameObject* parent, bool act
     }
     GameObject* clone = Instantiate(src, parent, active);
     if (clone == nullptr || index >= static_cast<int>(clone->m_Components.size())) return nullptr;
-    return dynamic_cast<T*>(clone->m_Components[static_cast<std::size_t>(index)].get());
+    return detail::ComponentCast<T>(clone->m_Components[static_cast<std::size_t>(index)].get());
 }
 
 template <class T>
@@ -308,7 +340,7 @@ T* FindObjectOfType(bool includeInactive) {
     for (Component* c : World::Components()) {
         if (c == nullptr) continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        if (T* t = detail::ComponentCast<T>(c)) return t;
     }
     return nullptr;
 }
@@ -319,7 +351,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     for (Component* c : World::Components()) {
         if (c == nullptr) continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = detail::ComponentCast<T>(c)) out.push_back(t);
     }
     return out;
 }

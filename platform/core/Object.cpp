@@ -16,17 +16,8 @@ Object::~Object() { detail::AnchorAccess::Detach(this); }
 
 namespace detail {
 
-Anchor* AnchorAccess::Acquire(const Object* obj) {
-    auto* o = const_cast<Object*>(obj);
-    if (o->m_Anchor == nullptr) {
-        o->m_Anchor = new Anchor{o, 1};  // the object's own hold
-    }
-    ++o->m_Anchor->holders;
-    return o->m_Anchor;
-}
-
-void AnchorAccess::Release(Anchor* anchor) {
-    if (--anchor->holders == 0) delete anchor;
+void AnchorAccess::Create(Object* obj) {
+    obj->m_Anchor = new Anchor{obj, 1};  // the object's own hold
 }
 
 void AnchorAccess::Detach(Object* obj) {

@@ -47,9 +47,18 @@ private:
 
 namespace detail {
 struct AnchorAccess {
-    // The object's anchor, created on first use; the caller becomes a holder.
-    static Anchor* Acquire(const Object* obj);
-    static void Release(Anchor* anchor);
+    // The object's anchor, created on first use; the caller becomes a holder. (Inline:
+    // every weak handle copied or dropped comes here.)
+    static Anchor* Acquire(const Object* obj) {
+        auto* o = const_cast<Object*>(obj);
+        if (o->m_Anchor == nullptr) Create(o);
+        ++o->m_Anchor->holders;
+        return o->m_Anchor;
+    }
+    static void Release(Anchor* anchor) {
+        if (--anchor->holders == 0) delete anchor;
+    }
+    static void Create(Object* obj);
     // Makes every weak handle to obj read null (done just before an object is freed).
     static void Detach(Object* obj);
 };

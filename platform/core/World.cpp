@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Unending.h"
 
 namespace engine {
 
@@ -107,24 +108,33 @@ namespace {
 // Components in registration order, null where one was removed (compacted now and then).
 // `live` holds a bit per slot: the component is started and enabled (and, in the LateUpdate
 // list, not idle). A phase walks those bits and touches only the components it calls (most
-// are pooled and inactive); bits past the end of the list are always clear.
+// are pooled and inactive); bits past the end of the list are always clear. `summary` holds
+// a bit per word of `live`, set when that word has a bit set, so long idle stretches are
+// passed over 4096 slots at a time.
 struct ComponentList {
     std::vector<Component*> list;
     std::vector<std::uint64_t> live;
+    std::vector<std::uint64_t> summary;
     std::size_t holes = 0;
 
     std::size_t Add(Component* c) {
         const std::size_t index = list.size();
         list.push_back(c);
-        if ((index >> 6) >= live.size()) live.push_back(0);
+        if ((index >> 6) >= live.size()) {
+            live.push_back(0);
+            if (((live.size() - 1) >> 6) >= summary.size()) summary.push_back(0);
+        }
         return index;
     }
     void Set(std::size_t index, bool on) {
+        const std::size_t w = index >> 6;
         const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        const std::uint64_t wordBit = std::uint64_t{1} << (w & 63);
         if (on) {
-            live[index >> 6] |= bit;
-        } else {
-            live[index >> 6] &= ~bit;
+            live[w] |= bit;
+            summary[w >> 6] |= wordBit;
+        } else if ((live[w] &= ~bit) == 0) {
+            summary[w >> 6] &= ~wordBit;
         }
     }
     void Remove(Component* c, std::size_t index) {
@@ -139,12 +149,19 @@ struct ComponentList {
     std::size_t NextLive(std::size_t i) const {
         std::size_t w = i >> 6;
         if (w >= live.size()) return list.size();
-        std::uint64_t word = live[w] & (~std::uint64_t{0} << (i & 63));
-        while (word == 0) {
-            if (++w == live.size()) return list.size();
-            word = live[w];
+        const std::uint64_t word = live[w] & (~std::uint64_t{0} << (i & 63));
+        if (word != 0) return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+        // The next word with a live slot, from the summary.
+        ++w;
+        std::size_t s = w >> 6;
+        if (s >= summary.size()) return list.size();
+        std::uint64_t words = summary[s] & (~std::uint64_t{0} << (w & 63));
+        while (words == 0) {
+            if (++s == summary.size()) return list.size();
+            words = summary[s];
         }
-        return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+        w = (s << 6) + static_cast<std::size_t>(std::countr_zero(words));
+        return (w << 6) + static_cast<std::size_t>(std::countr_zero(live[w]));
     }
     void SetLive(const Component* c, std::size_t index, bool on) {
         if (index < list.size() && list[index] == c) Set(index, on);
@@ -167,6 +184,10 @@ struct ComponentList {
         }
         list.resize(out);
         live.resize((out + 63) >> 6);
+        summary.assign((live.size() + 63) >> 6, 0);
+        for (std::size_t w = 0; w < live.size(); ++w) {
+            if (live[w] != 0) summary[w >> 6] |= std::uint64_t{1} << (w & 63);
+        }
         holes = 0;
     }
 };
@@ -184,10 +205,8 @@ struct WorldState {
     int busy = 0;
 };
 
-WorldState& W() {
-    static auto* w = new WorldState();
-    return *w;
-}
+constinit Unending<WorldState> g_World;
+WorldState& W() { return g_World.value; }
 
 struct BusyScope {
     BusyScope() { ++W().busy; }
@@ -198,6 +217,25 @@ struct BusyScope {
 
 const std::string kNoName;
 
+
+// Takes item out of list, where it is listed once. It was put at `hint`, and erasing
+// earlier entries only moves it towards the front, so the search starts there and goes
+// back (then forward, for a list reordered since). The first entry is tried first: a
+// list emptied from the front (teardown) finds every item there.
+template <class T>
+void EraseFrom(std::vector<T*>& list, T* item, std::size_t hint) {
+    const std::size_t n = list.size();
+    if (n == 0) return;
+    const auto erase = [&list](std::size_t i) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); };
+    if (list[0] == item) return erase(0);
+    const std::size_t start = std::min(hint, n - 1);
+    for (std::size_t i = start + 1; i-- > 1;) {
+        if (list[i] == item) return erase(i);
+    }
+    for (std::size_t i = start + 1; i < n; ++i) {
+        if (list[i] == item) return erase(i);
+    }
+}
 
 void Subtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
@@ -310,7 +348,7 @@ void World::Deactivate(GameObject* go) {
                 SyncLive(c);
                 c->OnDisable();
             }
-            CoScheduler::StopAll(c);
+            if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
         }
     }
 }
@@ -322,14 +360,14 @@ void World::Teardown(Component* c) {
         SyncLive(c);
         c->OnDisable();
     }
-    CoScheduler::StopAll(c);
-    DelayedCalls::Cancel(c, nullptr);
+    if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
+    if (c->m_DelayedCalls != 0) DelayedCalls::Cancel(c, nullptr);
     if (c->m_Awake) c->OnDestroy();
     c->m_Destroyed = true;
     if (c->m_GameObject != nullptr) ComponentsChanged(c->m_GameObject);
     // Whatever OnDestroy started ends with it.
-    CoScheduler::StopAll(c);
-    DelayedCalls::Cancel(c, nullptr);
+    if (!c->m_Coroutines.empty()) CoScheduler::StopAll(c);
+    if (c->m_DelayedCalls != 0) DelayedCalls::Cancel(c, nullptr);
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -337,8 +375,10 @@ void World::DestroyNow(GameObject* go) {
     BusyScope busy;
     if (go->m_ActiveInHierarchy) Deactivate(go);
     // Callbacks may add objects or components to the tree; they are torn down too.
+    ScratchList<GameObject*> scratch;
+    std::vector<GameObject*>& list = scratch.get();
     for (int pass = 0; pass < 16; ++pass) {
-        std::vector<GameObject*> list;
+        list.clear();
         Subtree(go, list);
         bool any = false;
         for (GameObject* obj : list) {
@@ -373,24 +413,26 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::Link(GameObject* go, GameObject* parent) {
     if (parent != nullptr) {
-        parent->m_Transform.m_Children.push_back(&go->m_Transform);
+        auto& c = parent->m_Transform.m_Children;
+        go->m_SiblingHint = static_cast<std::uint32_t>(c.size());
+        c.push_back(&go->m_Transform);
         go->m_Transform.m_Parent = &parent->m_Transform;
     } else {
-        W().roots.push_back(go);
+        auto& r = W().roots;
+        go->m_SiblingHint = static_cast<std::uint32_t>(r.size());
+        r.push_back(go);
         go->m_Transform.m_Parent = nullptr;
     }
 }
 
 void World::Unlink(GameObject* go) {
     Transform* parent = go->m_Transform.m_Parent;
-    // An object is listed once, under its parent or among the roots: the walk stops there.
+    // An object is listed once, under its parent or among the roots.
     if (parent != nullptr) {
-        auto& c = parent->m_Children;
-        if (auto it = std::find(c.begin(), c.end(), &go->m_Transform); it != c.end()) c.erase(it);
+        EraseFrom(parent->m_Children, &go->m_Transform, go->m_SiblingHint);
         go->m_Transform.m_Parent = nullptr;
     } else {
-        auto& r = W().roots;
-        if (auto it = std::find(r.begin(), r.end(), go); it != r.end()) r.erase(it);
+        EraseFrom(W().roots, go, go->m_SiblingHint);
     }
 }
 
@@ -515,7 +557,9 @@ GameObject* World::CloneSkeleton(const GameObject* src, GameObject* dstParent,
     clones.emplace_back(&src->m_Transform, &dst->m_Transform);
     pairs.emplace_back(src, dst);
     if (dstParent != nullptr) {
-        dstParent->m_Transform.m_Children.push_back(&dst->m_Transform);
+        auto& siblings = dstParent->m_Transform.m_Children;
+        dst->m_SiblingHint = static_cast<std::uint32_t>(siblings.size());
+        siblings.push_back(&dst->m_Transform);
         dst->m_Transform.m_Parent = &dstParent->m_Transform;
     }
     for (const Transform* t : src->m_Transform.m_Children) {
@@ -700,22 +744,21 @@ int Transform::GetSiblingIndex() const {
 }
 
 namespace {
+// Returns the new index, or -1 when item is not listed.
 template <class V, class T>
-void MoveTo(V& list, T item, int index) {
+int MoveTo(V& list, T item, int index) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return;
+    if (it == list.end()) return -1;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, item);
+    return index;
 }
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-    if (m_Parent != nullptr) {
-        MoveTo(m_Parent->m_Children, this, index);
-    } else {
-        MoveTo(W().roots, m_GameObject, index);
-    }
+    const int moved = m_Parent != nullptr ? MoveTo(m_Parent->m_Children, this, index) : MoveTo(W().roots, m_GameObject, index);
+    if (moved >= 0) m_GameObject->m_SiblingHint = static_cast<std::uint32_t>(moved);
 }
 
 void Transform::SetAsLastSibling() {
@@ -729,7 +772,7 @@ Component::Component(const Component& other) : Object(other), m_Enabled(other.m_
 Component::~Component() {
     if (!m_Coroutines.empty()) CoScheduler::StopAll(this);
     if (m_GameObject != nullptr) {
-        DelayedCalls::Cancel(this, nullptr);
+        if (m_DelayedCalls != 0) DelayedCalls::Cancel(this, nullptr);
         World::Unregister(this);
     }
 }

@@ -136,6 +136,27 @@ TEST_F(CoreFrame, HooksChangedWhileTheyRunFinishAndCountFromTheNextCall) {
     EXPECT_TRUE(calls.empty());
 }
 
+// A hook that removes one already called this frame (so the later ones move up its list)
+// and adds another still lets every later hook run exactly once.
+TEST_F(CoreFrame, AHookRemovingAnEarlierOneLetsEachLaterOneRunOnce) {
+    std::vector<std::string> calls;
+    int first = 0;
+    int added = 0;
+    first = Engine::AddPhaseHook(FramePhase::Render, [&calls] { calls.push_back("first"); });
+    const int second = Engine::AddPhaseHook(FramePhase::Render, [&calls, &first, &added] {
+        calls.push_back("second");
+        Engine::RemovePhaseHook(first);
+        if (added == 0) added = Engine::AddPhaseHook(FramePhase::Render, [&calls] { calls.push_back("added"); });
+    });
+    const int third = Engine::AddPhaseHook(FramePhase::Render, [&calls] { calls.push_back("third"); });
+    backend.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+    calls.clear();
+    backend.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third", "added"}));
+    for (int id : {second, third, added}) Engine::RemovePhaseHook(id);
+}
+
 TEST_F(CoreFrame, ClockCountsFramesInIntegerMicroseconds) {
     backend.Step(3);
     EXPECT_EQ(Time::frameCount(), 3);

@@ -26,6 +26,11 @@ public:
     }
     void SetCount(int n) { g_Calls.push_back(name() + ".SetCount " + std::to_string(n)); }
     void SetLabel(const std::string& s) { g_Calls.push_back(name() + ".SetLabel " + s); }
+    // Queues a later call of its own from inside a delayed call.
+    void Again() {
+        g_Calls.push_back(name() + ".Again@" + std::to_string(Time::frameCount()));
+        Invoke("Restore", 0.05f);
+    }
 };
 
 class Derived : public Base {
@@ -38,7 +43,8 @@ class Unrelated : public Component {};
 
 const bool kRegistered = Methods::Register("Restore", &Base::Restore) && Methods::Register("Hide", &Base::Hide) &&
                          Methods::Register("SetCount", &Base::SetCount) &&
-                         Methods::Register("SetLabel", &Base::SetLabel) && Methods::Register("Own", &Derived::Own);
+                         Methods::Register("SetLabel", &Base::SetLabel) && Methods::Register("Own", &Derived::Own) &&
+                         Methods::Register("Again", &Base::Again);
 
 class CoreInvoke : public ::testing::Test {
 protected:
@@ -85,6 +91,40 @@ TEST_F(CoreInvoke, CancelInvokeCancelsEveryPendingCall) {
     a->Invoke("Restore", 0.05f);
     backend.Step(3);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"A.Hide@33"}));
+}
+
+// A call queued from inside a delayed call, and one queued after an earlier call of the
+// same frame cancelled the rest of the batch, are still found and cancelled.
+TEST_F(CoreInvoke, CallsQueuedFromCallsAndAfterABatchCancelAreCancellable) {
+    Base* a = GameObject::Create("A")->AddComponent<Base>();
+    Base* b = GameObject::Create("B")->AddComponent<Base>();
+    a->Invoke("Again", 0.0f);
+    b->Invoke("Again", 0.0f);
+    backend.Step();
+    EXPECT_TRUE(a->IsInvoking("Restore"));
+    a->CancelInvoke();
+    EXPECT_FALSE(a->IsInvoking());
+    EXPECT_TRUE(b->IsInvoking("Restore"));
+    backend.Step(10);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"A.Again@1", "B.Again@1", "B.Base.Restore@4"}));
+
+    g_Calls.clear();
+    a->Invoke("Hide", 0.0f);     // cancels the rest of a's batch
+    a->Invoke("Restore", 0.0f);
+    a->Invoke("Again", 0.0f);
+    backend.Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"A.Hide@12"}));
+    EXPECT_FALSE(a->IsInvoking());
+    a->Invoke("Restore", 0.05f);
+    a->Invoke("SetCount", 0.05f);
+    EXPECT_TRUE(a->IsInvoking("Restore"));
+    a->CancelInvoke("Restore");
+    EXPECT_FALSE(a->IsInvoking("Restore"));
+    EXPECT_TRUE(a->IsInvoking());
+    a->CancelInvoke();
+    EXPECT_FALSE(a->IsInvoking());
+    backend.Step(10);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"A.Hide@12"}));
 }
 
 TEST_F(CoreInvoke, SurvivesDeactivationEndsWithDestructionAndUnknownNamesWarn) {

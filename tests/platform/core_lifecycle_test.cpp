@@ -2,8 +2,12 @@
 // hierarchy and look-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -364,4 +368,160 @@ TEST_F(CoreLifecycle, LookupsOnObjectChildrenParentsAndScene) {
     EXPECT_EQ(GameObject::Find("Shown"), shown);
     EXPECT_EQ(GameObject::Find("Deep"), nullptr);          // inactive
     EXPECT_EQ(GameObject::Find("Root/Shown"), shown);
+}
+
+namespace {
+
+struct Marker {
+    virtual ~Marker() = default;
+    int mark = 7;
+};
+template <int N>
+class Kind : public Component {};
+class Mixed : public Marker, public Component {};  // the component part is not first
+class MixedChild : public Mixed {};
+class Heavy : public Component, public Marker {
+public:
+    double payload[3] = {1.0, 2.0, 3.0};
+};
+
+template <class T>
+std::vector<T*> ByCast(const GameObject* go) {
+    std::vector<T*> out;
+    for (const auto& c : go->components()) {
+        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+void ExpectLookupsMatchTheCast(const GameObject* go, const char* what) {
+    const std::vector<T*> expected = ByCast<T>(go);
+    for (int round = 0; round < 2; ++round) {  // the second round is answered from memory
+        EXPECT_EQ(go->GetComponents<T>(), expected) << what;
+        EXPECT_EQ(go->GetComponent<T>(), expected.empty() ? nullptr : expected.front()) << what;
+    }
+    if constexpr (std::is_base_of_v<Marker, T>) {
+        for (T* t : expected) EXPECT_EQ(static_cast<const Marker*>(t)->mark, 7) << what;
+    }
+}
+
+template <int... N>
+void AddKinds(GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Kind<N>>(), ...);
+}
+template <int... N>
+void CheckKinds(const GameObject* go, std::integer_sequence<int, N...>) {
+    (ExpectLookupsMatchTheCast<Kind<N>>(go, "Kind"), ...);
+}
+
+}  // namespace
+
+// Look-ups by type give what a dynamic_cast gives for every layout: a component part that
+// is not at the start of its object, a base that is not a component, subclasses, and more
+// component classes than the look-up keeps in memory at once.
+TEST_F(CoreLifecycle, LookupsByTypeAnswerAsTheCastDoesForEveryLayout) {
+    GameObject* go = GameObject::Create("Mix");
+    go->AddComponent<Heavy>();
+    AddKinds(go, std::make_integer_sequence<int, 24>{});
+    go->AddComponent<MixedChild>();
+    go->AddComponent<Mixed>();
+    go->AddComponent<Other>();
+    GameObject* child = GameObject::Create("Child", go);
+    child->AddComponent<Mixed>();
+
+    for (int pass = 0; pass < 2; ++pass) {
+        ExpectLookupsMatchTheCast<Component>(go, "Component");
+        ExpectLookupsMatchTheCast<Marker>(go, "Marker");
+        ExpectLookupsMatchTheCast<const Marker>(go, "const Marker");
+        ExpectLookupsMatchTheCast<Mixed>(go, "Mixed");
+        ExpectLookupsMatchTheCast<MixedChild>(go, "MixedChild");
+        ExpectLookupsMatchTheCast<Heavy>(go, "Heavy");
+        ExpectLookupsMatchTheCast<Probe>(go, "Probe");
+        CheckKinds(go, std::make_integer_sequence<int, 24>{});
+    }
+    const std::vector<Marker*> everywhere = go->GetComponentsInChildren<Marker>();
+    ASSERT_EQ(everywhere.size(), 4u);
+    EXPECT_EQ(everywhere.back(), dynamic_cast<Marker*>(child->GetComponent<Mixed>()));
+    EXPECT_EQ(child->GetComponentInParent<Heavy>(), go->GetComponent<Heavy>());
+    EXPECT_EQ(FindObjectsOfType<Mixed>().size(), 3u);
+    EXPECT_EQ(FindObjectOfType<MixedChild>(), ByCast<MixedChild>(go).front());
+}
+
+// Children (and roots) keep their order through every way an object leaves or moves in its
+// list: taken to another parent or to the roots and back, moved to a sibling index or to the
+// end, destroyed. A fixed pseudo-random run of such steps is checked against a plain model.
+TEST_F(CoreLifecycle, ChildAndRootListsKeepTheirOrderThroughMovesAndRemovals) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    std::vector<Transform*> model;
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 24; ++i) {
+        kids.push_back(GameObject::Create("K" + std::to_string(i), parent));
+        model.push_back(kids.back()->transform());
+    }
+    std::vector<GameObject*> roots = World::Roots();
+    const auto erase = [](auto& list, auto item) { list.erase(std::find(list.begin(), list.end(), item)); };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::size_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::size_t>((seed >> 8) % n);
+    };
+    for (int step = 0; step < 400 && !kids.empty(); ++step) {
+        GameObject* k = kids[next(kids.size())];
+        Transform* t = k->transform();
+        const bool under = t->parent() == parent->transform();
+        switch (next(6)) {
+            case 0:  // to another parent and back to the end
+                if (!under) break;
+                t->SetParent(elsewhere->transform());
+                erase(model, t);
+                t->SetParent(parent->transform());
+                model.push_back(t);
+                break;
+            case 1: {  // to a sibling index
+                if (!under) break;
+                const int index = static_cast<int>(next(model.size()));
+                t->SetSiblingIndex(index);
+                erase(model, t);
+                model.insert(model.begin() + index, t);
+                break;
+            }
+            case 2:  // to the end
+                if (!under) break;
+                t->SetAsLastSibling();
+                erase(model, t);
+                model.push_back(t);
+                break;
+            case 3:  // out to the roots, or back in
+                if (under) {
+                    t->SetParent(nullptr);
+                    erase(model, t);
+                    roots.push_back(k);
+                } else {
+                    t->SetParent(parent->transform());
+                    erase(roots, k);
+                    model.push_back(t);
+                }
+                break;
+            case 4:  // a root moved among the roots
+                if (under) break;
+                t->SetSiblingIndex(0);
+                erase(roots, k);
+                roots.insert(roots.begin(), k);
+                break;
+            default:  // destroyed at the end of the frame
+                if (under) {
+                    erase(model, t);
+                } else {
+                    erase(roots, k);
+                }
+                erase(kids, k);
+                GameObject::Destroy(k);
+                backend.Step();
+                break;
+        }
+        ASSERT_EQ(parent->transform()->children(), model) << "step " << step;
+        ASSERT_EQ(World::Roots(), roots) << "step " << step;
+    }
 }
