@@ -189,22 +189,31 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
             const std::size_t i = m_Flagged[k++];
             Board* cell = boards[i];
             if (!cell->m_MatchingCheck || cell->m_DropAnim || cell->m_ItemBrusting || !cell->IsNowItemMatch()) continue;
+            std::vector<Board*>* run = &list_x;
             if (n == kButterfly) {
                 cell->FindMatchesSquare(list_x);
+                if (!SpecailItemCondition(cell, n, list_x, list_y)) continue;
             } else {
-                cell->FindMatchesHorizontal(list_x);
-                cell->FindMatchesVertical(list_y);
+                // Until a run is found the board stays as it is, so the cell's lines found
+                // in the first pass hold for the later ones.
+                CellLines& lines = m_Lines[k - 1];
+                if (!lines.known) {
+                    cell->FindMatchesHorizontal(lines.x);
+                    cell->FindMatchesVertical(lines.y);
+                    lines.known = true;
+                }
+                if (!SpecailItemCondition(cell, n, lines.x, lines.y)) continue;
+                run = &lines.x;
             }
-            if (!SpecailItemCondition(cell, n, list_x, list_y)) continue;
             IsJamBoard = false;
-            for (Board* member : list_x) {
+            for (Board* member : *run) {
                 member->m_MatchingCheck = false;
                 member->m_isMatchBrust = true;
                 if (member->m_IsJamBoard) IsJamBoard = true;
             }
             // A run touching jam spreads it over the whole run.
             if (IsJamBoard) {
-                for (Board* member : list_x) {
+                for (Board* member : *run) {
                     if (!member->m_IsJamBoard) member->JamPanelCreate(0.0f, false, false);
                 }
             }
@@ -222,6 +231,7 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
 }
 
 void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
+    for (std::size_t k = 0; k < m_Flagged.size(); ++k) m_Lines[k].known = false;
     m_Flagged.clear();
     // Once as many flags are found as are up anywhere, the rest of the board has none.
     const std::size_t up = MatchFlag::UpCount();
@@ -231,8 +241,9 @@ void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!cells[i]->m_MatchingCheck) continue;
         m_Flagged.push_back(i);
-        if (m_Flagged.size() == up) return;
+        if (m_Flagged.size() == up) break;
     }
+    if (m_Lines.size() < m_Flagged.size()) m_Lines.resize(m_Flagged.size());
 }
 
 void MatchingStep::CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y) {

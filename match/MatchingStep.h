@@ -40,7 +40,7 @@ public:
     bool ticTok = true;
     bool ticTok2 = true;
     bool IsJamBoard = false;
-    // Partners of the tested cell: horizontal (or the square) and vertical.
+    // Partners of the tested cell in the square pass (and the vertical list it ignores).
     std::vector<Board*> list_x;
     std::vector<Board*> list_y;
     // Bit set of the L test.
@@ -83,6 +83,14 @@ private:
     // Positions in boards of the flagged cells, in order, as of the start or the last run
     // (boards holds each cell once, so the listing ends when every raised flag is found).
     std::vector<std::size_t> m_Flagged;
+    // The horizontal and vertical lines of each listed cell, once found since the last list
+    // (the later passes ask for them again).
+    struct CellLines {
+        std::vector<Board*> x;
+        std::vector<Board*> y;
+        bool known = false;
+    };
+    std::vector<CellLines> m_Lines;
     // Some cell of cells waits for a piece; m_LastWaiting is where one was found last.
     bool AnyCellWaits(const std::vector<Board*>& cells);
     std::size_t m_LastWaiting = 0;
