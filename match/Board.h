@@ -141,10 +141,6 @@ public:
     bool c_left = false;
     bool c_right = false;
     Board* checkboard = nullptr;
-    Board* _drop = nullptr;
-    bool IsCrtItemExist = false;
-    bool IsTopDropPossible = true;
-    Board* Side = nullptr;
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
     std::vector<Board*> List_Around;
     bool ScoreShowing = false;
@@ -335,6 +331,9 @@ public:
     // line waits for a piece (nothing to spawn, move or draw). True when it would act, or
     // when the line runs in a circle (the walk reports that).
     bool RefillWalkActs() const;
+    // GravityDropItemRow(nullptr) when RefillWalkActs, without the calls on the full cells
+    // below the first waiting one (they only pass the refill on upstream).
+    void RefillLine();
     // Makes a new piece here as the head of a line (spawn lines, tutorial colours, food,
     // stage pieces, plain); false when the spawn lines forbid it or no piece was made.
     bool TopSpawnItem();
@@ -481,6 +480,11 @@ private:
     // GravityDropItemRow; with answer false it returns false without working out its answer.
     bool FillLine(Board* pb, bool answer);
     void BuildRefillLine() const;
+    // Where the refill walk from this cell first acts: the place in m_RefillLine of the first
+    // waiting cell, kRefillNone when it only looks, kRefillRound when it comes round.
+    static constexpr int kRefillNone = -1;
+    static constexpr int kRefillRound = -2;
+    int FirstRefillCell() const;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);

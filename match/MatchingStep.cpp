@@ -151,9 +151,7 @@ void MatchingStep::Drop() {
     // direction. It is skipped then, and so is each walk whose own line has no such cell;
     // the order of the walks moves on as if they had run.
     const bool refill = AnyCellWaits(MatchMgr->m_ListBoard);
-    auto walk = [](Board* start) {
-        if (start->RefillWalkActs()) start->GravityDropItemRow(nullptr);
-    };
+    auto walk = [](Board* start) { start->RefillLine(); };
     if (!ticTok) {
         for (int i = 0; i < count && refill; ++i) walk(starts[static_cast<std::size_t>(i)]);
         ticTok = true;
