@@ -465,6 +465,14 @@ void Board::StartFall(Item* piece, Vector3 des, bool create, bool side, Board* b
     // A cell receives one piece at a time: a fall into it that never got going (its piece
     // left the cell during the creation pop) must not start later on the cell's next piece.
     if (bd == this) StopCoroutine(m_FallRoutine);
+    // With nothing to wait for, the fall order would end as soon as it started, having
+    // started the movement on the piece; the movement is started here instead. The cell must
+    // be able to run sequences, as it must for the order (a cell is never destroyed while
+    // its object stays active).
+    if (gameObject()->activeInHierarchy() && piece->DropAnimAtOnce(des, create, side, bd, onComplete, Drop_Dir())) {
+        if (bd == this) m_FallRoutine = engine::CoHandle{};
+        return;
+    }
     const engine::CoHandle fall =
         StartCoroutine(piece->DropAnim(des, create, side, bd, onComplete, Drop_Dir()));
     if (bd == this) m_FallRoutine = fall;

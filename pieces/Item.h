@@ -149,6 +149,11 @@ public:
     // on arrival; a piece that cannot move is set on des and completes at once.
     engine::Co DropAnim(engine::Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
                         DROP_DIR drop_Dir);
+    // What that sequence does when it starts with nothing to wait for (no creation pop, the
+    // piece active and still bd's): the movement starts on the piece now, and the sequence is
+    // not needed. False, with nothing done, when it would have to wait or cannot move.
+    bool DropAnimAtOnce(engine::Vector3 des, bool Create, bool side, Board* bd, std::function<void()>& onComplete,
+                        DROP_DIR drop_Dir);
 
     static void ResetStatics();
 
