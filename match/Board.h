@@ -488,6 +488,9 @@ private:
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
+    // The rest of FindMatchesSquare once c_top, c_bottom, c_left and c_right are known: the
+    // first corner whose two sides and diagonal pass.
+    void FindSquareCorner(std::vector<Board*>& listsquare, ColorType color);
     // The cell can join a run of color. Only reads: the cheap fields first, the layer stack last.
     static bool PassesRunTest(const Board* bd, ColorType color) {
         if (bd == nullptr || bd->m_ItemBrusting || bd->m_DropAnim) return false;
