@@ -113,13 +113,7 @@ void MatchingStep::DefaultProcess() {
 
     // Settled: no ability still has hits to deliver, no cell bursts, waits on a layer hit
     // or receives a falling piece.
-    AllEnd = AbilityManager::PendingHits() == 0;
-    for (const Board* cell : MatchMgr->m_ListBoard) {
-        if (!AllEnd || cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim) {
-            AllEnd = false;
-            break;
-        }
-    }
+    AllEnd = AbilityManager::PendingHits() == 0 && !AnyCellBusy(MatchMgr->m_ListBoard);
     if (MatchBrust) {
         MatchMgr->ComboPlus(true);
         MatchBrust = false;
@@ -176,6 +170,19 @@ bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
     const auto found = std::find_if(cells.begin(), cells.end(), waits);
     if (found == cells.end()) return false;
     m_LastWaiting = static_cast<std::size_t>(found - cells.begin());
+    return true;
+}
+
+bool MatchingStep::AnyCellBusy(const std::vector<Board*>& cells) {
+    // A fall or a burst lasts several frames, so the cell found busy last time is asked
+    // first; the answer is the same in any order.
+    const auto busy = [](const Board* cell) {
+        return cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim;
+    };
+    if (m_LastBusy < cells.size() && busy(cells[m_LastBusy])) return true;
+    const auto found = std::find_if(cells.begin(), cells.end(), busy);
+    if (found == cells.end()) return false;
+    m_LastBusy = static_cast<std::size_t>(found - cells.begin());
     return true;
 }
 

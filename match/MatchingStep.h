@@ -94,6 +94,10 @@ private:
     // Some cell of cells waits for a piece; m_LastWaiting is where one was found last.
     bool AnyCellWaits(const std::vector<Board*>& cells);
     std::size_t m_LastWaiting = 0;
+    // Some cell of cells bursts, waits on a layer hit or receives a falling piece;
+    // m_LastBusy is where one was found last.
+    bool AnyCellBusy(const std::vector<Board*>& cells);
+    std::size_t m_LastBusy = 0;
     void ListFlagged(const std::vector<Board*>& boards);
     // The run of bd: list_x, then bd, then list_y.
     static void CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y);
