@@ -25,6 +25,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Co.h"
@@ -81,6 +82,36 @@ private:
     static inline std::int64_t s_Up = 0;
 };
 
+// A cell's piece: a Ref<Item> that notes every change (PieceLeaves), since a cell whose piece
+// changes may wait for one.
+class CellPiece : public engine::Ref<Item> {
+public:
+    CellPiece() = default;
+    CellPiece(const CellPiece&) = default;
+    CellPiece(CellPiece&& other) noexcept : engine::Ref<Item>(std::move(other)) { PieceLeaves::Note(); }
+    ~CellPiece() = default;
+    CellPiece& operator=(const CellPiece& other) { return Set(other); }
+    CellPiece& operator=(CellPiece&& other) noexcept {
+        engine::Ref<Item>::operator=(std::move(other));
+        PieceLeaves::Note();
+        return *this;
+    }
+    CellPiece& operator=(const engine::Ref<Item>& other) { return Set(other); }
+    CellPiece& operator=(Item* piece) {
+        engine::Ref<Item>::operator=(piece);
+        PieceLeaves::Note();
+        return *this;
+    }
+    CellPiece& operator=(std::nullptr_t) { return *this = static_cast<Item*>(nullptr); }
+
+private:
+    CellPiece& Set(const engine::Ref<Item>& other) {
+        engine::Ref<Item>::operator=(other);
+        PieceLeaves::Note();
+        return *this;
+    }
+};
+
 class Board : public engine::Component {
 public:
     // ---- template values and managers ----
@@ -96,7 +127,7 @@ public:
     engine::Ref<Panel> m_DefaultPanel;
     std::vector<engine::Ref<Panel>> m_ListPanel;
     engine::Ref<FoodArvPanel> m_FoodArrive;
-    engine::Ref<Item> m_Item;
+    CellPiece m_Item;
     bool m_IsCreatorEmpty = false;
     bool m_IsCreatorFood = false;
     bool m_IsCreatorSprial = false;
@@ -163,6 +194,7 @@ public:
     // Neighbours and drop sources are cached per cell; this says they may have changed (a
     // cell's set-up, a layer stack, a hole's drop direction, the controller or its cells).
     static void TopologyChanged() { ++s_TopologyEpoch; }
+    static std::uint64_t TopologyCount() { return s_TopologyEpoch; }
 
     // ---- position and identity ----
     int Index() const { return X + 9 * Y; }

@@ -165,10 +165,25 @@ void MatchingStep::Drop() {
 bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
     // A cell the refill cannot reach (below a blocker, say) waits frame after frame, so the
     // one found last time is asked first; the answer is the same in any order.
+    // A look that found none holds until a cell's piece or layer may have gone.
+    const std::uint64_t leaves = PieceLeaves::s_Count;
+    const std::uint64_t topology = Board::TopologyCount();
+    if (m_NoneWaiting && m_NoneWaitingLeaves == leaves && m_NoneWaitingTopology == topology &&
+        m_NoneWaitingCells == cells.data() && m_NoneWaitingCount == cells.size()) {
+        return false;
+    }
+    m_NoneWaiting = false;
     const auto waits = [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); };
     if (m_LastWaiting < cells.size() && waits(cells[m_LastWaiting])) return true;
     const auto found = std::find_if(cells.begin(), cells.end(), waits);
-    if (found == cells.end()) return false;
+    if (found == cells.end()) {
+        m_NoneWaiting = true;
+        m_NoneWaitingLeaves = leaves;
+        m_NoneWaitingTopology = topology;
+        m_NoneWaitingCells = cells.data();
+        m_NoneWaitingCount = cells.size();
+        return false;
+    }
     m_LastWaiting = static_cast<std::size_t>(found - cells.begin());
     return true;
 }

@@ -17,6 +17,7 @@
 // shape the lowest index wins. Only the tested cell's own partners count.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -94,6 +95,12 @@ private:
     // Some cell of cells waits for a piece; m_LastWaiting is where one was found last.
     bool AnyCellWaits(const std::vector<Board*>& cells);
     std::size_t m_LastWaiting = 0;
+    // The last look found no cell waiting, with these counts and cells.
+    bool m_NoneWaiting = false;
+    std::uint64_t m_NoneWaitingLeaves = 0;
+    std::uint64_t m_NoneWaitingTopology = 0;
+    Board* const* m_NoneWaitingCells = nullptr;
+    std::size_t m_NoneWaitingCount = 0;
     // Some cell of cells bursts, waits on a layer hit or receives a falling piece;
     // m_LastBusy is where one was found last.
     bool AnyCellBusy(const std::vector<Board*>& cells);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "pieces/ItemDrop.h"
+#include "pieces/PieceLeaves.h"
 #include "platform/core/Co.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
