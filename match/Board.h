@@ -517,6 +517,11 @@ private:
     static constexpr int kRefillNone = -1;
     static constexpr int kRefillRound = -2;
     int FirstRefillCell() const;
+    int WalkRefillLine() const;
+    // The last walk only looked, at these counts.
+    mutable bool m_RefillQuiet = false;
+    mutable std::uint64_t m_RefillQuietLeaves = 0;
+    mutable std::uint64_t m_RefillQuietEpoch = 0;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);

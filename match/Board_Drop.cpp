@@ -237,6 +237,19 @@ int Board::FirstRefillCell() const {
     // in a circle asks the same questions each time round: a walk longer than the board has
     // cells has come round and answers as that return did (the walk reports the circle).
     // The line itself is kept while the topology holds; the state of each cell is read live.
+    // A walk that only looked keeps its answer until a cell may have started to wait or a
+    // layer may have gone (which can also free a fixed cell): it reads nothing else that changes.
+    if (m_RefillQuiet && m_RefillQuietLeaves == PieceLeaves::s_Count && m_RefillQuietEpoch == s_TopologyEpoch) {
+        return kRefillNone;
+    }
+    const int first = WalkRefillLine();
+    m_RefillQuiet = first == kRefillNone;
+    m_RefillQuietLeaves = PieceLeaves::s_Count;
+    m_RefillQuietEpoch = s_TopologyEpoch;
+    return first;
+}
+
+int Board::WalkRefillLine() const {
     if (m_RefillLineEpoch != s_TopologyEpoch) BuildRefillLine();
     const Board* pb = nullptr;
     const std::size_t count = m_RefillLine.size();
