@@ -104,6 +104,9 @@ public:
     ~Item() override;
 
     // ---- virtual operations ----
+    // The special pieces (lines, cross, bomb, rainbow, butterfly, the bonus pieces) that the
+    // bonus time bursts before it makes new ones.
+    virtual bool BurstsInBonusTime() const { return false; }
     virtual MissionKind GetMissionKind() const { return MissionKind::None; }
     virtual MissionType GetMissionType() const { return MissionType::OrderS; }
     virtual int GetDestoryScore(bool combo) { return DestoryScore; }
