@@ -57,9 +57,11 @@ void BaseStep::CheckRing() {
         RingPanel* ring = Board::m_ListRingPanel[static_cast<std::size_t>(i)].get();
         Board* cell = ring != nullptr ? ring->m_Board.get() : nullptr;
         if (cell == nullptr) continue;
-        const std::vector<Board*> drops = cell->Drops();
-        for (std::size_t d = 0; d < drops.size(); ++d) {
-            Board* root = drops[d];
+        // The neighbours on the cell's drop sides, in order (nothing below changes the sides
+        // before the loop ends).
+        const std::vector<DROP_DIR>& sides = cell->PossibleDrop_Dirs;
+        for (std::size_t d = 0; d < sides.size(); ++d) {
+            Board* root = (*cell)[sides[d]];
             if (root == nullptr || !root->IsItemExist() || root->m_ItemBrusting || root->m_DropAnim) continue;
             const Item* piece = root->m_Item.get();
             if (piece->m_ItemType != ItemType::Normal || piece->m_Color != ring->m_Color) continue;

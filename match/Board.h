@@ -25,6 +25,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Co.h"
@@ -81,6 +82,36 @@ private:
     static inline std::int64_t s_Up = 0;
 };
 
+// A cell's piece: a Ref<Item> that notes every change (PieceLeaves), since a cell whose piece
+// changes may wait for one.
+class CellPiece : public engine::Ref<Item> {
+public:
+    CellPiece() = default;
+    CellPiece(const CellPiece&) = default;
+    CellPiece(CellPiece&& other) noexcept : engine::Ref<Item>(std::move(other)) { PieceLeaves::Note(); }
+    ~CellPiece() = default;
+    CellPiece& operator=(const CellPiece& other) { return Set(other); }
+    CellPiece& operator=(CellPiece&& other) noexcept {
+        engine::Ref<Item>::operator=(std::move(other));
+        PieceLeaves::Note();
+        return *this;
+    }
+    CellPiece& operator=(const engine::Ref<Item>& other) { return Set(other); }
+    CellPiece& operator=(Item* piece) {
+        engine::Ref<Item>::operator=(piece);
+        PieceLeaves::Note();
+        return *this;
+    }
+    CellPiece& operator=(std::nullptr_t) { return *this = static_cast<Item*>(nullptr); }
+
+private:
+    CellPiece& Set(const engine::Ref<Item>& other) {
+        engine::Ref<Item>::operator=(other);
+        PieceLeaves::Note();
+        return *this;
+    }
+};
+
 class Board : public engine::Component {
 public:
     // ---- template values and managers ----
@@ -96,7 +127,7 @@ public:
     engine::Ref<Panel> m_DefaultPanel;
     std::vector<engine::Ref<Panel>> m_ListPanel;
     engine::Ref<FoodArvPanel> m_FoodArrive;
-    engine::Ref<Item> m_Item;
+    CellPiece m_Item;
     bool m_IsCreatorEmpty = false;
     bool m_IsCreatorFood = false;
     bool m_IsCreatorSprial = false;
@@ -141,10 +172,6 @@ public:
     bool c_left = false;
     bool c_right = false;
     Board* checkboard = nullptr;
-    Board* _drop = nullptr;
-    bool IsCrtItemExist = false;
-    bool IsTopDropPossible = true;
-    Board* Side = nullptr;
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
     std::vector<Board*> List_Around;
     bool ScoreShowing = false;
@@ -167,6 +194,7 @@ public:
     // Neighbours and drop sources are cached per cell; this says they may have changed (a
     // cell's set-up, a layer stack, a hole's drop direction, the controller or its cells).
     static void TopologyChanged() { ++s_TopologyEpoch; }
+    static std::uint64_t TopologyCount() { return s_TopologyEpoch; }
 
     // ---- position and identity ----
     int Index() const { return X + 9 * Y; }
@@ -335,6 +363,9 @@ public:
     // line waits for a piece (nothing to spawn, move or draw). True when it would act, or
     // when the line runs in a circle (the walk reports that).
     bool RefillWalkActs() const;
+    // GravityDropItemRow(nullptr) when RefillWalkActs, without the calls on the full cells
+    // below the first waiting one (they only pass the refill on upstream).
+    void RefillLine();
     // Makes a new piece here as the head of a line (spawn lines, tutorial colours, food,
     // stage pieces, plain); false when the spawn lines forbid it or no piece was made.
     bool TopSpawnItem();
@@ -481,9 +512,22 @@ private:
     // GravityDropItemRow; with answer false it returns false without working out its answer.
     bool FillLine(Board* pb, bool answer);
     void BuildRefillLine() const;
+    // Where the refill walk from this cell first acts: the place in m_RefillLine of the first
+    // waiting cell, kRefillNone when it only looks, kRefillRound when it comes round.
+    static constexpr int kRefillNone = -1;
+    static constexpr int kRefillRound = -2;
+    int FirstRefillCell() const;
+    int WalkRefillLine() const;
+    // The last walk only looked, at these counts.
+    mutable bool m_RefillQuiet = false;
+    mutable std::uint64_t m_RefillQuietLeaves = 0;
+    mutable std::uint64_t m_RefillQuietEpoch = 0;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);
+    // The rest of FindMatchesSquare once c_top, c_bottom, c_left and c_right are known: the
+    // first corner whose two sides and diagonal pass.
+    void FindSquareCorner(std::vector<Board*>& listsquare, ColorType color);
     // The cell can join a run of color. Only reads: the cheap fields first, the layer stack last.
     static bool PassesRunTest(const Board* bd, ColorType color) {
         if (bd == nullptr || bd->m_ItemBrusting || bd->m_DropAnim) return false;

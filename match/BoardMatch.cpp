@@ -32,6 +32,10 @@ void Board::FindMatchesSquare(std::vector<Board*>& listsquare) {
     c_bottom = CheckColorMatch(color, SQR_DIR::BOTTOM);
     c_left = CheckColorMatch(color, SQR_DIR::LEFT);
     c_right = CheckColorMatch(color, SQR_DIR::RIGHT);
+    FindSquareCorner(listsquare, color);
+}
+
+void Board::FindSquareCorner(std::vector<Board*>& listsquare, ColorType color) {
     if (c_top && c_left && CheckColorMatch(color, SQR_DIR::TOPLEFT)) {
         listsquare = {Top(), Left(), TopLeft()};
     } else if (c_top && c_right && CheckColorMatch(color, SQR_DIR::TOPRIGHT)) {
@@ -52,15 +56,30 @@ const std::vector<Board*>& Board::FindMatchesAround(int matches) {
             if (std::find(MatchItemList.begin(), MatchItemList.end(), bd) == MatchItemList.end()) MatchItemList.push_back(bd);
         }
     };
+    // Each walk's first step is the square's test of that side: a side passes when its
+    // walk took a cell.
     TempList.clear();
     FindMatches_Dir_Recursive(color, TempList, SQR_DIR::LEFT);
+    const bool left = !TempList.empty();
+    std::size_t before = TempList.size();
     FindMatches_Dir_Recursive(color, TempList, SQR_DIR::RIGHT);
+    const bool right = TempList.size() > before;
     if (static_cast<int>(TempList.size()) >= matches) appendNew();
     TempList.clear();
     FindMatches_Dir_Recursive(color, TempList, SQR_DIR::TOP);
+    const bool top = !TempList.empty();
+    before = TempList.size();
     FindMatches_Dir_Recursive(color, TempList, SQR_DIR::BOTTOM);
+    const bool bottom = TempList.size() > before;
     if (static_cast<int>(TempList.size()) >= matches) appendNew();
-    FindMatchesSquare(TempList);
+    // The square test as FindMatchesSquare makes it, its side tests already known.
+    TempList.clear();
+    c_top = top;
+    c_bottom = bottom;
+    c_left = left;
+    c_right = right;
+    checkboard = (*this)[SQR_DIR::RIGHT];
+    FindSquareCorner(TempList, color);
     if (TempList.size() > 2) appendNew();
     return MatchItemList;
 }

@@ -162,9 +162,10 @@ bool Board::FillLine(Board* pb, bool answer) {
         if (!IsNowItemEmpty()) return false;
         ChangeDropDir(nullptr);
     }
-    _drop = GetDropBoard();
-    IsCrtItemExist = false;
-    IsTopDropPossible = false;
+    // What the call found, kept only until it returns.
+    Board* const _drop = GetDropBoard();
+    bool IsCrtItemExist = false;
+    bool IsTopDropPossible = false;
 
     if (!IsNowItemEmpty()) {
         // Only what the line upstream does counts here, not its answer.
@@ -182,7 +183,7 @@ bool Board::FillLine(Board* pb, bool answer) {
         if (_drop->PossibleDrop_Dirs.size() == 1) {
             IsTopDropPossible = _drop->FillLine(this, true);
             if (!IsTopDropPossible && !IsItemExist()) {
-                Side = SideDrop(this);
+                Board* const Side = SideDrop(this);
                 if (Side != nullptr) {
                     if (Side->CheckLastDrop() && !TakesInACircle(Side)) {
                         IsCrtItemExist = true;
@@ -229,24 +230,59 @@ void Board::BuildRefillLine() const {
     }
 }
 
-bool Board::RefillWalkActs() const {
+int Board::FirstRefillCell() const {
     // The cells GravityDropItemRow visits while each is filled: down the single-source
     // line, asking the same questions in the same order. The walk only reads, and a cell's
     // source depends on the cell alone, so after its first return to a cell a line that runs
     // in a circle asks the same questions each time round: a walk longer than the board has
     // cells has come round and answers as that return did (the walk reports the circle).
     // The line itself is kept while the topology holds; the state of each cell is read live.
+    // A walk that only looked keeps its answer until a cell may have started to wait or a
+    // layer may have gone (which can also free a fixed cell): it reads nothing else that changes.
+    if (m_RefillQuiet && m_RefillQuietLeaves == PieceLeaves::s_Count && m_RefillQuietEpoch == s_TopologyEpoch) {
+        return kRefillNone;
+    }
+    const int first = WalkRefillLine();
+    m_RefillQuiet = first == kRefillNone;
+    m_RefillQuietLeaves = PieceLeaves::s_Count;
+    m_RefillQuietEpoch = s_TopologyEpoch;
+    return first;
+}
+
+int Board::WalkRefillLine() const {
     if (m_RefillLineEpoch != s_TopologyEpoch) BuildRefillLine();
     const Board* pb = nullptr;
-    for (const Board* cell : m_RefillLine) {
-        if (cell->IsPanelFixed()) return false;
-        if (cell->m_IsWarpInBoard && pb != cell->m_WarpOutBoard) return false;
-        if (cell->IsNowItemEmpty()) return true;
+    const std::size_t count = m_RefillLine.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Board* cell = m_RefillLine[i];
+        if (cell->IsPanelFixed()) return kRefillNone;
+        if (cell->m_IsWarpInBoard && pb != cell->m_WarpOutBoard) return kRefillNone;
+        if (cell->IsNowItemEmpty()) return static_cast<int>(i);
         pb = cell;
     }
     const Board* round = m_RefillLineRound;
-    if (round == nullptr || round->IsPanelFixed()) return false;
-    return !(round->m_IsWarpInBoard && pb != round->m_WarpOutBoard);
+    if (round == nullptr || round->IsPanelFixed()) return kRefillNone;
+    return round->m_IsWarpInBoard && pb != round->m_WarpOutBoard ? kRefillNone : kRefillRound;
+}
+
+bool Board::RefillWalkActs() const { return FirstRefillCell() != kRefillNone; }
+
+void Board::RefillLine() {
+    const int first = FirstRefillCell();
+    if (first == kRefillNone) return;
+    if (first == kRefillRound) {
+        GravityDropItemRow(nullptr);
+        return;
+    }
+    // The line holds no circle, so its cells are distinct. Below the waiting cell every cell
+    // is full: its call would only mark its line as being filled and pass the refill on
+    // upstream to the next cell, unread answer and all. The marks are set as it would have
+    // set them and the refill starts at the waiting cell.
+    const auto below = static_cast<std::size_t>(first);
+    for (std::size_t i = 0; i < below; ++i) g_FillingLine[static_cast<std::size_t>(m_RefillLine[i]->Index())] = true;
+    Board* waiting = const_cast<Board*>(m_RefillLine[below]);
+    waiting->FillLine(below == 0 ? nullptr : const_cast<Board*>(m_RefillLine[below - 1]), false);
+    for (std::size_t i = 0; i < below; ++i) g_FillingLine[static_cast<std::size_t>(m_RefillLine[i]->Index())] = false;
 }
 
 bool Board::TakesInACircle(const Board* source) const {
@@ -442,6 +478,14 @@ void Board::StartFall(Item* piece, Vector3 des, bool create, bool side, Board* b
     // A cell receives one piece at a time: a fall into it that never got going (its piece
     // left the cell during the creation pop) must not start later on the cell's next piece.
     if (bd == this) StopCoroutine(m_FallRoutine);
+    // With nothing to wait for, the fall order would end as soon as it started, having
+    // started the movement on the piece; the movement is started here instead. The cell must
+    // be able to run sequences, as it must for the order (a cell is never destroyed while
+    // its object stays active).
+    if (gameObject()->activeInHierarchy() && piece->DropAnimAtOnce(des, create, side, bd, onComplete, Drop_Dir())) {
+        if (bd == this) m_FallRoutine = engine::CoHandle{};
+        return;
+    }
     const engine::CoHandle fall =
         StartCoroutine(piece->DropAnim(des, create, side, bd, onComplete, Drop_Dir()));
     if (bd == this) m_FallRoutine = fall;

@@ -26,18 +26,10 @@
 #include "match/MatchManager.h"
 #include "match/MissionManager.h"
 #include "pieces/AbilityManager.h"
-#include "pieces/BombItem.h"
-#include "pieces/BonusBombItem.h"
-#include "pieces/BonusCrossItem.h"
-#include "pieces/ButterFlyItem.h"
 #include "pieces/ChameleonItem.h"
 #include "pieces/Item.h"
-#include "pieces/LineCItem.h"
-#include "pieces/LineXItem.h"
-#include "pieces/LineYItem.h"
 #include "pieces/MysteryItem.h"
 #include "pieces/NormalItem.h"
-#include "pieces/RainbowItem.h"
 #include "pieces/TimeBombItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -62,13 +54,6 @@ constexpr int kSkipSteps = 4;
 // Booster use counts of the HUD.
 constexpr int kBoosterKinds = 3;
 constexpr int kStarStage = 10;
-
-bool IsSpecialPiece(const Item* item) {
-    return dynamic_cast<const LineXItem*>(item) != nullptr || dynamic_cast<const LineYItem*>(item) != nullptr ||
-           dynamic_cast<const LineCItem*>(item) != nullptr || dynamic_cast<const BombItem*>(item) != nullptr ||
-           dynamic_cast<const RainbowItem*>(item) != nullptr || dynamic_cast<const ButterFlyItem*>(item) != nullptr ||
-           dynamic_cast<const BonusCrossItem*>(item) != nullptr || dynamic_cast<const BonusBombItem*>(item) != nullptr;
-}
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -156,7 +141,7 @@ engine::Co MatchManager::Co_AllBrustSpecialPiece() {
 Board* MatchManager::GetSpecialItem() const {
     for (Board* cell : m_ListBoard) {
         if (cell->IsPanelItemExist() && cell->IsPanelItemBrust() && !cell->m_ItemBrusting && cell->m_Item &&
-            IsSpecialPiece(cell->m_Item.get())) {
+            cell->m_Item->BurstsInBonusTime()) {
             return cell;
         }
     }

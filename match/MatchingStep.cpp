@@ -113,13 +113,7 @@ void MatchingStep::DefaultProcess() {
 
     // Settled: no ability still has hits to deliver, no cell bursts, waits on a layer hit
     // or receives a falling piece.
-    AllEnd = AbilityManager::PendingHits() == 0;
-    for (const Board* cell : MatchMgr->m_ListBoard) {
-        if (!AllEnd || cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim) {
-            AllEnd = false;
-            break;
-        }
-    }
+    AllEnd = AbilityManager::PendingHits() == 0 && !AnyCellBusy(MatchMgr->m_ListBoard);
     if (MatchBrust) {
         MatchMgr->ComboPlus(true);
         MatchBrust = false;
@@ -151,9 +145,7 @@ void MatchingStep::Drop() {
     // direction. It is skipped then, and so is each walk whose own line has no such cell;
     // the order of the walks moves on as if they had run.
     const bool refill = AnyCellWaits(MatchMgr->m_ListBoard);
-    auto walk = [](Board* start) {
-        if (start->RefillWalkActs()) start->GravityDropItemRow(nullptr);
-    };
+    auto walk = [](Board* start) { start->RefillLine(); };
     if (!ticTok) {
         for (int i = 0; i < count && refill; ++i) walk(starts[static_cast<std::size_t>(i)]);
         ticTok = true;
@@ -173,11 +165,39 @@ void MatchingStep::Drop() {
 bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
     // A cell the refill cannot reach (below a blocker, say) waits frame after frame, so the
     // one found last time is asked first; the answer is the same in any order.
+    // A look that found none holds until a cell's piece or layer may have gone.
+    const std::uint64_t leaves = PieceLeaves::s_Count;
+    const std::uint64_t topology = Board::TopologyCount();
+    if (m_NoneWaiting && m_NoneWaitingLeaves == leaves && m_NoneWaitingTopology == topology &&
+        m_NoneWaitingCells == cells.data() && m_NoneWaitingCount == cells.size()) {
+        return false;
+    }
+    m_NoneWaiting = false;
     const auto waits = [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); };
     if (m_LastWaiting < cells.size() && waits(cells[m_LastWaiting])) return true;
     const auto found = std::find_if(cells.begin(), cells.end(), waits);
-    if (found == cells.end()) return false;
+    if (found == cells.end()) {
+        m_NoneWaiting = true;
+        m_NoneWaitingLeaves = leaves;
+        m_NoneWaitingTopology = topology;
+        m_NoneWaitingCells = cells.data();
+        m_NoneWaitingCount = cells.size();
+        return false;
+    }
     m_LastWaiting = static_cast<std::size_t>(found - cells.begin());
+    return true;
+}
+
+bool MatchingStep::AnyCellBusy(const std::vector<Board*>& cells) {
+    // A fall or a burst lasts several frames, so the cell found busy last time is asked
+    // first; the answer is the same in any order.
+    const auto busy = [](const Board* cell) {
+        return cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim;
+    };
+    if (m_LastBusy < cells.size() && busy(cells[m_LastBusy])) return true;
+    const auto found = std::find_if(cells.begin(), cells.end(), busy);
+    if (found == cells.end()) return false;
+    m_LastBusy = static_cast<std::size_t>(found - cells.begin());
     return true;
 }
 
@@ -189,22 +209,31 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
             const std::size_t i = m_Flagged[k++];
             Board* cell = boards[i];
             if (!cell->m_MatchingCheck || cell->m_DropAnim || cell->m_ItemBrusting || !cell->IsNowItemMatch()) continue;
+            std::vector<Board*>* run = &list_x;
             if (n == kButterfly) {
                 cell->FindMatchesSquare(list_x);
+                if (!SpecailItemCondition(cell, n, list_x, list_y)) continue;
             } else {
-                cell->FindMatchesHorizontal(list_x);
-                cell->FindMatchesVertical(list_y);
+                // Until a run is found the board stays as it is, so the cell's lines found
+                // in the first pass hold for the later ones.
+                CellLines& lines = m_Lines[k - 1];
+                if (!lines.known) {
+                    cell->FindMatchesHorizontal(lines.x);
+                    cell->FindMatchesVertical(lines.y);
+                    lines.known = true;
+                }
+                if (!SpecailItemCondition(cell, n, lines.x, lines.y)) continue;
+                run = &lines.x;
             }
-            if (!SpecailItemCondition(cell, n, list_x, list_y)) continue;
             IsJamBoard = false;
-            for (Board* member : list_x) {
+            for (Board* member : *run) {
                 member->m_MatchingCheck = false;
                 member->m_isMatchBrust = true;
                 if (member->m_IsJamBoard) IsJamBoard = true;
             }
             // A run touching jam spreads it over the whole run.
             if (IsJamBoard) {
-                for (Board* member : list_x) {
+                for (Board* member : *run) {
                     if (!member->m_IsJamBoard) member->JamPanelCreate(0.0f, false, false);
                 }
             }
@@ -222,6 +251,7 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
 }
 
 void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
+    for (std::size_t k = 0; k < m_Flagged.size(); ++k) m_Lines[k].known = false;
     m_Flagged.clear();
     // Once as many flags are found as are up anywhere, the rest of the board has none.
     const std::size_t up = MatchFlag::UpCount();
@@ -231,8 +261,9 @@ void MatchingStep::ListFlagged(const std::vector<Board*>& boards) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!cells[i]->m_MatchingCheck) continue;
         m_Flagged.push_back(i);
-        if (m_Flagged.size() == up) return;
+        if (m_Flagged.size() == up) break;
     }
+    if (m_Lines.size() < m_Flagged.size()) m_Lines.resize(m_Flagged.size());
 }
 
 void MatchingStep::CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y) {

@@ -17,6 +17,7 @@
 // shape the lowest index wins. Only the tested cell's own partners count.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     bool ticTok = true;
     bool ticTok2 = true;
     bool IsJamBoard = false;
-    // Partners of the tested cell: horizontal (or the square) and vertical.
+    // Partners of the tested cell in the square pass (and the vertical list it ignores).
     std::vector<Board*> list_x;
     std::vector<Board*> list_y;
     // Bit set of the L test.
@@ -83,9 +84,27 @@ private:
     // Positions in boards of the flagged cells, in order, as of the start or the last run
     // (boards holds each cell once, so the listing ends when every raised flag is found).
     std::vector<std::size_t> m_Flagged;
+    // The horizontal and vertical lines of each listed cell, once found since the last list
+    // (the later passes ask for them again).
+    struct CellLines {
+        std::vector<Board*> x;
+        std::vector<Board*> y;
+        bool known = false;
+    };
+    std::vector<CellLines> m_Lines;
     // Some cell of cells waits for a piece; m_LastWaiting is where one was found last.
     bool AnyCellWaits(const std::vector<Board*>& cells);
     std::size_t m_LastWaiting = 0;
+    // The last look found no cell waiting, with these counts and cells.
+    bool m_NoneWaiting = false;
+    std::uint64_t m_NoneWaitingLeaves = 0;
+    std::uint64_t m_NoneWaitingTopology = 0;
+    Board* const* m_NoneWaitingCells = nullptr;
+    std::size_t m_NoneWaitingCount = 0;
+    // Some cell of cells bursts, waits on a layer hit or receives a falling piece;
+    // m_LastBusy is where one was found last.
+    bool AnyCellBusy(const std::vector<Board*>& cells);
+    std::size_t m_LastBusy = 0;
     void ListFlagged(const std::vector<Board*>& boards);
     // The run of bd: list_x, then bd, then list_y.
     static void CombineRun(Board* bd, std::vector<Board*>& list_x, const std::vector<Board*>& list_y);

@@ -9,6 +9,7 @@
 
 class BombItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     // The square blast; the ability completes the burst.
     void Brust(Complete complete, ItemType type) override;
     // Butterfly, Line_X, Line_Y, Line_C and Bomb.

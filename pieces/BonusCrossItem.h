@@ -7,5 +7,6 @@
 
 class BonusCrossItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     void Brust(Complete complete, ItemType type) override;
 };

@@ -21,6 +21,7 @@
 
 class ButterFlyItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     // ---- template values: the frames of each colour (1 RED .. 6 ORANGE) ----
     std::vector<std::string> List_IdleAnimSprite_1, List_IdleAnimSprite_2, List_IdleAnimSprite_3,
         List_IdleAnimSprite_4, List_IdleAnimSprite_5, List_IdleAnimSprite_6;

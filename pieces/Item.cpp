@@ -192,6 +192,7 @@ void Item::StopDropAnimCheck() {
 }
 
 void Item::OnDisable() {
+    PieceLeaves::Note();
     StopDropAnimCheck();
     // Back in the pool: a tween of this life (a pop, a pulse, a rainbow's growth and shrink)
     // must not move, scale or turn the piece in its next one; the creation pop is over.

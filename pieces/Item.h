@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "pieces/ItemDrop.h"
+#include "pieces/PieceLeaves.h"
 #include "platform/core/Co.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -103,6 +104,9 @@ public:
     ~Item() override;
 
     // ---- virtual operations ----
+    // The special pieces (lines, cross, bomb, rainbow, butterfly, the bonus pieces) that the
+    // bonus time bursts before it makes new ones.
+    virtual bool BurstsInBonusTime() const { return false; }
     virtual MissionKind GetMissionKind() const { return MissionKind::None; }
     virtual MissionType GetMissionType() const { return MissionType::OrderS; }
     virtual int GetDestoryScore(bool combo) { return DestoryScore; }
@@ -148,6 +152,11 @@ public:
     // creation pop, then moves the piece by its fall state (m_ItemDrop) and calls onComplete
     // on arrival; a piece that cannot move is set on des and completes at once.
     engine::Co DropAnim(engine::Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
+                        DROP_DIR drop_Dir);
+    // What that sequence does when it starts with nothing to wait for (no creation pop, the
+    // piece active and still bd's): the movement starts on the piece now, and the sequence is
+    // not needed. False, with nothing done, when it would have to wait or cannot move.
+    bool DropAnimAtOnce(engine::Vector3 des, bool Create, bool side, Board* bd, std::function<void()>& onComplete,
                         DROP_DIR drop_Dir);
 
     static void ResetStatics();

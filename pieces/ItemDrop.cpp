@@ -28,6 +28,18 @@ std::string PositionText(const Vector3& p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
 }
 
+// The movement of the active piece, started on the piece.
+void StartMovement(Item* piece, Ref<Item> item, Vector3 des, bool Create, bool side, Ref<Board> bd,
+                   std::function<void()> onComplete, DROP_DIR drop_Dir) {
+    if (side) {
+        piece->StartDropAnimCheck();
+    } else {
+        piece->StopDropAnimCheck();
+    }
+    piece->StartCoroutine(
+        piece->m_ItemDrop.Co_ItemDrop(std::move(item), des, Create, side, std::move(bd), std::move(onComplete), drop_Dir));
+}
+
 // The fall order on the target cell: waits for the creation pop, then starts the movement on
 // the piece. An inactive piece cannot move: it is set on its target and the fall completes
 // at once, so the cell it was sent to does not stay falling for ever.
@@ -40,13 +52,7 @@ engine::Co Co_DropAnim(Ref<Item> item, Vector3 des, bool Create, bool side, Ref<
     // whatever took the piece has settled the cell.
     if (bd && bd->m_Item.get() != piece) co_return;
     if (piece->gameObject()->activeInHierarchy()) {
-        if (side) {
-            piece->StartDropAnimCheck();
-        } else {
-            piece->StopDropAnimCheck();
-        }
-        piece->StartCoroutine(
-            piece->m_ItemDrop.Co_ItemDrop(item, des, Create, side, std::move(bd), std::move(onComplete), drop_Dir));
+        StartMovement(piece, std::move(item), des, Create, side, std::move(bd), std::move(onComplete), drop_Dir);
         co_return;
     }
     engine::Log::Info("ItemDrop: the piece at " + PositionText(piece->transform()->position()) +
@@ -60,6 +66,14 @@ engine::Co Co_DropAnim(Ref<Item> item, Vector3 des, bool Create, bool side, Ref<
 engine::Co Item::DropAnim(Vector3 des, bool Create, bool side, Board* bd, std::function<void()> onComplete,
                           DROP_DIR drop_Dir) {
     return Co_DropAnim(Ref<Item>(this), des, Create, side, Ref<Board>(bd), std::move(onComplete), drop_Dir);
+}
+
+bool Item::DropAnimAtOnce(Vector3 des, bool Create, bool side, Board* bd, std::function<void()>& onComplete,
+                          DROP_DIR drop_Dir) {
+    if (m_CreateAnim || !gameObject()->activeInHierarchy()) return false;
+    if (bd != nullptr && bd->m_Item.get() != this) return false;
+    StartMovement(this, Ref<Item>(this), des, Create, side, Ref<Board>(bd), std::move(onComplete), drop_Dir);
+    return true;
 }
 
 float ItemDrop::SpeedStep() {

@@ -8,6 +8,7 @@
 
 class LineCItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     void Brust(Complete complete, ItemType type) override;
     // Butterfly, Line_X, Line_Y and Line_C.
     bool CheckCombine(ItemType combinetype) override;

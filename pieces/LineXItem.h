@@ -8,6 +8,7 @@
 
 class LineXItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     void Brust(Complete complete, ItemType type) override;
     // Butterfly, Line_X and Line_Y.
     bool CheckCombine(ItemType combinetype) override;

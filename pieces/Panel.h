@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "pieces/PieceLeaves.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -97,6 +98,9 @@ protected:
 
     // The set-up hook: finds the sprite renderer on the object or its children.
     void Awake() override;
+    // A layer leaving play may let its cell wait for a piece (PieceLeaves).
+    void OnDisable() override { PieceLeaves::Note(); }
+    void OnDestroy() override { PieceLeaves::Note(); }
     // A booster in use reaches the cell through the layer that caught the press.
     void OnPointerDown(const engine::PointerEvent& e) override;
 };

@@ -17,6 +17,7 @@
 
 class RainbowItem : public Item {
 public:
+    bool BurstsInBonusTime() const override { return true; }
     // Spinners of the outer ring and of the inner part.
     engine::Ref<::Rotate> Rotate;
     engine::Ref<::Rotate> RotateIn;

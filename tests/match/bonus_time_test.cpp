@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/bonus_fixture.h"
@@ -248,3 +249,23 @@ TEST_F(GameEndTest, BonusTimeSendsTheMovesLeft) {
 }
 
 }  // namespace
+
+namespace {
+class SpecialPieceTest : public BoardTest {};
+}  // namespace
+
+TEST_F(SpecialPieceTest, TheBurstAllPassTakesTheSpecialKindsOnly) {
+    const std::pair<ItemType, bool> kinds[] = {
+        {ItemType::Line_X, true},     {ItemType::Line_Y, true},     {ItemType::Line_C, true},
+        {ItemType::Bomb, true},       {ItemType::Rainbow, true},    {ItemType::Butterfly, true},
+        {ItemType::BonusCross, true}, {ItemType::BonusBomb, true},  {ItemType::Normal, false},
+        {ItemType::Spiral, false},    {ItemType::Donut, false},     {ItemType::TimeBomb, false},
+        {ItemType::Mystery, false},   {ItemType::Chameleon, false}, {ItemType::Key, false},
+    };
+    for (const auto& [kind, special] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        scene->BuildBoard(MakeStage({"....", ".x..", "...."}, {{'x', Piece(kind, ColorType::RED)}}));
+        ASSERT_NE(PieceAt(1, 1), nullptr);
+        EXPECT_EQ(scene->match->GetSpecialItem(), special ? Cell(1, 1) : nullptr);
+    }
+}

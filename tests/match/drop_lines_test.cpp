@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/MatchingStep.h"
 #include "refill_fixture.h"
 
 using namespace matchtest;
@@ -115,4 +116,32 @@ TEST_F(RefillTest, ADiagonalSourceIsOnALineWhenItFeedsOneOfTheCellsSources) {
     EXPECT_TRUE(Cell(4, 4)->IsCheckDropLine(Cell(5, 3)));
     EXPECT_TRUE(Cell(4, 4)->IsCheckDropLine(Cell(4, 2)));
     EXPECT_FALSE(Cell(4, 4)->IsCheckDropLine(Cell(3, 3)));
+}
+
+TEST_F(RefillTest, TheStepsRefillSeesACellThatStartsWaitingAfterAFrameWhenNoneDid) {
+    // Column 2 is full but for a block at row 4; each case makes one cell wait.
+    enum class Way { PieceLeavesPlay, PieceTakenOff, BlockGoes };
+    const std::pair<Way, Coord> cases[] = {
+        {Way::PieceLeavesPlay, {2, 2}},
+        {Way::PieceTakenOff, {2, 2}},
+        {Way::BlockGoes, {2, 4}},
+    };
+    for (const auto& [way, at] : cases) {
+        SCOPED_TRACE(static_cast<int>(way));
+        BuildLines(MakeStage({"?????????", "?????????", "?????????", "?????????", "??X??????", "?????????",
+                              "?????????", "?????????", "?????????"}));
+        MatchingStep step;
+        step.MatchMgr = scene->match;
+        step.Drop();
+        for (const Board* cell : scene->match->m_ListBoard) ASSERT_FALSE(cell->m_DropAnim) << "nothing waits";
+        Board* cell = Cell(at.first, at.second);
+        switch (way) {
+            case Way::PieceLeavesPlay: PieceAt(at.first, at.second)->gameObject()->SetActive(false); break;
+            case Way::PieceTakenOff: cell->m_Item = nullptr; break;
+            case Way::BlockGoes: cell->PanelDestroy(PanelType::Fixed_Block); break;
+        }
+        step.Drop();
+        EXPECT_TRUE(cell->IsItemExist());
+        EXPECT_TRUE(cell->m_DropAnim) << "a piece falls into the cell";
+    }
 }

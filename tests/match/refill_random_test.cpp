@@ -71,3 +71,36 @@ TEST_F(RefillTest, TheSameSeedGivesTheSameRefill) {
     }
     EXPECT_EQ(pictures[0], pictures[1]);
 }
+
+// The matching step refills a line from its first waiting cell. On seeded random boards
+// (circles and warps included) that leaves each frame's board, the warnings and errors and
+// the random draws as the full refill call from the line's start does.
+TEST_F(RefillTest, TheRefillFromTheFirstWaitingCellMatchesTheFullCall) {
+    for (int board = 0; board < 24; ++board) {
+        SCOPED_TRACE("board " + std::to_string(board));
+        std::string runs[2];
+        for (int way = 0; way < 2; ++way) {
+            engine::Random::InitState(3000 + board);
+            engine::Log::Capture log;
+            BuildLines(RandomStage());
+            std::string& run = runs[way];
+            for (int frame = 0; frame < 240; ++frame) {
+                for (Board* start : scene->match->m_ListDropStart) {
+                    if (way == 1) {
+                        start->RefillLine();
+                    } else if (start->RefillWalkActs()) {
+                        start->GravityDropItemRow(nullptr);
+                    }
+                }
+                for (int y = 0; y < 9; ++y) run += Row(y);
+                run += AnyFalling() ? "+\n" : "\n";
+                backend->Step();
+            }
+            for (const engine::LogLine& line : log.Lines()) {
+                if (line.level != engine::LogLevel::Info) run += line.text + "\n";
+            }
+            run += std::to_string(engine::Random::Range(0, 1000000));
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+    }
+}
