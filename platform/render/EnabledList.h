@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -17,12 +18,21 @@ public:
         m_Items.push_back(item);
         ++m_Version;
     }
+    // An item is in the list at most once (its OnEnable adds it, its OnDisable removes it).
     void Remove(T* item) {
-        auto it = std::find(m_Items.begin(), m_Items.end(), item);
-        if (it != m_Items.end()) {
-            m_Items.erase(it);
-            ++m_Version;
+        if (m_Sorted) {
+            // In id order: the item is where its id falls.
+            const auto it = std::lower_bound(m_Items.begin(), m_Items.end(), item->GetInstanceID(),
+                                             [](const T* a, std::uint64_t id) { return a->GetInstanceID() < id; });
+            if (it != m_Items.end() && *it == item) {
+                Erase(it);
+                return;
+            }
         }
+        // Otherwise from the back: what leaves soonest is mostly what came last (pooled
+        // effects and pieces taken and given back).
+        const auto back = std::find(m_Items.rbegin(), m_Items.rend(), item);
+        if (back != m_Items.rend()) Erase(std::next(back).base());
     }
     // Changes whenever an item joins or leaves, so a list derived from this one can tell
     // that it is stale.
@@ -42,6 +52,11 @@ public:
     }
 
 private:
+    void Erase(typename std::vector<T*>::iterator it) {
+        m_Items.erase(it);
+        ++m_Version;
+    }
+
     mutable std::vector<T*> m_Items;
     mutable bool m_Sorted = true;
     std::uint64_t m_Version = 0;

@@ -37,6 +37,31 @@ TEST_F(DrawTest, SpritesSortByOrderThenNearerZInFrontThenCreation) {
     EXPECT_EQ(f.TopmostAt({360, 640})->object, "above");
 }
 
+TEST_F(DrawTest, EnabledRenderersStayInCreationOrderThroughShowsAndHides) {
+    std::vector<SpriteRenderer*> made;
+    for (int i = 0; i < 8; ++i) made.push_back(MakeSprite("s" + std::to_string(i), "item_01", {0, 0, 0}));
+    std::vector<bool> shown(made.size(), true);
+    const auto expectOrder = [&](const char* step) {
+        std::vector<Renderer*> want;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (shown[i]) want.push_back(made[i]);
+        }
+        EXPECT_EQ(Renderer::all(), want) << step;
+    };
+    // Hidden and shown again out of order (the list then stays unsorted until read), hidden
+    // while sorted, hidden twice, the first and the last.
+    const std::pair<int, bool> steps[] = {{3, false}, {5, false}, {3, true}, {0, false}, {7, false},
+                                          {5, true},  {3, false}, {5, false}, {0, true}, {6, false}};
+    for (const auto& [i, on] : steps) {
+        made[static_cast<std::size_t>(i)]->gameObject()->SetActive(on);
+        shown[static_cast<std::size_t>(i)] = on;
+        if (i % 2 == 0) expectOrder(("after s" + std::to_string(i)).c_str());
+    }
+    made[1]->gameObject()->SetActive(false);
+    shown[1] = false;
+    expectOrder("at the end");
+}
+
 TEST_F(DrawTest, SpriteQuadHasTheSpriteSizeTintAndBlend) {
     MakeCamera("Cam");
     SpriteRenderer* sr = MakeSprite("piece", "item_01", {0.72f, 0.72f, 0});
