@@ -143,10 +143,11 @@ std::unordered_map<std::string, KeptListing>& KeptListings() {
     return *listings;
 }
 
-// The text of a located file, from the kept texts when its stamp is unchanged.
-std::optional<std::string> ReadText(const std::string& file, const FileStamp& stamp, const std::string& path) {
+// The text of a file with its stamp, from the kept texts when its stamp is unchanged. A
+// failed read is logged naming the resource path, when there is one.
+std::optional<std::string> ReadText(const std::string& file, const FileStamp& stamp, const std::string* path) {
     if (std::shared_ptr<const std::string> kept = FindKept(file, stamp)) return *kept;
-    std::optional<std::string> text = ReadFile<std::string>(file, path);
+    std::optional<std::string> text = path ? ReadFile<std::string>(file, *path) : ReadAll<std::string>(file);
     if (!text) return text;
     *text = Resources::StripBom(std::move(*text));
     Keep(file, stamp, *text);
@@ -276,19 +277,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         Log::Error("resource not found: " + path);
         return std::nullopt;
     }
-    return ReadText(located->file, located->stamp, path);
+    return ReadText(located->file, located->stamp, &path);
 }
 
 std::optional<std::string> Resources::LoadFileText(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const FileStamp stamp = StampOf(st);
-    if (std::shared_ptr<const std::string> kept = FindKept(file, stamp)) return *kept;
-    std::optional<std::string> text = ReadAll<std::string>(file);
-    if (!text) return text;
-    *text = StripBom(std::move(*text));
-    Keep(file, stamp, *text);
-    return text;
+    return ReadText(file, StampOf(st), nullptr);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const Located& at) {

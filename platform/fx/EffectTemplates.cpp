@@ -131,11 +131,7 @@ private:
         const std::uint32_t fields = j.is_object() ? FieldsOf(j, known) : 0;
         // Only an object with a field it should not have (or no object) has errors to report.
         if (!j.is_object() || known != j.size()) {
-            if (!r.Known(j, {"name", "active", "layer", "pos", "rot", "scale", "include", "sprite", "particle", "trail",
-                             "line", "lightning", "spriteAnimation", "animator", "components", "children"},
-                         "the object")) {
-                return;
-            }
+            if (!r.Known(j, kObjectFields, "the object")) return;
         }
         const auto has = [fields](ObjectField f) { return (fields >> f) & 1u; };
         if (has(kInclude)) Include(j, go, path, source, includes, r);

@@ -255,22 +255,17 @@ void ParticleBlock::Apply(ParticleSystem& ps, TemplateReader& r) const {
     if (Has(kShapeScale)) SetVec(s.scale, v.shape.scale, m_ScaleXY);
     if (Has(kRandomDirection)) s.randomDirectionAmount = v.shape.randomDirectionAmount;
 
-    if (Has(kSizeOverLifetime)) {
-        ps.sizeOverLifetime.size = v.sizeOverLifetime.size;
-        ps.sizeOverLifetime.enabled = true;
-    }
-    if (Has(kColorOverLifetime)) {
-        ps.colorOverLifetime.color = v.colorOverLifetime.color;
-        ps.colorOverLifetime.enabled = true;
-    }
-    if (Has(kRotationOverLifetime)) {
-        ps.rotationOverLifetime.z = v.rotationOverLifetime.z;
-        ps.rotationOverLifetime.enabled = true;
-    }
-    if (Has(kDrag)) {
-        ps.limitVelocityOverLifetime.drag = v.limitVelocityOverLifetime.drag;
-        ps.limitVelocityOverLifetime.enabled = true;
-    }
+    // A module's block sets its one value and turns the module on.
+    const auto turnOn = [this](Field field, auto& module, const auto& from, auto member) {
+        if (!Has(field)) return;
+        module.*member = from.*member;
+        module.enabled = true;
+    };
+    using PS = ParticleSystem;
+    turnOn(kSizeOverLifetime, ps.sizeOverLifetime, v.sizeOverLifetime, &PS::SizeOverLifetimeModule::size);
+    turnOn(kColorOverLifetime, ps.colorOverLifetime, v.colorOverLifetime, &PS::ColorOverLifetimeModule::color);
+    turnOn(kRotationOverLifetime, ps.rotationOverLifetime, v.rotationOverLifetime, &PS::RotationOverLifetimeModule::z);
+    turnOn(kDrag, ps.limitVelocityOverLifetime, v.limitVelocityOverLifetime, &PS::LimitVelocityOverLifetimeModule::drag);
 
     if (Has(kSheet)) {
         // A sheet block turns the animation on unless it says otherwise.

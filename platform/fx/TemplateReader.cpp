@@ -203,7 +203,7 @@ bool TemplateReader::GradientOf(const Json& j, const char* key, Gradient& out) {
     return true;
 }
 
-bool TemplateReader::Known(const Json& j, std::initializer_list<const char*> keys, const char* what) {
+bool TemplateReader::Known(const Json& j, std::span<const char* const> keys, const char* what) {
     if (!j.is_object()) {
         Error(std::string(what != nullptr ? what : "this part") + " is not an object");
         return false;

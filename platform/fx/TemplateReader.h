@@ -9,6 +9,7 @@
 #pragma once
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,10 @@ public:
         return false;
     }
     // An error for every field of j that is not listed; false when j is not an object.
-    bool Known(const Json& j, std::initializer_list<const char*> keys, const char* what = nullptr);
+    bool Known(const Json& j, std::initializer_list<const char*> keys, const char* what = nullptr) {
+        return Known(j, std::span<const char* const>(keys.begin(), keys.size()), what);
+    }
+    bool Known(const Json& j, std::span<const char* const> keys, const char* what = nullptr);
 
 private:
     std::string m_Source;
