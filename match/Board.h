@@ -34,6 +34,7 @@
 #include "platform/core/Math.h"
 #include "pieces/Item.h"
 #include "pieces/Panel.h"
+#include "pieces/PieceLeaves.h"
 #include "platform/core/Ref.h"
 #include "storage/Enums.h"
 #include "storage/Stage.h"
@@ -519,9 +520,7 @@ private:
     int FirstRefillCell() const;
     int WalkRefillLine() const;
     // The last walk only looked, at these counts.
-    mutable bool m_RefillQuiet = false;
-    mutable std::uint64_t m_RefillQuietLeaves = 0;
-    mutable std::uint64_t m_RefillQuietEpoch = 0;
+    mutable QuietMark m_RefillQuiet;
     Board* DropSide(bool left) const;
     // The run through this cell along one axis (first walk, then second), or nothing.
     void FindMatchesLine(std::vector<Board*>& list, SQR_DIR first, SQR_DIR second);

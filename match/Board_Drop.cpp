@@ -239,13 +239,9 @@ int Board::FirstRefillCell() const {
     // The line itself is kept while the topology holds; the state of each cell is read live.
     // A walk that only looked keeps its answer until a cell may have started to wait or a
     // layer may have gone (which can also free a fixed cell): it reads nothing else that changes.
-    if (m_RefillQuiet && m_RefillQuietLeaves == PieceLeaves::s_Count && m_RefillQuietEpoch == s_TopologyEpoch) {
-        return kRefillNone;
-    }
+    if (m_RefillQuiet.Holds(s_TopologyEpoch)) return kRefillNone;
     const int first = WalkRefillLine();
-    m_RefillQuiet = first == kRefillNone;
-    m_RefillQuietLeaves = PieceLeaves::s_Count;
-    m_RefillQuietEpoch = s_TopologyEpoch;
+    m_RefillQuiet.Note(first == kRefillNone, s_TopologyEpoch);
     return first;
 }
 

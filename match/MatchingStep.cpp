@@ -162,43 +162,40 @@ void MatchingStep::Drop() {
     ticTok = false;
 }
 
-bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
-    // A cell the refill cannot reach (below a blocker, say) waits frame after frame, so the
-    // one found last time is asked first; the answer is the same in any order.
-    // A look that found none holds until a cell's piece or layer may have gone.
-    const std::uint64_t leaves = PieceLeaves::s_Count;
-    const std::uint64_t topology = Board::TopologyCount();
-    if (m_NoneWaiting && m_NoneWaitingLeaves == leaves && m_NoneWaitingTopology == topology &&
-        m_NoneWaitingCells == cells.data() && m_NoneWaitingCount == cells.size()) {
-        return false;
-    }
-    m_NoneWaiting = false;
-    const auto waits = [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); };
-    if (m_LastWaiting < cells.size() && waits(cells[m_LastWaiting])) return true;
-    const auto found = std::find_if(cells.begin(), cells.end(), waits);
-    if (found == cells.end()) {
-        m_NoneWaiting = true;
-        m_NoneWaitingLeaves = leaves;
-        m_NoneWaitingTopology = topology;
-        m_NoneWaitingCells = cells.data();
-        m_NoneWaitingCount = cells.size();
-        return false;
-    }
-    m_LastWaiting = static_cast<std::size_t>(found - cells.begin());
+namespace {
+
+// Whether some cell passes pred, asking first the one found last time (kept in last): a cell
+// stays busy or waiting for several frames, and the answer is the same in any order.
+template <class Pred>
+bool AnyFromLast(const std::vector<Board*>& cells, std::size_t& last, Pred pred) {
+    if (last < cells.size() && pred(cells[last])) return true;
+    const auto found = std::find_if(cells.begin(), cells.end(), pred);
+    if (found == cells.end()) return false;
+    last = static_cast<std::size_t>(found - cells.begin());
     return true;
 }
 
+}  // namespace
+
+bool MatchingStep::AnyCellWaits(const std::vector<Board*>& cells) {
+    // A cell the refill cannot reach (below a blocker, say) waits frame after frame. A look
+    // that found none holds until a cell's piece or layer may have gone.
+    const std::uint64_t topology = Board::TopologyCount();
+    if (m_NoneWaiting.Holds(topology) && m_NoneWaitingCells == cells.data() && m_NoneWaitingCount == cells.size()) {
+        return false;
+    }
+    const bool waits = AnyFromLast(cells, m_LastWaiting,
+                                   [](const Board* cell) { return cell != nullptr && cell->IsNowItemEmpty(); });
+    m_NoneWaiting.Note(!waits, topology);
+    m_NoneWaitingCells = cells.data();
+    m_NoneWaitingCount = cells.size();
+    return waits;
+}
+
 bool MatchingStep::AnyCellBusy(const std::vector<Board*>& cells) {
-    // A fall or a burst lasts several frames, so the cell found busy last time is asked
-    // first; the answer is the same in any order.
-    const auto busy = [](const Board* cell) {
+    return AnyFromLast(cells, m_LastBusy, [](const Board* cell) {
         return cell->m_ItemBrusting || cell->m_PanelBrusting_Ctn > 0 || cell->m_DropAnim;
-    };
-    if (m_LastBusy < cells.size() && busy(cells[m_LastBusy])) return true;
-    const auto found = std::find_if(cells.begin(), cells.end(), busy);
-    if (found == cells.end()) return false;
-    m_LastBusy = static_cast<std::size_t>(found - cells.begin());
-    return true;
+    });
 }
 
 void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "match/BaseStep.h"
+#include "pieces/PieceLeaves.h"
 #include "platform/core/Ref.h"
 #include "storage/Enums.h"
 
@@ -96,9 +97,7 @@ private:
     bool AnyCellWaits(const std::vector<Board*>& cells);
     std::size_t m_LastWaiting = 0;
     // The last look found no cell waiting, with these counts and cells.
-    bool m_NoneWaiting = false;
-    std::uint64_t m_NoneWaitingLeaves = 0;
-    std::uint64_t m_NoneWaitingTopology = 0;
+    QuietMark m_NoneWaiting;
     Board* const* m_NoneWaitingCells = nullptr;
     std::size_t m_NoneWaitingCount = 0;
     // Some cell of cells bursts, waits on a layer hit or receives a falling piece;
